@@ -1,0 +1,35 @@
+# Every drawing is rendered at its own size (one pixel a canvas unit) and at half of it, for small
+# windows. A drawing with style sheets beside it (hill.svg, hill.dusk.css) is rendered once for each
+# sheet instead (hill.dusk.png).
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+function(tolvan_render drawing sprite)
+    set(full ${content_built}/art/${sprite}.png)
+    set(half ${content_built}/art/${sprite}.half.png)
+    if(ARGN)
+        set(style --stylesheet ${ARGN})
+    endif()
+    add_custom_command(
+        OUTPUT ${full} ${half}
+        DEPENDS ${drawing} ${ARGN}
+        COMMAND ${RSVG_CONVERT} ${style} --output ${full} ${drawing}
+        COMMAND ${RSVG_CONVERT} ${style} --zoom 0.5 --output ${half} ${drawing}
+        COMMENT "Drawing ${sprite}"
+        VERBATIM)
+    set(content_files ${content_files} ${full} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${content_source}/art ${content_source}/art/*.svg)
+file(GLOB_RECURSE all_sheets CONFIGURE_DEPENDS RELATIVE ${content_source}/art ${content_source}/art/*.css)
+foreach(drawing ${drawings})
+    string(REGEX REPLACE "\\.svg$" "" name ${drawing})
+    set(sheets ${all_sheets})
+    list(FILTER sheets INCLUDE REGEX "^${name}\\.[^./]+\\.css$")
+    if(NOT sheets)
+        tolvan_render(${content_source}/art/${drawing} ${name})
+    endif()
+    foreach(sheet ${sheets})
+        string(REGEX REPLACE "\\.css$" "" variant ${sheet})
+        tolvan_render(${content_source}/art/${drawing} ${variant} ${content_source}/art/${sheet})
+    endforeach()
+endforeach()

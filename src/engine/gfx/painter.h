@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+#include "engine/gfx/sprite.h"
+
+#include <span>
+
+namespace tolvan {
+
+class DrawList;
+
+/// Draws flat things, with smooth edges, into a frame's draw list. Coordinates are the drawing's own
+/// units with y up; texture coordinates run from (0, 0) at a picture's bottom left to (1, 1).
+class Painter {
+public:
+    static constexpr Rect wholePicture{{0, 0}, {1, 1}};
+
+    explicit Painter(DrawList& list);
+
+    void setProjection(const Projection& projection);
+    const Projection& projection() const;
+    /// Window pixels, from the top left, outside which nothing is drawn.
+    void setClip(Rect pixels);
+    /// Multiplies every colour from now on.
+    void setTint(Color tint);
+    /// How many pixels one unit covers under the current projection.
+    float pixelsPerUnit() const;
+
+    void sprite(const Sprite& sprite, Rect rect, Color color = {}, Rect uv = wholePicture);
+    /// Stretches the middle and keeps the `border` (in the drawing's units, shown `borderScale` times as
+    /// large) as it is. Borders shrink when the rectangle is too small for them.
+    void sliced(const Sprite& sprite, Rect rect, Insets border, Color color = {}, float borderScale = 1);
+    /// The part of a sprite that a ray from its centre sweeps, anticlockwise from +x for positive angles.
+    void spriteSector(const Sprite& sprite, Rect rect, float fromDegrees, float sweepDegrees,
+                      Color color = {});
+
+    /// A rectangle with rounded corners; a radius of half the shorter side or more gives a pill.
+    void box(Rect rect, Color color, float radius = 0);
+    /// A rectangle that shades from one colour at its bottom to another at its top.
+    void gradient(Rect rect, Color bottom, Color top);
+    void convexPolygon(std::span<const Vec2> corners, Color color);
+    void sector(Vec2 centre, float radius, float fromDegrees, float sweepDegrees, Color color);
+    /// A line with round joints and ends.
+    void line(std::span<const Vec2> points, float width, Color color, bool closed = false);
+};
+
+} // namespace tolvan
