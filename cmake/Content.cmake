@@ -20,5 +20,6 @@ foreach(font Andika-Regular.ttf Andika-Bold.ttf latinmodern-math.otf)
 endforeach()
 
 include(cmake/Art.cmake)
+include(cmake/Sound.cmake)
 
 add_custom_target(content ALL DEPENDS ${content_files})
