@@ -9,6 +9,8 @@
 namespace tolvan {
 
 class DrawList;
+class Tessellator;
+class Texture;
 
 /// Draws flat things, with smooth edges, into a frame's draw list. Coordinates are the drawing's own
 /// units with y up; texture coordinates run from (0, 0) at a picture's bottom left to (1, 1).
@@ -34,6 +36,9 @@ public:
     /// The part of a sprite that a ray from its centre sweeps, anticlockwise from +x for positive angles.
     void spriteSector(const Sprite& sprite, Rect rect, float fromDegrees, float sweepDegrees,
                       Color color = {});
+    /// A block of a texture, such as a glyph. `texels` are the texture's pixels from its top left, and
+    /// should have a transparent pixel all round them.
+    void texture(const std::shared_ptr<Texture>& texture, Rect rect, Rect texels, Color color);
 
     /// A rectangle with rounded corners; a radius of half the shorter side or more gives a pill.
     void box(Rect rect, Color color, float radius = 0);
@@ -43,6 +48,18 @@ public:
     void sector(Vec2 centre, float radius, float fromDegrees, float sweepDegrees, Color color);
     /// A line with round joints and ends.
     void line(std::span<const Vec2> points, float width, Color color, bool closed = false);
+
+private:
+    /// Whether anything of that colour within those bounds could be seen.
+    bool shows(Rect bounds, Color color) const;
+    /// The sprite's pixels, fine enough for the whole drawing to be shown `shownSize` units large.
+    const std::shared_ptr<Texture>& pixelsOf(const Sprite& sprite, Vec2 shownSize, Vec2 near);
+    Tessellator tessellator(Color color, const std::shared_ptr<Texture>& texture = nullptr) const;
+
+    DrawList& list_;
+    Projection projection_;
+    Rect clip_;
+    Color tint_;
 };
 
 } // namespace tolvan

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tolvan {
+
+/// 0xAARRGGBB, with red, green and blue premultiplied by the opacity.
+using Pixel = std::uint32_t;
+
+inline constexpr Pixel whitePixel = 0xFFFFFFFF;
+
+/// Channels outside 0 to 1 stop at those ends.
+Pixel toPixel(Color color);
+
+constexpr bool isOpaque(Pixel pixel) {
+    return pixel >> 24 == 255;
+}
+
+/// Rows of pixels in memory, from the top left.
+class Bitmap {
+public:
+    Bitmap() = default;
+    /// Transparent.
+    Bitmap(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Vec2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+
+    Pixel* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    const Pixel* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    std::span<Pixel> pixels() { return pixels_; }
+    std::span<const Pixel> pixels() const { return pixels_; }
+    /// Transparent outside the bitmap.
+    Pixel at(int x, int y) const;
+
+    /// Half as wide and high (rounded up), each pixel the mean of four.
+    Bitmap halved() const;
+    /// False when the file cannot be written.
+    [[nodiscard]] bool savePng(const std::string& file) const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Pixel> pixels_;
+};
+
+} // namespace tolvan

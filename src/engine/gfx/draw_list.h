@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/gfx/bitmap.h"
+
+#include <array>
+#include <memory>
+
+namespace tolvan {
+
+class Picture;
+class Texture;
+
+struct Vertex {
+    Vec2 position; ///< Window pixels from the top left.
+    Vec2 uv;       ///< Fractions of the texture from its top left.
+    Pixel color = whitePixel;
+};
+
+/// The triangles 0-1-2 and 0-2-3. A lone triangle repeats a corner.
+using Quad = std::array<Vertex, 4>;
+
+/// One frame's picture, from back to front, ready for the rasteriser or the graphics card.
+class DrawList {
+public:
+    /// A run of quads that takes one draw call.
+    struct Batch {
+        std::shared_ptr<Texture> texture; ///< Empty for plain colour.
+        Rect clip;                        ///< Whole pixels inside the window.
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+
+    /// Starts a new frame.
+    void reset(Vec2 windowSize, Color background);
+    /// Leaves out a quad that is transparent, outside the clip, or nowhere (not finite, or absurdly far).
+    void add(const Quad& quad, const std::shared_ptr<Texture>& texture, Rect clip);
+    /// Holds a picture through the next frame, so that a sprite made afresh for each is loaded only once.
+    void keep(const std::shared_ptr<Picture>& picture);
+
+    Vec2 size() const { return size_; }
+    Pixel background() const { return background_; }
+    std::span<const Batch> batches() const { return batches_; }
+    std::span<const Quad> quads(const Batch& batch) const { return {&quads_[batch.first], batch.count}; }
+    std::size_t drawCalls() const { return batches_.size(); }
+
+private:
+    Vec2 size_;
+    Pixel background_ = whitePixel;
+    std::vector<Quad> quads_;
+    std::vector<Batch> batches_;
+    std::vector<std::shared_ptr<Picture>> pictures_;
+    std::vector<std::shared_ptr<Picture>> earlierPictures_;
+};
+
+} // namespace tolvan

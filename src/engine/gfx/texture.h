@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/gfx/bitmap.h"
+
+namespace tolvan {
+
+/// The whole numbers from `begin` up to, but without, `end`.
+struct Interval {
+    int begin = 0;
+    int end = 0;
+
+    constexpr bool empty() const { return end <= begin; }
+    constexpr int size() const { return end - begin; }
+    /// The smallest interval that holds both.
+    Interval joined(Interval other) const;
+};
+
+/// Pixels that quads are filled from, with what the backends need to know to draw them quickly.
+class Texture {
+public:
+    /// Transparent, to be filled by `write`.
+    Texture(int width, int height);
+    explicit Texture(Bitmap bitmap);
+
+    /// Sets a block to white with the given coverage: `width * height` bytes, top row first. What
+    /// falls outside the texture is left out.
+    void write(int x, int y, int width, int height, const std::uint8_t* coverage);
+
+    int width() const { return bitmap_.width(); }
+    int height() const { return bitmap_.height(); }
+    const Bitmap& bitmap() const { return bitmap_; }
+    bool opaque() const { return opaque_; }
+    /// The columns outside which a row is transparent.
+    Interval inkedColumns(int row) const { return inked_[row]; }
+    /// The rows written since the last call, for keeping a copy on the graphics card up to date.
+    Interval takeChangedRows();
+
+private:
+    Bitmap bitmap_;
+    std::vector<Interval> inked_;
+    Interval changedRows_;
+    bool opaque_ = false;
+};
+
+} // namespace tolvan
