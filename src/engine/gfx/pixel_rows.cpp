@@ -1,0 +1,149 @@
+#include "engine/gfx/pixel_rows.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tolvan::pixel_rows {
+namespace {
+
+// The compiler's portable vectors: the same sixteen bytes as four pixels, eight channels or two halves.
+using Four = Pixel __attribute__((vector_size(16)));
+using Channels = std::uint16_t __attribute__((vector_size(16)));
+using Halves = std::uint64_t __attribute__((vector_size(16)));
+
+Four load(const Pixel* pixels) {
+    Four four;
+    std::memcpy(&four, pixels, sizeof four);
+    return four;
+}
+
+void store(Pixel* pixels, Four four) {
+    std::memcpy(pixels, &four, sizeof four);
+}
+
+Four repeated(Pixel value) {
+    return Four{} + value;
+}
+
+Channels redBlue(Four pixels) {
+    return Channels(pixels) & 0xFF;
+}
+
+Channels alphaGreen(Four pixels) {
+    return Channels(pixels) >> 8;
+}
+
+/// Puts channels that were multiplied by weights back together.
+Four joined(Channels redBlue, Channels alphaGreen) {
+    return Four(redBlue >> 8 | (alphaGreen & 0xFF00));
+}
+
+Channels forBothChannels(Four weights) {
+    return Channels(weights | weights << 16);
+}
+
+Four mixed(Four from, Four to, Four weights) {
+    const Channels share = forBothChannels(weights);
+    const Channels rest = fullWeight - share;
+    return joined(redBlue(from) * rest + redBlue(to) * share,
+                  alphaGreen(from) * rest + alphaGreen(to) * share);
+}
+
+Four tinted(Four pixels, Four tints) {
+    return joined(redBlue(pixels) * (redBlue(tints) + 1), alphaGreen(pixels) * (alphaGreen(tints) + 1));
+}
+
+Four over(Four above, Four below) {
+    const Channels rest = fullWeight - forBothChannels(above >> 24);
+    return above + joined(redBlue(below) * rest, alphaGreen(below) * rest);
+}
+
+bool allZero(Four pixels) {
+    return (Halves(pixels)[0] | Halves(pixels)[1]) == 0;
+}
+
+Four mixedNeighbours(const Pixel* source, Four lefts, Four rights, Four weights) {
+    return mixed(Four{source[lefts[0]], source[lefts[1]], source[lefts[2]], source[lefts[3]]},
+                 Four{source[rights[0]], source[rights[1]], source[rights[2]], source[rights[3]]}, weights);
+}
+
+} // namespace
+
+Pixel mix(Pixel from, Pixel to, int weight) {
+    return mixed(repeated(from), repeated(to), repeated(weight))[0];
+}
+
+void fill(Pixel* target, int count, Pixel color) {
+    const Four colors = repeated(color);
+    int i = 0;
+    if (isOpaque(color))
+        for (; i + 4 <= count; i += 4)
+            store(target + i, colors);
+    for (; i + 4 <= count; i += 4)
+        store(target + i, over(colors, load(target + i)));
+    for (; i < count; ++i)
+        target[i] = over(colors, repeated(target[i]))[0];
+}
+
+void blend(Pixel* target, const Pixel* source, int count, Pixel tint) {
+    const Four tints = repeated(tint);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Four pixels = load(source + i);
+        if (allZero(pixels))
+            continue;
+        if (tint != whitePixel)
+            pixels = tinted(pixels, tints);
+        store(target + i, allZero(~pixels >> 24) ? pixels : over(pixels, load(target + i)));
+    }
+    for (; i < count; ++i)
+        target[i] = over(tinted(repeated(source[i]), tints), repeated(target[i]))[0];
+}
+
+void blendShaded(Pixel* target, const Pixel* source, int count, Pixel first, Pixel last) {
+    const int step = (fullWeight << 16) / std::max(count - 1, 1);
+    for (int i = 0; i < count; ++i) {
+        const Four tint = repeated(mix(first, last, i * step >> 16));
+        target[i] = over(source ? tinted(repeated(source[i]), tint) : tint, repeated(target[i]))[0];
+    }
+}
+
+void mix(Pixel* result, const Pixel* from, const Pixel* to, int count, int weight) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4)
+        store(result + i, mixed(load(from + i), load(to + i), repeated(weight)));
+    for (; i < count; ++i)
+        result[i] = mix(from[i], to[i], weight);
+}
+
+void resample(Pixel* result, const Pixel* source, const int* places, int count) {
+    for (int i = 0; i < count; i += 4) {
+        Four at;
+        std::memcpy(&at, places + i, sizeof at);
+        store(result + i, mixedNeighbours(source, at >> 8, (at >> 8) + 1, at & 255));
+    }
+}
+
+void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint last, int count) {
+    const int steps = std::max(count - 1, 1);
+    const Pixel stepX = (last.x - first.x) / steps;
+    const Pixel stepY = (last.y - first.y) / steps;
+    const Pixel width = source.width();
+    const Pixel* pixels = source.row(0);
+    for (int i = 0; i < count; i += 4) {
+        const Four index = i + Four{0, 1, 2, 3};
+        const Four along = index < Pixel(count) ? index : Four{};
+        const Four x = first.x + along * stepX;
+        const Four y = first.y + along * stepY;
+        const Four across = x >> 8 & 255;
+        const Four down = y >> 8 & 255;
+        // A neighbour without weight may lie outside the bitmap, so it is not read.
+        const Four toRight = Four(across != 0) & 1;
+        const Four upper = (y >> 16) * width + (x >> 16);
+        const Four lower = upper + (Four(down != 0) & width);
+        store(result + i, mixed(mixedNeighbours(pixels, upper, upper + toRight, across),
+                                mixedNeighbours(pixels, lower, lower + toRight, across), down));
+    }
+}
+
+} // namespace tolvan::pixel_rows

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/gfx/bitmap.h"
+
+/// The rasteriser's inner loops, which work on four pixels at a time. A weight runs from 0 to 256.
+namespace tolvan::pixel_rows {
+
+inline constexpr int fullWeight = 256;
+
+/// A place in a bitmap, in 65536ths of a pixel from the centre of its first one.
+struct FixedPoint {
+    int x = 0;
+    int y = 0;
+};
+
+Pixel mix(Pixel from, Pixel to, int weight);
+
+/// Lays one colour over a row.
+void fill(Pixel* target, int count, Pixel color);
+/// Lays a row, multiplied by `tint`, over another.
+void blend(Pixel* target, const Pixel* source, int count, Pixel tint);
+/// Lays a row over another under a tint that changes evenly from the first pixel to the last. Without a
+/// source it lays the tint itself.
+void blendShaded(Pixel* target, const Pixel* source, int count, Pixel first, Pixel last);
+
+/// Writes the row that lies between two others.
+void mix(Pixel* result, const Pixel* from, const Pixel* to, int count, int weight);
+/// Writes a row read at places in 256ths of a pixel. It reads the pixel after each place too, and rounds
+/// `count` up to a multiple of four.
+void resample(Pixel* result, const Pixel* source, const int* places, int count);
+/// Writes a row read along a line that stays inside the bitmap. It rounds `count` up to a multiple of four.
+void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint last, int count);
+
+} // namespace tolvan::pixel_rows

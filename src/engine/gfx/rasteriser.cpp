@@ -1,0 +1,241 @@
+#include "engine/gfx/rasteriser.h"
+
+#include "engine/gfx/pixel_rows.h"
+#include "engine/gfx/texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolvan {
+namespace {
+
+using pixel_rows::fullWeight;
+
+/// The pixels whose centres lie from `from` up to `to`, so that shapes that share an edge neither
+/// overlap nor leave a gap.
+Interval covered(float from, float to, Interval limits) {
+    const auto firstAfter = [&](float edge) {
+        const float place = std::clamp<float>(edge - 0.5f, limits.begin, limits.end);
+        const int whole = static_cast<int>(place);
+        return whole + (whole < place);
+    };
+    return {firstAfter(from), firstAfter(to)};
+}
+
+/// A texture coordinate in 256ths of a texel from the first texel's centre, kept inside the texture.
+int texelPlace(float fraction, int texels) {
+    return static_cast<int>(std::clamp(clamp01(fraction) * texels - 0.5f, 0.f, texels - 1.f) * 256 + 0.5f);
+}
+
+/// Whether a quad is a rectangle that starts at its top left, goes clockwise, and holds an upright
+/// picture whose colour changes only from top to bottom.
+bool isUpright(const Quad& q) {
+    const auto alongRow = [](const Vertex& left, const Vertex& right) {
+        return left.position.y == right.position.y && left.uv.y == right.uv.y && left.color == right.color &&
+               left.position.x < right.position.x;
+    };
+    const auto alongColumn = [](const Vertex& top, const Vertex& bottom) {
+        return top.position.x == bottom.position.x && top.uv.x == bottom.uv.x &&
+               top.position.y < bottom.position.y;
+    };
+    return alongRow(q[0], q[1]) && alongRow(q[3], q[2]) && alongColumn(q[0], q[3]) && alongColumn(q[1], q[2]);
+}
+
+bool hidesWindow(const Quad& quad, const DrawList::Batch& batch, Rect window) {
+    return Rect{quad[0].position, quad[2].position}.intersection(batch.clip) == window && isUpright(quad) &&
+           isOpaque(quad[0].color & quad[2].color) && (!batch.texture || batch.texture->opaque());
+}
+
+/// A place on a triangle's edge, with what the vertices give it.
+struct EdgePoint {
+    float x;
+    Vec2 uv;
+    Pixel color;
+};
+
+Pixel mixColors(Pixel from, Pixel to, float t) {
+    return from == to ? from : pixel_rows::mix(from, to, static_cast<int>(clamp01(t) * fullWeight + 0.5f));
+}
+
+EdgePoint onEdge(const Vertex& top, const Vertex& bottom, float y) {
+    const float t = clamp01((y - top.position.y) / (bottom.position.y - top.position.y));
+    return {mix(top.position.x, bottom.position.x, t), mix(top.uv, bottom.uv, t),
+            mixColors(top.color, bottom.color, t)};
+}
+
+class Rasteriser {
+public:
+    explicit Rasteriser(Bitmap& target)
+        : target_(target), samples_(target.width() + 3), places_(target.width() + 3) {}
+
+    void draw(const DrawList::Batch& batch, std::span<const Quad> quads) {
+        texture_ = batch.texture.get();
+        columns_ = {truncate(batch.clip.min.x), truncate(batch.clip.max.x)};
+        rows_ = {truncate(batch.clip.min.y), truncate(batch.clip.max.y)};
+        if (texture_ && std::ssize(mixedRow_) <= texture_->width())
+            mixedRow_.resize(texture_->width() + 1);
+        for (const Quad& quad : quads) {
+            if (isUpright(quad)) {
+                rectangle(quad[0], quad[2]);
+            } else {
+                triangle(&quad[0], &quad[1], &quad[2]);
+                triangle(&quad[0], &quad[2], &quad[3]);
+            }
+        }
+    }
+
+private:
+    void rectangle(const Vertex& first, const Vertex& last) {
+        const Interval columns = covered(first.position.x, last.position.x, columns_);
+        const Interval rows = covered(first.position.y, last.position.y, rows_);
+        if (columns.empty())
+            return;
+        if (texture_)
+            placeColumns(first, last, columns);
+        for (int y = rows.begin; y < rows.end; ++y) {
+            const float t = (y + 0.5f - first.position.y) / (last.position.y - first.position.y);
+            const Pixel color = mixColors(first.color, last.color, t);
+            Pixel* target = target_.row(y) + columns.begin;
+            if (texture_)
+                textureRow(target, columns.size(), mix(first.uv.y, last.uv.y, t), color);
+            else
+                pixel_rows::fill(target, columns.size(), color);
+        }
+    }
+
+    /// Works out once where in a texture's row each column of a rectangle reads.
+    void placeColumns(const Vertex& first, const Vertex& last, Interval columns) {
+        oneToOne_ = true;
+        for (int i = 0; i < columns.size(); ++i) {
+            const float t =
+                (columns.begin + i + 0.5f - first.position.x) / (last.position.x - first.position.x);
+            places_[i] = texelPlace(mix(first.uv.x, last.uv.x, t), texture_->width());
+            oneToOne_ &= places_[i] == (places_[0] & ~255) + 256 * i;
+        }
+        std::fill_n(places_.data() + columns.size(), 3, 0);
+    }
+
+    void textureRow(Pixel* target, int count, float v, Pixel tint) {
+        const int place = texelPlace(v, texture_->height());
+        const int upper = place >> 8;
+        const int weight = place & 255;
+        const int lower = upper + (weight != 0);
+        const Interval inked = texture_->inkedColumns(upper).joined(texture_->inkedColumns(lower));
+        const Interval shown = columnsReading(inked, count);
+        if (shown.empty())
+            return;
+
+        const auto [least, most] = std::minmax(places_[shown.begin], places_[shown.end - 1]);
+        const Interval read{least >> 8, std::min((most >> 8) + 2, texture_->width())};
+        const Bitmap& bitmap = texture_->bitmap();
+        const Pixel* source = bitmap.row(upper);
+        if (weight != 0 || !oneToOne_) {
+            pixel_rows::mix(&mixedRow_[read.begin], source + read.begin, bitmap.row(lower) + read.begin,
+                            read.size(), weight);
+            source = mixedRow_.data();
+        }
+        if (oneToOne_) {
+            source += read.begin;
+        } else {
+            pixel_rows::resample(samples_.data(), source, &places_[shown.begin], shown.size());
+            source = samples_.data();
+        }
+        if (tint == whitePixel && texture_->opaque())
+            std::copy_n(source, shown.size(), target + shown.begin);
+        else
+            pixel_rows::blend(target + shown.begin, source, shown.size(), tint);
+    }
+
+    /// Which of a rectangle's columns read any of those texels.
+    Interval columnsReading(Interval texels, int count) const {
+        if (texels.empty())
+            return {};
+        const int least = texels.begin * 256 - 255;
+        const int most = texels.end * 256 - 1;
+        const int* places = places_.data();
+        const bool mirrored = places[0] > places[count - 1];
+        const auto countWhile = [&](auto holds) {
+            return static_cast<int>(std::partition_point(places, places + count, holds) - places);
+        };
+        return {countWhile([&](int place) { return mirrored ? place > most : place < least; }),
+                countWhile([&](int place) { return mirrored ? place >= least : place <= most; })};
+    }
+
+    void triangle(const Vertex* top, const Vertex* middle, const Vertex* bottom) {
+        const auto order = [](const Vertex*& a, const Vertex*& b) {
+            if (b->position.y < a->position.y)
+                std::swap(a, b);
+        };
+        order(top, middle);
+        order(middle, bottom);
+        order(top, middle);
+        const Interval rows = covered(top->position.y, bottom->position.y, rows_);
+        for (int row = rows.begin; row < rows.end; ++row) {
+            const float y = row + 0.5f;
+            const EdgePoint a = onEdge(*top, *bottom, y);
+            const EdgePoint b =
+                y < middle->position.y ? onEdge(*top, *middle, y) : onEdge(*middle, *bottom, y);
+            triangleRow(row, a.x < b.x ? a : b, a.x < b.x ? b : a);
+        }
+    }
+
+    void triangleRow(int row, const EdgePoint& left, const EdgePoint& right) {
+        const Interval columns = covered(left.x, right.x, columns_);
+        if (columns.empty())
+            return;
+        const float from = (columns.begin + 0.5f - left.x) / (right.x - left.x);
+        const float to = (columns.end - 0.5f - left.x) / (right.x - left.x);
+        const Pixel first = mixColors(left.color, right.color, from);
+        const Pixel last = mixColors(left.color, right.color, to);
+        Pixel* target = target_.row(row) + columns.begin;
+        if (texture_)
+            pixel_rows::sample(samples_.data(), texture_->bitmap(), fixedPoint(mix(left.uv, right.uv, from)),
+                               fixedPoint(mix(left.uv, right.uv, to)), columns.size());
+        if (first != last)
+            pixel_rows::blendShaded(target, texture_ ? samples_.data() : nullptr, columns.size(), first,
+                                    last);
+        else if (texture_)
+            pixel_rows::blend(target, samples_.data(), columns.size(), first);
+        else
+            pixel_rows::fill(target, columns.size(), first);
+    }
+
+    pixel_rows::FixedPoint fixedPoint(Vec2 uv) const {
+        return {texelPlace(uv.x, texture_->width()) << 8, texelPlace(uv.y, texture_->height()) << 8};
+    }
+
+    Bitmap& target_;
+    const Texture* texture_ = nullptr;
+    Interval columns_;
+    Interval rows_;
+    std::vector<Pixel> samples_;
+    std::vector<Pixel> mixedRow_;
+    std::vector<int> places_;
+    /// Whether the places are whole texels, one after the other.
+    bool oneToOne_ = false;
+};
+
+} // namespace
+
+void rasterise(const DrawList& list, Bitmap& target) {
+    if (target.size() != list.size())
+        target = Bitmap(truncate(list.size().x), truncate(list.size().y));
+
+    // Nothing under the last quad that hides the whole window needs drawing, not even the background.
+    const Quad* lowestSeen = nullptr;
+    for (const auto& batch : list.batches())
+        for (const Quad& quad : list.quads(batch))
+            if (hidesWindow(quad, batch, {{}, list.size()}))
+                lowestSeen = &quad;
+    if (!lowestSeen)
+        pixel_rows::fill(target.row(0), target.width() * target.height(), list.background());
+
+    Rasteriser rasteriser(target);
+    for (const auto& batch : list.batches()) {
+        const auto quads = list.quads(batch);
+        const auto hidden = lowestSeen ? lowestSeen - quads.data() : 0;
+        rasteriser.draw(batch, quads.subspan(std::clamp<std::ptrdiff_t>(hidden, 0, std::ssize(quads))));
+    }
+}
+
+} // namespace tolvan

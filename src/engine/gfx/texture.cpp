@@ -1,0 +1,46 @@
+#include "engine/gfx/texture.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tolvan {
+
+Interval Interval::joined(Interval other) const {
+    if (empty() || other.empty())
+        return empty() ? other : *this;
+    return {std::min(begin, other.begin), std::max(end, other.end)};
+}
+
+Texture::Texture(int width, int height)
+    : bitmap_(std::max(width, 1), std::max(height, 1)), inked_(bitmap_.height()) {}
+
+Texture::Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {
+    opaque_ = std::ranges::all_of(bitmap_.pixels(), [](Pixel pixel) { return isOpaque(pixel); });
+    for (int y = 0; y < height(); ++y) {
+        const Pixel* row = bitmap_.row(y);
+        Interval inked{0, width()};
+        while (!inked.empty() && row[inked.begin] == 0)
+            ++inked.begin;
+        while (!inked.empty() && row[inked.end - 1] == 0)
+            --inked.end;
+        inked_.push_back(inked);
+    }
+}
+
+void Texture::write(int x, int y, int width, int height, const std::uint8_t* coverage) {
+    const Interval columns{std::max(x, 0), std::min(x + width, bitmap_.width())};
+    const Interval rows{std::max(y, 0), std::min(y + height, bitmap_.height())};
+    for (int row = rows.begin; row < rows.end; ++row) {
+        for (int column = columns.begin; column < columns.end; ++column)
+            bitmap_.row(row)[column] = coverage[(row - y) * width + column - x] * 0x01010101u;
+        inked_[row] = inked_[row].joined(columns);
+    }
+    changedRows_ = changedRows_.joined(rows);
+    opaque_ = false;
+}
+
+Interval Texture::takeChangedRows() {
+    return std::exchange(changedRows_, {});
+}
+
+} // namespace tolvan
