@@ -1,0 +1,42 @@
+#include "account/validation.h"
+
+#include <gtest/gtest.h>
+
+namespace tolvan::validation {
+namespace {
+
+TEST(Validation, RecognisesEmailAddresses) {
+    for (const char* good : {"a@b.cd", "first.last-1_x@my-school.org", "kid@school.co.in", ".@-.__"})
+        EXPECT_TRUE(isEmailAddress(good)) << good;
+    for (const char* bad : {"", "@b.cd", "a@b", "a@.cd", "a@b.c", "a@b.info", "a@mail.school.org", "a@b.cd.",
+                            "a@b.c-d", "a+b@c.de", "a@b@c.de", " a@b.cd", "a@b.cd\n"})
+        EXPECT_FALSE(isEmailAddress(bad)) << bad;
+    EXPECT_FALSE(isEmailAddress(std::string(200'000, 'a') + "@" + std::string(200'000, 'b') + "!"));
+}
+
+TEST(Validation, NamesOnlyTheFirstThingThatIsWrong) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {login({"", ""}), "Enter Email ID"},
+        {login({"bad", ""}), "Enter Password"},
+        {login({"a@b", "pw"}), "Enter Proper Email Id"},
+        {login({"a@b.cd", "pw"}), ""},
+        {signUp({"", "", ""}), "Enter Email Id"},
+        {signUp({"bad", "pw", ""}), "Enter Confirm Password"},
+        {signUp({"bad", "pw", "PW"}), "Enter Proper Email Id"},
+        {signUp({"a@b.cd", "pw", "PW"}), "Password and Confirm Password Not Match"},
+        {forgotPassword(""), "Enater Email Id"},
+        {phoneSignUp("  ", "9876543210"), "Please Enter valid First Name"},
+        {phoneSignUp("Asha", " "), "Please Enter valid Phone Number"},
+        {otp(" "), "Please Enter an OTP that is sent to your mobile number."},
+        {userForm({"Asha", "", "", "YYYY-MM-DD", "", ""}), "Enter Last Name"},
+        {userForm({"Asha", "Rao", "", "YYYY-MM-DD", "", ""}), "Select Birth Date"},
+        {userForm({"Asha", "Rao", "", "2015-01-02", "", ""}), "Enter Mobile Number"},
+        {userForm({"Asha", "Rao", "", "2015-01-02", "", "१२३४५६७८९"}), "Enter Valid Mobile Number"},
+        {userForm({"Asha", "Rao", "", "2015-01-02", "", "1234567890"}), ""},
+    };
+    for (const auto& [message, expected] : cases)
+        EXPECT_EQ(message, expected);
+}
+
+} // namespace
+} // namespace tolvan::validation
