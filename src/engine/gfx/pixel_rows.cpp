@@ -6,8 +6,10 @@
 namespace tolvan::pixel_rows {
 namespace {
 
-// The compiler's portable vectors: the same sixteen bytes as four pixels, eight channels or two halves.
+// The compiler's portable vectors: the same sixteen bytes as four pixels or places, eight channels or
+// two halves.
 using Four = Pixel __attribute__((vector_size(16)));
+using Places = int __attribute__((vector_size(16)));
 using Channels = std::uint16_t __attribute__((vector_size(16)));
 using Halves = std::uint64_t __attribute__((vector_size(16)));
 
@@ -60,6 +62,11 @@ Four over(Four above, Four below) {
 
 bool allZero(Four pixels) {
     return (Halves(pixels)[0] | Halves(pixels)[1]) == 0;
+}
+
+Four keptInside(Places places, int length) {
+    const Places last = Places{} + ((length - 1) << 16);
+    return Four((places < last ? places : last) & (places > 0));
 }
 
 Four mixedNeighbours(const Pixel* source, Four lefts, Four rights, Four weights) {
@@ -126,15 +133,15 @@ void resample(Pixel* result, const Pixel* source, const int* places, int count) 
 
 void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint last, int count) {
     const int steps = std::max(count - 1, 1);
-    const Pixel stepX = (last.x - first.x) / steps;
-    const Pixel stepY = (last.y - first.y) / steps;
+    const FixedPoint step{(last.x - first.x) / steps, (last.y - first.y) / steps};
     const Pixel width = source.width();
     const Pixel* pixels = source.row(0);
-    for (int i = 0; i < count; i += 4) {
-        const Four index = i + Four{0, 1, 2, 3};
-        const Four along = index < Pixel(count) ? index : Four{};
-        const Four x = first.x + along * stepX;
-        const Four y = first.y + along * stepY;
+    // Unsigned, since the spare places past the end of the row may overflow.
+    Four xs = Pixel(first.x) + Four{0, 1, 2, 3} * Pixel(step.x);
+    Four ys = Pixel(first.y) + Four{0, 1, 2, 3} * Pixel(step.y);
+    for (int i = 0; i < count; i += 4, xs += 4u * step.x, ys += 4u * step.y) {
+        const Four x = keptInside(Places(xs), source.width());
+        const Four y = keptInside(Places(ys), source.height());
         const Four across = x >> 8 & 255;
         const Four down = y >> 8 & 255;
         // A neighbour without weight may lie outside the bitmap, so it is not read.

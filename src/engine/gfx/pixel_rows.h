@@ -28,7 +28,8 @@ void mix(Pixel* result, const Pixel* from, const Pixel* to, int count, int weigh
 /// Writes a row read at places in 256ths of a pixel. It reads the pixel after each place too, and rounds
 /// `count` up to a multiple of four.
 void resample(Pixel* result, const Pixel* source, const int* places, int count);
-/// Writes a row read along a line that stays inside the bitmap. It rounds `count` up to a multiple of four.
+/// Writes a row read along a line; beyond the bitmap its edge repeats. It rounds `count` up to a multiple of
+/// four.
 void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint last, int count);
 
 } // namespace tolvan::pixel_rows

@@ -201,7 +201,10 @@ private:
     }
 
     pixel_rows::FixedPoint fixedPoint(Vec2 uv) const {
-        return {texelPlace(uv.x, texture_->width()) << 8, texelPlace(uv.y, texture_->height()) << 8};
+        const auto fixed = [](float fraction, int texels) {
+            return static_cast<int>((clamp01(fraction) * texels - 0.5f) * 65536);
+        };
+        return {fixed(uv.x, texture_->width()), fixed(uv.y, texture_->height())};
     }
 
     Bitmap& target_;

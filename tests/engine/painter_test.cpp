@@ -1,0 +1,196 @@
+#include "engine/gfx/painter.h"
+#include "engine/gfx/rasteriser.h"
+#include "engine/gfx/texture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace tolvan {
+namespace {
+
+constexpr Color black{0, 0, 0};
+constexpr Color white{};
+
+/// A black window of 100 by 100 pixels, with the origin of the drawing at its centre.
+struct PainterTest : testing::Test {
+    PainterTest() { start(); }
+
+    void start(float degrees = 0, Vec2 scale = {1, 1}) {
+        list.reset({100, 100}, black);
+        const Vec2 turn = Vec2::direction(degrees);
+        painter.setProjection(
+            {Vec2{turn.x, -turn.y} * scale.x, Vec2{-turn.y, -turn.x} * scale.y, {50, 50, 1}});
+    }
+
+    const Bitmap& picture() {
+        rasterise(list, bitmap);
+        return bitmap;
+    }
+
+    int red(int x, int y) { return picture().at(x, y) >> 16 & 255; }
+
+    /// How many white pixels all that was drawn adds up to.
+    float ink() {
+        float sum = 0;
+        for (const Pixel pixel : picture().pixels())
+            sum += (pixel & 255) / 255.f;
+        return sum;
+    }
+
+    /// Eight texels each way, white in the top left quarter only.
+    static std::shared_ptr<Texture> quarter() {
+        auto texture = std::make_shared<Texture>(8, 8);
+        texture->write(0, 0, 4, 4, std::vector<std::uint8_t>(16, 255).data());
+        return texture;
+    }
+
+    DrawList list;
+    Painter painter{list};
+    Bitmap bitmap;
+};
+
+TEST_F(PainterTest, ShapesCoverTheirAreaOnceHoweverTheyAreTurned) {
+    const Color half = white.withAlpha(0.5f);
+    const std::vector<Vec2> bend{{-30, 0}, {0, 0}, {0, 30}};
+    const std::vector<Vec2> square{{-20, -20}, {20, -20}, {20, 20}, {-20, 20}};
+    const std::vector<std::pair<float, std::function<void()>>> shapes{
+        {1200,
+         [&] {
+             painter.box({{-20, -15}, {20, 15}}, half);
+         }},
+        {400 + pi * 100,
+         [&] {
+             painter.box({{-20, -10}, {20, 10}}, half, 99);
+         }},
+        {pi * 900, [&] { painter.sector({}, 30, 10, 360, half); }},
+        {pi * 675, [&] { painter.sector({}, 30, 10, -270, half); }},
+        {450, [&] { painter.convexPolygon(bend, half); }},
+        {575 + pi * 31.25f, [&] { painter.line(bend, 10, half); }},
+        {1500 + pi * 25, [&] { painter.line(square, 10, half, true); }},
+    };
+    for (const auto& [area, draw] : shapes)
+        for (const float degrees : {0.f, 33.f})
+            for (const float mirror : {1.f, -1.f}) {
+                start(degrees, {mirror, 1});
+                draw();
+                EXPECT_NEAR(ink() * 2, area, area * 0.025f) << degrees << " degrees, " << mirror;
+                EXPECT_EQ(std::ranges::max(picture().pixels()), 0xFF808080) << area;
+            }
+}
+
+TEST_F(PainterTest, SlantedEdgesAreSmoothAndHairlinesStay) {
+    start(10);
+    painter.box({{-30, -30}, {30, 30}}, white);
+    EXPECT_GT(
+        std::ranges::count_if(picture().pixels(), [](Pixel p) { return p > 0xFF200000 && p < 0xFFE00000; }),
+        120);
+    start();
+    painter.box({{-10, 0.1f}, {10, 0.4f}}, white);
+    EXPECT_EQ(ink(), 20);
+}
+
+TEST_F(PainterTest, TexturesLandTheRightWayRoundOnEveryPath) {
+    struct Case {
+        float degrees;
+        Vec2 scale;
+        int x, y;
+    };
+    for (const Case& c : {Case{0, {1, 1}, 48, 48}, Case{0, {5, 5}, 40, 40}, Case{0, {-5, 5}, 60, 40},
+                          Case{0, {1, -1}, 48, 51}, Case{90, {5, 5}, 40, 60}}) {
+        start(c.degrees, c.scale);
+        painter.texture(quarter(), {{-4, -4}, {4, 4}}, {{0, 0}, {8, 8}}, white);
+        EXPECT_EQ(red(c.x, c.y), 255) << c.x << ", " << c.y;
+        EXPECT_NEAR(ink(), 16 * std::abs(c.scale.x * c.scale.y), 2);
+    }
+}
+
+TEST_F(PainterTest, PerspectiveDoesNotBendAPicture) {
+    const Projection tilted{{1.5f, 0.5f, 0.01f}, {0, -1, 0}, {50, 50, 1}};
+    painter.setProjection(tilted);
+    painter.texture(quarter(), {{-30, -30}, {30, 30}}, {{0, 0}, {8, 8}}, white);
+    for (const float y : {8.f, 16.f, 24.f}) {
+        const int row = truncate(tilted({0, y}).y);
+        EXPECT_GT(red(48, row), 150);
+        EXPECT_LT(red(51, row), 105);
+    }
+}
+
+TEST_F(PainterTest, BatchesMergeAndWhatCannotBeSeenIsLeftOut) {
+    const auto texture = quarter();
+    for (int i = 0; i < 3; ++i) {
+        painter.texture(texture, {{0, 0}, {8, 8}}, {{0, 0}, {8, 8}}, white);
+        painter.box({{60, 0}, {70, 10}}, white, 3);
+        painter.box({{0, 0}, {10, 10}}, white.withAlpha(0));
+    }
+    EXPECT_EQ(list.drawCalls(), 1u);
+
+    painter.box({{-99, -99}, {99, 99}}, black);
+    painter.setClip({{10, 10}, {30, 20}});
+    painter.setTint(white.withAlpha(0.2f));
+    painter.box({{-99, -99}, {99, 99}}, white);
+    EXPECT_EQ(list.drawCalls(), 3u);
+    EXPECT_NEAR(ink(), 40, 0.01);
+}
+
+TEST_F(PainterTest, SlicesLeaveNoSeams) {
+    const Sprite panel("ui/panel");
+    for (const float degrees : {0.f, 7.f}) {
+        start(degrees, {0.37f, 0.37f});
+        painter.box({{-300, -300}, {300, 300}}, white);
+        const Vec2 third = panel.size() * 0.45f;
+        painter.sliced(panel, Rect::around({0.4f, 0.3f}, {third.x * 2 + 31, third.y * 2 + 17}),
+                       {third.x, third.x, third.y, third.y}, black.withAlpha(0.5f));
+        const Bitmap& shown = picture();
+        for (int i = -10; i <= 10; ++i)
+            EXPECT_EQ(shown.at(50 + i, 50 + i), 0xFF7F7F7F) << i;
+    }
+}
+
+TEST_F(PainterTest, SpriteSectorsAddUpToTheSprite) {
+    const Sprite dot("ui/dot");
+    const Rect rect{{-40, -40}, {40, 40}};
+    painter.sprite(dot, rect);
+    const float whole = ink();
+    start();
+    painter.spriteSector(dot, rect, 90, -270);
+    EXPECT_NEAR(ink(), whole * 0.75f, whole * 0.01f);
+    EXPECT_EQ(red(40, 40), 0);
+}
+
+TEST_F(PainterTest, SenselessNumbersDoNoHarm) {
+    const Sprite star("ui/star");
+    const auto drawAll = [&](float n) {
+        const Rect rect{{-20, -n}, {n, 20}};
+        const std::vector<Vec2> points{{0, 0}, {n, 5}, {0, 0}, {-9, n}};
+        painter.sprite(star, rect, {n, n, n, 1}, {{0, 0}, {n, 1}});
+        painter.sliced(star, rect, Insets::all(n), white, n);
+        painter.spriteSector(star, {{-9, -9}, {9, 9}}, n, std::fmod(n, 300.f));
+        painter.texture(quarter(), rect, rect, white);
+        painter.box(rect, white, n);
+        painter.gradient(rect, white, {n, n, n, n});
+        painter.sector({}, n, n, 100, white);
+        painter.convexPolygon(points, white);
+        painter.line(points, n, white, true);
+        painter.line(points, 3, white);
+        EXPECT_TRUE(std::ranges::all_of(picture().pixels(), isOpaque)) << n;
+    };
+    for (const float n : {NAN, INFINITY, -INFINITY, 1e30f, 9e6f, 1e-30f, 0.f, -5.f}) {
+        for (const float degrees : {0.f, 30.f}) {
+            start(degrees);
+            drawAll(n);
+            start(degrees, {n, 1});
+            drawAll(10);
+        }
+        painter.setProjection({{1, 0, 0.1f}, {0, 1, n}, {50, 50, 1}});
+        drawAll(30);
+        painter.setClip({{n, n}, {n + 50, 100}});
+        drawAll(30);
+        painter.setClip({{0, 0}, {100, 100}});
+    }
+}
+
+} // namespace
+} // namespace tolvan
