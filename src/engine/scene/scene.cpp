@@ -1,0 +1,167 @@
+#include "engine/scene/scene.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/time.h"
+
+#include <algorithm>
+
+namespace tolvan {
+namespace {
+
+void collect(const Object& object, std::vector<Component*>& found) {
+    for (const auto& component : object.components())
+        found.push_back(component.get());
+    for (int i = 0; i < object.childCount(); ++i)
+        collect(object.child(i), found);
+}
+
+} // namespace
+
+Scene::Scene(std::vector<SceneEntry> table) : table_(std::move(table)) {
+    replaceWorld();
+}
+
+Scene::~Scene() {
+    unloading_ = true;
+    retire(*world_);
+    retire(kept_);
+}
+
+const SceneEntry* Scene::entry(std::string_view name) const {
+    const auto found = std::ranges::find(table_, name, &SceneEntry::name);
+    return found == table_.end() ? nullptr : &*found;
+}
+
+bool Scene::load(std::string_view name) {
+    const SceneEntry* wanted = entry(name);
+    if (!wanted)
+        log::warning("there is no scene named \"{}\"", name);
+    else if (!unloading_)
+        requested_ = wanted;
+    return wanted != nullptr;
+}
+
+void Scene::buildWhole(const std::function<void()>& builder) {
+    const auto finish = [this] {
+        --building_;
+        settle(std::exchange(waiting_, {}));
+    };
+    ++building_;
+    try {
+        builder();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+void Scene::enrol(Component& component) {
+    component.serial_ = nextSerial_++;
+    components_.push_back(&component);
+    settle({&component});
+}
+
+void Scene::settle(std::vector<Component*> components) {
+    if (building_ > 0) {
+        waiting_.insert(waiting_.end(), components.begin(), components.end());
+        return;
+    }
+    std::ranges::sort(components, {}, &Component::serial_);
+    for (Component* component : components)
+        component->create();
+    for (Component* component : components)
+        component->followHierarchy();
+}
+
+// These loops go by index because callbacks add components. None is removed before the frame's end.
+
+void Scene::startPending() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& component = *components_[i];
+        if (!component.started_ && component.live()) {
+            component.started_ = true;
+            guarded([&] { component.onStart(); });
+        }
+    }
+}
+
+void Scene::forEachLive(void (Component::*callback)()) {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& component = *components_[i];
+        if (component.started_ && component.live())
+            guarded([&] { (component.*callback)(); });
+    }
+}
+
+void Scene::arrange() {
+    // Containers need the canvas's size, and it needs the camera, which may just have moved.
+    canvas_->get<Canvas>().cover();
+    for (std::size_t i = components_.size(); i-- > 0;)
+        if (components_[i]->live())
+            guarded([&] { components_[i]->arrange(); });
+}
+
+void Scene::pauseApp(bool paused) {
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (components_[i]->live())
+            guarded([&] { components_[i]->onAppPause(paused); });
+}
+
+void Scene::quitApp() {
+    forEachLive(&Component::onAppQuit);
+}
+
+void Scene::destroyDoomed() {
+    while (!doomed_.empty()) {
+        for (const Ref<Object>& object : std::exchange(doomed_, {})) {
+            if (object) {
+                retire(*object);
+                object->detach();
+            }
+        }
+    }
+}
+
+void Scene::retire(Object& object) {
+    object.dying_ = true;
+    object.followHierarchy();
+    std::vector<Component*> leaving;
+    collect(object, leaving);
+    for (Component* component : leaving)
+        if (component->created_)
+            guarded([&] { component->onDestroy(); });
+
+    // The callbacks may have added to the tree or rescued parts of it.
+    leaving.clear();
+    collect(object, leaving);
+    std::ranges::sort(leaving);
+    std::erase_if(components_, [&](Component* component) { return std::ranges::binary_search(leaving, component); });
+}
+
+void Scene::changeScene() {
+    if (!requested_)
+        return;
+    const SceneEntry& next = *std::exchange(requested_, nullptr);
+    unloading_ = true;
+    retire(*world_);
+    unloading_ = false;
+
+    name_ = next.name;
+    gameTime().scale = 1;
+    screen().turn(next.orientation);
+    replaceWorld();
+    guarded([&] { buildWhole([&] { next.build(*this); }); });
+    onLoaded.raise();
+    arrange();
+}
+
+void Scene::replaceWorld() {
+    world_ = std::make_unique<Object>("world");
+    Object& eye = world_->addChild("camera");
+    eye.position = {0, 0, -10};
+    camera_ = eye.add<Camera>();
+    canvas_ = addCanvas(*world_, "canvas");
+}
+
+} // namespace tolvan
