@@ -25,6 +25,10 @@ public:
     bool keyDown(Key key) const;
     /// This frame's key presses and typed texts, in order.
     const std::vector<WindowEvent>& keystrokes() const { return keystrokes_; }
+    /// Set while a field wants typing; the window follows it.
+    bool wantsText = false;
+    /// Whether the device raises a keyboard of its own for that.
+    bool hasScreenKeyboard = false;
 
     void push(WindowEvent event) { queue_.push_back(std::move(event)); }
     /// Takes the queued events up to the first press or release, so that a tap shorter than a frame is

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/current.h"
+#include "engine/base/event.h"
 #include "engine/base/math.h"
 
 namespace tolvan {
@@ -25,6 +26,10 @@ public:
     Vec2 canvasSize() const;
     /// The pixels that the canvas covers.
     Rect viewport() const { return Rect::around(size / 2, canvasSize() * pixelsPerCanvasUnit()); }
+
+    /// A short buzz, on a device that can.
+    void vibrate() const { onVibrate.raise(); }
+    Event<> onVibrate;
 
 private:
     Orientation orientation_ = Orientation::Portrait;
