@@ -7,8 +7,8 @@
 namespace tolvan {
 
 Engine::Engine(EngineOptions options)
-    : platform_(options.platform), time_(std::move(options.calendar)), chance_(options.seed), screen_(options.size),
-      scene_(std::move(options.scenes)) {}
+    : platform_(options.platform), time_(std::move(options.calendar)), chance_(options.seed),
+      screen_(options.size), scene_(std::move(options.scenes)) {}
 
 void Engine::handle(const WindowEvent& event) {
     if (event.kind == WindowEvent::Kind::Paused || event.kind == WindowEvent::Kind::Resumed)

@@ -36,7 +36,9 @@ std::optional<Seen> Player::findText(std::string_view text) const {
 }
 
 bool Player::reads(std::string_view words) const {
-    const auto holds = [words](const Seen& seen) { return seen.text && seen.text->find(words) != words.npos; };
+    const auto holds = [words](const Seen& seen) {
+        return seen.text && seen.text->find(words) != words.npos;
+    };
     return frontmost(look(), holds).has_value();
 }
 

@@ -66,7 +66,8 @@ TEST_F(Widgets, AnchorsFollowTheScreenWhileTheWorldKeepsItsScale) {
     scene().camera().perspective = true;
     step();
     EXPECT_NEAR(find("corner")->rect.width(), 100, 0.01);
-    EXPECT_NEAR(scene().camera().toPixel({1, 0, 10}).x - 360, (scene().camera().toPixel({1, 0}).x - 360) / 2, 0.01);
+    EXPECT_NEAR(scene().camera().toPixel({1, 0, 10}).x - 360, (scene().camera().toPixel({1, 0}).x - 360) / 2,
+                0.01);
 }
 
 TEST_F(Widgets, TypingGoesByCharactersAndEndsWhenTheTextIsSet) {

@@ -30,8 +30,8 @@ public:
     Ref(T& target) : target_(&target), alive_(static_cast<const Lifetime&>(target).alive_) {}
     Ref(T* target) : Ref(target ? Ref(*target) : Ref()) {}
     template <class Derived>
-        requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-    Ref(const Ref<Derived>& other) : Ref(other.get()) {}
+    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(const Ref<Derived>& other)
+        : Ref(other.get()) {}
 
     T* get() const { return alive_ && *alive_ ? target_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }

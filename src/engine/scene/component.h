@@ -63,7 +63,8 @@ protected:
 
     template <class Self, class... Arguments>
     void listen(Event<Arguments...>& event, void (Self::*method)(Arguments...)) {
-        listen(event, [this, method](Arguments... arguments) { (static_cast<Self*>(this)->*method)(arguments...); });
+        listen(event,
+               [this, method](Arguments... arguments) { (static_cast<Self*>(this)->*method)(arguments...); });
     }
 
 private:

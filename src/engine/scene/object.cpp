@@ -67,7 +67,8 @@ std::unique_ptr<Object> Object::detach() {
 
 int Object::siblingIndex() const {
     const auto& siblings = parent_->children_;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) -
+                            siblings.begin());
 }
 
 void Object::setSiblingIndex(int index) {

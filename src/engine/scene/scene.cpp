@@ -136,7 +136,8 @@ void Scene::retire(Object& object) {
     leaving.clear();
     collect(object, leaving);
     std::ranges::sort(leaving);
-    std::erase_if(components_, [&](Component* component) { return std::ranges::binary_search(leaving, component); });
+    std::erase_if(components_,
+                  [&](Component* component) { return std::ranges::binary_search(leaving, component); });
 }
 
 void Scene::changeScene() {

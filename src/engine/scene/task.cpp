@@ -50,7 +50,9 @@ struct RunningTask {
     }
 
 private:
-    double clock() const { return wait.clock_ == Wait::Clock::Scaled ? gameTime().now() : gameTime().realNow(); }
+    double clock() const {
+        return wait.clock_ == Wait::Clock::Scaled ? gameTime().now() : gameTime().realNow();
+    }
 
     bool due() {
         // A float such as 0.1 is a hair more than six frames; that must not cost a seventh.

@@ -9,7 +9,8 @@ float curve(float moment, std::initializer_list<Keyframe> keys, Ease ease) {
     const Keyframe* before = keys.begin();
     for (const Keyframe& key : keys) {
         if (moment < key.moment && before != &key)
-            return mix(before->value, key.value, eased(ease, (moment - before->moment) / (key.moment - before->moment)));
+            return mix(before->value, key.value,
+                       eased(ease, (moment - before->moment) / (key.moment - before->moment)));
         before = &key;
     }
     return before->value;

@@ -9,7 +9,8 @@ namespace tolvan::tween {
 namespace {
 
 /// Adds a wobble to a field by its changes alone, so that it leaves no trace even when it overlaps another.
-Tween wobble(Object& object, Vec3& field, float duration, std::function<Vec3(float)> offset, Options options) {
+Tween wobble(Object& object, Vec3& field, float duration, std::function<Vec3(float)> offset,
+             Options options) {
     options.ease = Ease::Linear;
     const auto begin = [&field, offset]() -> Apply {
         return [&field, offset, rest = field, written = field](float t) mutable {
@@ -24,7 +25,8 @@ Tween wobble(Object& object, Vec3& field, float duration, std::function<Vec3(flo
 Tween turn(Object& object, float duration, std::function<float(float)> target, Options options) {
     const auto begin = [&object, target]() -> Apply {
         const float from = object.angle();
-        return [&object, from, end = target(from)](float t) { object.turned(t == 1 ? end : mix(from, end, t)); };
+        return
+            [&object, from, end = target(from)](float t) { object.turned(t == 1 ? end : mix(from, end, t)); };
     };
     return run(object, duration, begin, std::move(options));
 }
@@ -86,11 +88,13 @@ Tween resize(Object& object, Vec2 sizeDelta, float duration, Options options) {
 }
 
 Tween rotate(Object& object, float degrees, float duration, Options options) {
-    return turn(object, duration, [degrees](float) { return degrees; }, std::move(options));
+    return turn(
+        object, duration, [degrees](float) { return degrees; }, std::move(options));
 }
 
 Tween rotateBy(Object& object, float degrees, float duration, Options options) {
-    return turn(object, duration, [degrees](float from) { return from + degrees; }, std::move(options));
+    return turn(
+        object, duration, [degrees](float from) { return from + degrees; }, std::move(options));
 }
 
 Tween jump(Object& object, Vec2 target, float height, int jumps, float duration, Options options) {

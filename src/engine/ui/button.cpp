@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 
+#include "engine/audio/audio.h"
+
 namespace tolvan {
 
 void Button::adjust(Placement& placement) const {
@@ -12,21 +14,21 @@ void Button::adjust(Placement& placement) const {
         const float shorter = size.x < size.y ? size.x : size.y;
         const float longer = size.x + size.y - shorter;
         const float factor = longer > 0 ? 1 - dip_ * depth * clamp01(2 * shorter / longer) : 1;
-        placement.world = placement.world * Matrix::of(placement.rect.centre() * (1 - factor), {}, {factor, factor, 1});
+        placement.world =
+            placement.world * Matrix::of(placement.rect.centre() * (1 - factor), {}, {factor, factor, 1});
     }
 }
 
 void Button::onPress(Vec2) {
     down_ = true;
     dip_ = 1;
+    audio().play(AudioClip("ui/tap"));
 }
 
 void Button::onRelease(bool tapped) {
     down_ = false;
-    if (tapped) {
-        onAnyClick.raise();
+    if (tapped)
         onClick.raise();
-    }
 }
 
 void Button::animate() {

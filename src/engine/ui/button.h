@@ -13,9 +13,6 @@ public:
     /// Whether it dips under the finger; not for one that covers the screen.
     bool dips = true;
 
-    /// Raised for every click of any button, before its own listeners.
-    static inline Event<> onAnyClick;
-
     void adjust(Placement& placement) const override;
     void onPress(Vec2 pixel) override;
     void onRelease(bool tapped) override;

@@ -18,7 +18,8 @@ void drawCropped(Painter& painter, const Sprite& sprite, Rect place, Rect window
     if (shown.empty())
         return;
     const Vec2 perUnit{1 / place.width(), 1 / place.height()};
-    painter.sprite(sprite, shown, color, {(shown.min - place.min) * perUnit, (shown.max - place.min) * perUnit});
+    painter.sprite(sprite, shown, color,
+                   {(shown.min - place.min) * perUnit, (shown.max - place.min) * perUnit});
 }
 
 } // namespace
@@ -39,8 +40,9 @@ void Image::draw(Painter& painter, Rect rect) {
     } else {
         const Vec2 own = sprite.size();
         const auto [within, beyond] = std::minmax({rect.width() / own.x, rect.height() / own.y});
-        const Rect place =
-            fit == Fit::Stretch ? rect : Rect::around(rect.centre(), own * (fit == Fit::Cover ? beyond : within));
+        const Rect place = fit == Fit::Stretch
+                               ? rect
+                               : Rect::around(rect.centre(), own * (fit == Fit::Cover ? beyond : within));
         drawCropped(painter, sprite, place, filled, color);
     }
 }
@@ -60,7 +62,8 @@ Rect Image::filledPart() const {
 void Image::drawTiles(Painter& painter, Rect rect) const {
     constexpr int mostTiles = 64;
     const Vec2 tile = tileSize == Vec2{} ? sprite.size() : tileSize;
-    const Vec2 shift{textureOffset.x - std::floor(textureOffset.x), textureOffset.y - std::floor(textureOffset.y)};
+    const Vec2 shift{textureOffset.x - std::floor(textureOffset.x),
+                     textureOffset.y - std::floor(textureOffset.y)};
     const auto corner = [&](int column, int row) {
         return rect.min + (Vec2{static_cast<float>(column), static_cast<float>(row)} - shift) * tile;
     };

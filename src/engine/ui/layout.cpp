@@ -38,7 +38,8 @@ void Layout::arrange() {
         object().sizeDelta.y = whole.y + padding.top + padding.bottom;
 
     const Rect outer = object().rect();
-    const Rect inner{outer.min + Vec2{padding.left, padding.bottom}, outer.max - Vec2{padding.right, padding.top}};
+    const Rect inner{outer.min + Vec2{padding.left, padding.bottom},
+                     outer.max - Vec2{padding.right, padding.top}};
     float top = inner.max.y - (inner.height() - whole.y) * (1 - alignment.y);
     for (const Row& row : rows) {
         float left = inner.min.x + (inner.width() - row.size.x) * alignment.x;

@@ -9,7 +9,8 @@ namespace tolvan {
 class Mask : public Visual {
 public:
     void adjust(Placement& placement) const override {
-        placement.clip = placement.clip.intersection(scene().camera().project(placement.world).bounds(placement.rect));
+        placement.clip =
+            placement.clip.intersection(scene().camera().project(placement.world).bounds(placement.rect));
     }
 };
 

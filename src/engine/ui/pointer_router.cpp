@@ -46,7 +46,8 @@ void PointerRouter::route() {
         release();
     if (input().wheel() != 0)
         if (const Hit hit = hitTest(input().pixel()); hit.target)
-            nearest(&hit.target->object(), [](PointerTarget& target) { return target.onWheel(input().wheel()); });
+            nearest(&hit.target->object(),
+                    [](PointerTarget& target) { return target.onWheel(input().wheel()); });
     lastPixel_ = input().pixel();
 }
 

@@ -88,7 +88,8 @@ Button& iconButton(Object& object, std::string_view iconName, Color color) {
     if (unsized(object))
         object.sized(130, 130);
     image(object, "ui/button_round", color);
-    icon(object.addChild("icon").at(0, faceLift).sized(object.sizeDelta * 0.52f), iconName, readableOn(color));
+    icon(object.addChild("icon").at(0, faceLift).sized(object.sizeDelta * 0.52f), iconName,
+         readableOn(color));
     return object.add<Button>();
 }
 
