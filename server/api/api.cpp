@@ -1,0 +1,78 @@
+#include "server/api/api.h"
+
+#include "engine/base/strings.h"
+#include "server/api/endpoints.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tolvan::server {
+namespace {
+
+struct Route {
+    std::string_view method;
+    /// A "*" stands for any one segment.
+    std::string_view path;
+    Json (*endpoint)(Call&);
+};
+
+constexpr Route routes[] = {
+    {"POST", "sign_up/email", endpoints::signUpByEmail},
+    {"POST", "login/email", endpoints::logIn},
+    {"POST", "password/forgot", endpoints::forgotPassword},
+    {"POST", "password/reset", endpoints::resetPassword},
+    {"POST", "sign_up/phone", endpoints::signUpByPhone},
+    {"GET", "verify/otp", endpoints::verifyCode},
+    {"GET", "standards", endpoints::standards},
+    {"PUT", "fill_form", endpoints::fillForm},
+    {"GET", "me", endpoints::me},
+    {"POST", "logout", endpoints::logOut},
+    {"GET", "map", endpoints::map},
+    {"GET", "chapter_list", endpoints::chapterList},
+    {"GET", "game/*/level_details", endpoints::levelDetails},
+    {"POST", "game/level_result", endpoints::levelResult},
+};
+
+const Route& routeOf(const Request& request) {
+    const std::vector<std::string> segments = split(request.path, '/');
+    const auto fits = [](const std::string& pattern, const std::string& segment) {
+        return pattern == "*" || pattern == segment;
+    };
+    for (const Route& route : routes)
+        if (route.method == request.method && std::ranges::equal(split(route.path, '/'), segments, fits))
+            return route;
+    refuse(Status::NotFound, "There is no such endpoint.");
+}
+
+} // namespace
+
+void refuseToken() {
+    refuse(Status::Unauthorised, "Not Authenticated");
+}
+
+User Call::signedInUser() {
+    const auto id = accounts.signedInUser(request.token);
+    if (!id)
+        refuseToken();
+    return accounts.user(*id);
+}
+
+Reply Api::answer(const Request& request) {
+    const std::lock_guard lock(answering_);
+    try {
+        Call call{request, curriculum_, Accounts(database_), Results(database_), {}};
+        Database::Transaction transaction(database_);
+        Reply reply{.body = routeOf(request).endpoint(call)};
+        transaction.commit();
+        // The terminal stands in for the child's phone.
+        if (!call.textMessage.empty()) {
+            std::puts(call.textMessage.c_str());
+            std::fflush(stdout);
+        }
+        return reply;
+    } catch (const Refusal& refusal) {
+        return refusal.reply;
+    }
+}
+
+} // namespace tolvan::server

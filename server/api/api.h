@@ -1,0 +1,25 @@
+#pragma once
+
+#include "server/api/exchange.h"
+#include "server/content/curriculum.h"
+#include "server/storage/database.h"
+
+#include <mutex>
+
+namespace tolvan::server {
+
+/// Everything under /api/v1/. Requests are answered one at a time, each in a transaction that is
+/// committed before its answer leaves.
+class Api {
+public:
+    Api(const Curriculum& curriculum, Database& database) : curriculum_(curriculum), database_(database) {}
+
+    Reply answer(const Request& request);
+
+private:
+    const Curriculum& curriculum_;
+    Database& database_;
+    std::mutex answering_;
+};
+
+} // namespace tolvan::server

@@ -1,0 +1,121 @@
+#include "server/storage/accounts.h"
+
+#include "engine/base/format.h"
+#include "server/storage/secrets.h"
+
+namespace tolvan::server {
+namespace {
+
+constexpr int triesPerCode = 5;
+
+std::optional<int> idOf(const std::optional<Database::Row>& row) {
+    return row ? std::optional(row->integer(0)) : std::nullopt;
+}
+
+// Six digits alone could be found from their digest by trying them all.
+std::string codeDigest(const std::string& token, const std::string& code) {
+    return secrets::digest(token + code);
+}
+
+} // namespace
+
+std::string User::username() const {
+    return profile.firstName.empty() ? format("Explorer {}", id) : profile.firstName;
+}
+
+User Accounts::user(int id) {
+    const auto row = database_
+                         .run("SELECT email, first_name, last_name, sex, birth, mobile_number, "
+                              "standard_id, created_at, updated_at FROM users WHERE id = ?",
+                              {id})
+                         .at(0);
+    return {.id = id,
+            .email = row.text(0),
+            .profile = {row.text(1), row.text(2), row.text(3), row.text(4), row.text(5), row.integer(6)},
+            .createdAt = row.text(7),
+            .updatedAt = row.text(8)};
+}
+
+void Accounts::saveProfile(int userId, const Profile& profile) {
+    database_.run("UPDATE users SET first_name = ?, last_name = ?, sex = ?, birth = ?, mobile_number = ?, "
+                  "standard_id = ?, updated_at = datetime() WHERE id = ?",
+                  {profile.firstName, profile.lastName, profile.sex, profile.birth, profile.mobileNumber,
+                   profile.standardId, userId});
+}
+
+std::optional<int> Accounts::createByEmail(const std::string& email, const std::string& password) {
+    return idOf(database_.first("INSERT INTO users (email, password_hash) VALUES (?, ?) "
+                                "ON CONFLICT DO NOTHING RETURNING id",
+                                {email, secrets::hashPassword(password)}));
+}
+
+std::optional<int> Accounts::findByPassword(const std::string& email, const std::string& password) {
+    const auto row = database_.first("SELECT id, password_hash FROM users WHERE email = ?", {email});
+    return row && secrets::passwordMatches(row->text(1), password) ? idOf(row) : std::nullopt;
+}
+
+int Accounts::findOrCreateByPhone(const std::string& phone, int standardId) {
+    database_.run("INSERT INTO users (phone, mobile_number, standard_id) VALUES (?1, ?1, ?2) "
+                  "ON CONFLICT DO NOTHING",
+                  {phone, standardId});
+    return idOf(database_.first("SELECT id FROM users WHERE phone = ?", {phone})).value();
+}
+
+std::string Accounts::openSession(int userId) {
+    std::string token = secrets::newToken();
+    database_.run("INSERT INTO sessions (token, user_id) VALUES (?, ?)", {secrets::digest(token), userId});
+    return token;
+}
+
+Accounts::PendingSession Accounts::openPendingSession(int userId) {
+    PendingSession session{secrets::newToken(), secrets::newCode()};
+    database_.run("DELETE FROM sessions WHERE user_id = ? AND code IS NOT NULL", {userId});
+    database_.run("INSERT INTO sessions (token, user_id, code) VALUES (?, ?, ?)",
+                  {secrets::digest(session.token), userId, codeDigest(session.token, session.code)});
+    return session;
+}
+
+Accounts::CodeCheck Accounts::checkCode(const std::string& token, const std::string& code) {
+    const std::string key = secrets::digest(token);
+    const auto session = database_.first("SELECT code, tries FROM sessions WHERE token = ?", {key});
+    if (!session)
+        return CodeCheck::UnknownToken;
+    if (session->text(0).empty() || session->integer(1) >= triesPerCode)
+        return CodeCheck::Spent;
+    if (session->text(0) != codeDigest(token, code)) {
+        database_.run("UPDATE sessions SET tries = tries + 1 WHERE token = ?", {key});
+        return CodeCheck::Wrong;
+    }
+    database_.run("UPDATE sessions SET code = NULL WHERE token = ?", {key});
+    return CodeCheck::Accepted;
+}
+
+std::optional<int> Accounts::signedInUser(const std::string& token) {
+    return idOf(database_.first("SELECT user_id FROM sessions WHERE token = ? AND code IS NULL",
+                                {secrets::digest(token)}));
+}
+
+void Accounts::closeSession(const std::string& token) {
+    database_.run("DELETE FROM sessions WHERE token = ?", {secrets::digest(token)});
+}
+
+std::optional<std::string> Accounts::beginReset(const std::string& email) {
+    std::string token = secrets::newToken();
+    if (!database_.first("UPDATE users SET reset_token = ? WHERE email = ? RETURNING id",
+                         {secrets::digest(token), email}))
+        return std::nullopt;
+    return token;
+}
+
+bool Accounts::resetPassword(const std::string& token, const std::string& password) {
+    const auto id =
+        idOf(database_.first("SELECT id FROM users WHERE reset_token = ?", {secrets::digest(token)}));
+    if (!id)
+        return false;
+    database_.run("UPDATE users SET password_hash = ?, reset_token = NULL WHERE id = ?",
+                  {secrets::hashPassword(password), *id});
+    database_.run("DELETE FROM sessions WHERE user_id = ?", {*id});
+    return true;
+}
+
+} // namespace tolvan::server

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "server/storage/database.h"
+
+namespace tolvan::server {
+
+/// What the user form asks for.
+struct Profile {
+    std::string firstName;
+    std::string lastName;
+    std::string sex;
+    std::string birth;
+    std::string mobileNumber;
+    /// 0 until one is chosen.
+    int standardId = 0;
+};
+
+struct User {
+    int id = 0;
+    /// Empty for an account made by phone.
+    std::string email;
+    Profile profile;
+    std::string createdAt;
+    std::string updatedAt;
+
+    /// What other children see: never an address or a number.
+    std::string username() const;
+};
+
+/// Users and their sessions.
+class Accounts {
+public:
+    /// A session that opens nothing until its code comes back.
+    struct PendingSession {
+        std::string token;
+        std::string code;
+    };
+    enum class CodeCheck { Accepted, Wrong, Spent, UnknownToken };
+
+    explicit Accounts(Database& database) : database_(database) {}
+
+    User user(int id);
+    void saveProfile(int userId, const Profile& profile);
+
+    /// The new user's id, or nothing when the address is taken.
+    std::optional<int> createByEmail(const std::string& email, const std::string& password);
+    std::optional<int> findByPassword(const std::string& email, const std::string& password);
+    /// The id of the account with this number, which is made if there is none.
+    int findOrCreateByPhone(const std::string& phone, int standardId);
+
+    std::string openSession(int userId);
+    /// Voids the codes that the user was sent before.
+    PendingSession openPendingSession(int userId);
+    /// A code works once, and not at all after a few wrong guesses.
+    CodeCheck checkCode(const std::string& token, const std::string& code);
+    std::optional<int> signedInUser(const std::string& token);
+    void closeSession(const std::string& token);
+
+    /// A token for `resetPassword`, or nothing for an unknown address.
+    std::optional<std::string> beginReset(const std::string& email);
+    /// Spends the token and signs the user out everywhere. False for a token that is not valid.
+    bool resetPassword(const std::string& token, const std::string& password);
+
+private:
+    Database& database_;
+};
+
+} // namespace tolvan::server
