@@ -22,6 +22,7 @@ void Input::beginFrame() {
     wheel_ = 0;
     keystrokes_.clear();
 
+    bool dismissed = false;
     auto event = queue_.begin();
     for (; event != queue_.end() && !pressed_ && !released_; ++event) {
         switch (event->kind) {
@@ -29,6 +30,11 @@ void Input::beginFrame() {
         case PointerUp: released_ = std::exchange(held_, false); break;
         case Wheel: wheel_ += event->position.y; break;
         case KeyDown:
+            if (event->key == Key::Escape && onDismiss.hasListeners())
+                dismissed = true;
+            else
+                keystrokes_.push_back(*event);
+            break;
         case Text: keystrokes_.push_back(*event); break;
         default: break;
         }
@@ -36,6 +42,8 @@ void Input::beginFrame() {
             pixel_ = event->position;
     }
     queue_.erase(queue_.begin(), event);
+    if (dismissed)
+        onDismiss.raise();
 }
 
 } // namespace tolvan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/current.h"
+#include "engine/base/event.h"
 #include "engine/gfx/window_event.h"
 
 #include <vector>
@@ -25,6 +26,8 @@ public:
     bool keyDown(Key key) const;
     /// This frame's key presses and typed texts, in order.
     const std::vector<WindowEvent>& keystrokes() const { return keystrokes_; }
+    /// For something that pops up: while anyone listens, Escape comes here and is not seen as a key.
+    Event<> onDismiss;
     /// Set while a field wants typing; the window follows it.
     bool wantsText = false;
     /// Whether the device raises a keyboard of its own for that.
