@@ -1,0 +1,30 @@
+#include "services/services.h"
+
+#include "engine/scene/scene.h"
+#include "engine/storage/credentials.h"
+#include "engine/storage/settings.h"
+#include "services/api_helper.h"
+#include "services/constant_helper.h"
+#include "services/no_internet.h"
+#include "services/sound_manager.h"
+
+namespace tolvan {
+
+void addServices(Scene& scene) {
+    if (!SoundManager::Instance)
+        addSoundManager(scene.kept());
+    if (!NoInternet::Instance)
+        addNoInternet(scene.kept());
+    SoundManager::Instance->speakerPosition = SoundManager::usualSpeakerPosition;
+    NoInternet::Instance->_DeActiveNoInternetPanel();
+}
+
+void deleteAllSettings() {
+    settings().clear();
+    settings().save();
+    credentials().remove(ConstantHelper::PASSWORD);
+    ApiHelper::resetToken();
+    _OnSettingsDeleted.raise();
+}
+
+} // namespace tolvan
