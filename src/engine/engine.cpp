@@ -35,8 +35,11 @@ void Engine::step() {
 }
 
 void Engine::stepPhysics() {
-    for (physicsDue_ += time_.delta(); physicsDue_ >= Time::physicsStep; physicsDue_ -= Time::physicsStep)
+    for (physicsDue_ += time_.delta(); physicsDue_ >= Time::physicsStep; physicsDue_ -= Time::physicsStep) {
         scene_.fixedUpdate();
+        guarded([this] { physics_.step(); });
+    }
+    physics_.show(static_cast<float>(physicsDue_ / Time::physicsStep));
 }
 
 void Engine::draw(DrawList& list) {

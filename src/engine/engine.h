@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/physics.h"
 #include "engine/platform.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
@@ -49,6 +50,7 @@ private:
     Scheduler scheduler_;
     Tweener tweener_;
     PointerRouter pointer_;
+    Physics physics_;
     Scene scene_;
     double physicsDue_ = 0;
 };
