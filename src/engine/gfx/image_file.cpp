@@ -69,13 +69,22 @@ Pixel premultiplied(Pixel straight) {
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
-Bitmap toBitmap(const SDL_Surface& rgba) {
-    Bitmap bitmap(rgba.w, rgba.h);
-    for (int y = 0; y < rgba.h; ++y) {
-        const auto* from = static_cast<const std::uint8_t*>(rgba.pixels) + y * rgba.pitch;
-        for (Pixel& pixel : std::span(bitmap.row(y), rgba.w)) {
-            pixel = premultiplied(Pixel{from[3]} << 24 | from[0] << 16 | from[1] << 8 | from[2]);
-            from += 4;
+/// Whether its pixels are plain bytes of red, green, blue and perhaps opacity.
+bool isPlain(SDL_Surface& surface) {
+    const Uint32 format = surface.format->format;
+    return format == SDL_PIXELFORMAT_RGBA32 ||
+           (format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(&surface));
+}
+
+Bitmap toBitmap(const SDL_Surface& plain) {
+    Bitmap bitmap(plain.w, plain.h);
+    const int bytes = plain.format->BytesPerPixel;
+    for (int y = 0; y < plain.h; ++y) {
+        const auto* from = static_cast<const std::uint8_t*>(plain.pixels) + y * plain.pitch;
+        for (Pixel& pixel : std::span(bitmap.row(y), plain.w)) {
+            const Pixel alpha = bytes == 4 ? from[3] : 255;
+            pixel = premultiplied(alpha << 24 | from[0] << 16 | from[1] << 8 | from[2]);
+            from += bytes;
         }
     }
     return bitmap;
@@ -94,7 +103,7 @@ std::optional<Bitmap> decode(std::string_view bytes) {
     const SdlHandle<SDL_RWops, SDL_RWclose> source(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     Surface surface(isPng(bytes) ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    if (surface && !isPlain(*surface))
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
         return std::nullopt;
