@@ -1,5 +1,6 @@
 #include "services/sound_manager.h"
 
+#include "engine/particles/particle_system.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/time.h"
 #include "engine/ui/widgets.h"
@@ -13,6 +14,20 @@ constexpr float musicVolume = 0.55f;
 
 AudioSource& addSource(Object& object, AudioSourceOptions options = {}) {
     return object.add<AudioSource>(AudioClip(), options);
+}
+
+ParticleSettings sparkles() {
+    return {.sprites = {"ui/sparkle"},
+            .colors = {theme::gold, theme::white},
+            .rate = 7,
+            .loop = true,
+            .prewarm = true,
+            .radius = 20,
+            .lifetime = {1.2f, 1.5f},
+            .speed = {75, 90},
+            .spin = {-90, 90},
+            .size = {36, 54},
+            .endScale = 0.6f};
 }
 
 } // namespace
@@ -71,6 +86,8 @@ SoundManager& addSoundManager(Object& parent) {
 
     Object& portrait = root.addChild("speaker").inactive().anchored(anchor::topLeft).sized(160, 160);
     manager._speakingZarel = ui::image(portrait, "characters/zarel_portrait");
+    manager._fireAnim =
+        portrait.addChild("sparkles").onLayer(layer::speaker - 1).add<ParticleSystem>(sparkles());
     return manager;
 }
 

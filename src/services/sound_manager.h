@@ -5,6 +5,7 @@
 namespace tolvan {
 
 class Image;
+class ParticleSystem;
 class Text;
 
 /// The app's one sound hub: effects, music, and voice clips streamed while the mentor's portrait shows.
@@ -24,6 +25,8 @@ public:
     Ref<AudioSource> m_loopedaudiosource;
 
     Ref<Image> _speakingZarel;
+    /// Sparkles round the portrait, which come and go with it.
+    Ref<ParticleSystem> _fireAnim;
     /// Shown in place of the portrait by the voice that was given it.
     Ref<Object> _zarelGO;
     /// The portrait's centre, from the top left of the canvas. A scene that needs the corner moves it.
