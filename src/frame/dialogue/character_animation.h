@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace tolvan {
+
+class CharacterAnimator;
+
+/// Turns the animation words of a script into the "Action" of the figure that it sits on.
+class CharacterAnimation : public Component {
+public:
+    Ref<CharacterAnimator> m_animatorcontroller;
+
+    /// "walk_in", "walk_out" and "talk" last until the next word; "strikeZarel", "strikeQuarn" and
+    /// "BowQuarn" return to idle by themselves. Any other word changes nothing.
+    void _PlayAnimation(std::string_view name);
+    /// The speech bubbles' form, which knows only "walk_in" and "talk".
+    void _PlayAnimation(std::string_view name, std::string_view position);
+    void _SetAnimationToIdeal();
+
+protected:
+    void onActivate() override;
+    void update() override;
+
+private:
+    Task settleDirectly();
+    Task settleThroughReturn();
+};
+
+} // namespace tolvan

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/ui/line.h"
+#include "frame/dialogue/character_face.h"
+#include "frame/dialogue/character_pose.h"
+#include "frame/dialogue/character_viewer.h"
+
+namespace tolvan {
+
+/// The objects of a figure that move.
+struct Skeleton {
+    struct Limb {
+        Ref<Object> upper;
+        Ref<Object> lower;
+        Ref<Object> end;
+    };
+
+    Ref<Object> hips;
+    /// The trunk is in two halves, which lean together, because the legs are drawn between them.
+    Ref<Object> back;
+    Ref<Object> chest;
+    Ref<Object> cape;
+    Ref<Object> head;
+    Ref<Object> brows;
+    Limb nearArm;
+    Limb farArm;
+    Limb nearLeg;
+    Limb farLeg;
+    Ref<Object> weapon;
+    Ref<Line> bowstring;
+    Ref<Object> arrow;
+    /// Holds sparks and flying arrows.
+    Ref<Object> effects;
+};
+
+/// Moves a figure's joints as its "Action" says, easing from each action into the next.
+class CharacterAnimator : public Component {
+public:
+    Skeleton skeleton;
+    /// Keeps the mouth going through actions other than talking.
+    bool speaking = false;
+
+    CharacterAction action() const { return action_; }
+    void setAction(CharacterAction action);
+
+protected:
+    void onCreate() override;
+    void onActivate() override;
+    void animate() override;
+
+private:
+    void apply(const Pose& pose);
+    void stringBow();
+    Task shootArrow();
+    void burst(Vec2 place);
+
+    Ref<CharacterViewer> viewer_;
+    Ref<CharacterFace> face_;
+    CharacterAction action_ = CharacterAction::Idle;
+    float time_ = 0;
+    /// From 0 to 1, so that the arm rises smoothly when a weapon appears.
+    float armed_ = 0;
+    Pose shown_;
+    /// What was shown when the action last changed.
+    Pose left_;
+};
+
+} // namespace tolvan

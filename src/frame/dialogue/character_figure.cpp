@@ -1,0 +1,184 @@
+#include "frame/dialogue/character_figure.h"
+
+#include "engine/base/format.h"
+#include "engine/ui/widgets.h"
+#include "frame/dialogue/character_animation.h"
+#include "frame/dialogue/character_animator.h"
+
+namespace tolvan {
+namespace {
+
+/// What tells the two apart. They share one body, so that every outfit part fits both.
+struct Looks {
+    std::string name;
+    Color skin;
+    float bodyScale;
+    bool bearded;
+    /// From the centre of the head.
+    float eyeHeight;
+    float browHeight;
+    Vec2 mouth;
+    float secondsBetweenBlinks;
+    Outfit outfit{};
+
+    void wear(OutfitSlot slot, std::string_view part, const Tints& tints) {
+        outfit[static_cast<std::size_t>(slot)] = {findOutfitPart(slot, part), tints};
+    }
+};
+
+constexpr Tints leather{theme::wood, theme::sand, theme::gold};
+
+/// Every drawing has its joint at its centre, so a piece needs no offset. Children are added from the
+/// back to the front.
+class FigureBuilder {
+public:
+    FigureBuilder(Object& figure, const Looks& looks)
+        : figure_(figure), looks_(looks), viewer_(figure.add<CharacterViewer>(looks.outfit)),
+          face_(figure.add<CharacterFace>()), skeleton_(figure.add<CharacterAnimator>().skeleton) {}
+
+    void build() {
+        Object& body = figure_.addChild("body").scaled(looks_.bodyScale);
+        ui::image(body.addChild("shadow").at(8, 4), "characters/body/shadow");
+        Object& hips = body.addChild("stance").at(0, 170).addChild("hips");
+        skeleton_.hips = hips;
+        addBack(hips.addChild("back"));
+        skeleton_.farLeg = addLeg(hips.addChild("far_leg"));
+        skeleton_.nearLeg = addLeg(hips.addChild("near_leg"));
+        addChest(hips.addChild("chest"));
+        skeleton_.effects = body.addChild("effects");
+    }
+
+private:
+    void addBack(Object& back) {
+        skeleton_.back = back;
+        skeleton_.cape = back.addChild("cape").at(0, 200);
+        viewer_.addMount(skeleton_.cape, OutfitSlot::Cape, "back");
+        skeleton_.farArm = addArm(back.addChild("far_arm").at(50, 166));
+        skeleton_.weapon = skeleton_.farArm.end->addChild("weapon");
+        skeleton_.weapon->setSiblingIndex(0);
+        viewer_.addMount(skeleton_.weapon, OutfitSlot::Weapon, "grip");
+    }
+
+    void addChest(Object& chest) {
+        skeleton_.chest = chest;
+        addSkin(chest, "neck").at(0, 205);
+        viewer_.addMount(chest, OutfitSlot::Armor, "torso");
+        Object& bowstring = chest.addChild("bowstring").inactive();
+        skeleton_.bowstring = bowstring.add<Line>(4, theme::paper);
+        skeleton_.arrow = bowstring.addChild("arrow").pivoted({0.06f, 0.5f});
+        ui::image(skeleton_.arrow, "characters/body/arrow");
+        skeleton_.nearArm = addArm(chest.addChild("near_arm").at(-54, 166));
+        viewer_.addMount(chest.addChild("collar").at(0, 200), OutfitSlot::Cape, "collar");
+        // Heads keep their size on a smaller body, which is what makes a child of it.
+        skeleton_.head = chest.addChild("nape").at(0, 205).scaled(1 / looks_.bodyScale);
+        addHead(skeleton_.head->addChild("head").at(4, 92));
+    }
+
+    void addHead(Object& head) {
+        viewer_.addMount(head, OutfitSlot::Helmet, "behind");
+        addFeature(head, "head");
+        viewer_.hair = addFeature(head, "hair");
+        face_.openEyes = addFeature(head, "eyes").at(0, looks_.eyeHeight);
+        face_.shutEyes = addFeature(head, "eyes_shut").at(0, looks_.eyeHeight).inactive();
+        face_.secondsBetweenBlinks = looks_.secondsBetweenBlinks;
+        viewer_.addMount(head, OutfitSlot::Helmet, "head");
+        if (looks_.bearded)
+            addFeature(head, "beard");
+        face_.mouth = ui::image(head.addChild("mouth").at(looks_.mouth), "characters/body/mouth_smile");
+        if (looks_.bearded)
+            addFeature(head, "nose");
+        skeleton_.brows = addFeature(head.addChild("forehead").at(0, looks_.browHeight), "brows");
+    }
+
+    Skeleton::Limb addArm(Object& shoulder) {
+        addSkin(shoulder, "upper_arm");
+        Object& elbow = shoulder.addChild("elbow").at(0, -68);
+        addSkin(elbow, "forearm");
+        Object& wrist = elbow.addChild("wrist").at(0, -72);
+        addSkin(wrist, "hand");
+        viewer_.addMount(wrist, OutfitSlot::Gloves, "hand");
+        viewer_.addMount(elbow, OutfitSlot::Armor, "forearm");
+        viewer_.addMount(shoulder, OutfitSlot::Armor, "upper_arm");
+        viewer_.addMount(elbow, OutfitSlot::Gloves, "forearm");
+        return {shoulder, elbow, wrist};
+    }
+
+    Skeleton::Limb addLeg(Object& hip) {
+        addSkin(hip, "thigh");
+        Object& knee = hip.addChild("knee").at(0, -76);
+        addSkin(knee, "shin");
+        viewer_.addMount(knee, OutfitSlot::Pants, "shin");
+        viewer_.addMount(knee, OutfitSlot::Boots, "shin");
+        viewer_.addMount(hip, OutfitSlot::Pants, "thigh");
+        return {hip, knee, nullptr};
+    }
+
+    Object& addSkin(Object& joint, const std::string& piece) {
+        return ui::image(joint.addChild(piece), "characters/body/" + piece, looks_.skin).object();
+    }
+
+    Object& addFeature(Object& head, const std::string& piece) {
+        return ui::image(head.addChild(piece), format("characters/{}/{}", looks_.name, piece)).object();
+    }
+
+    Object& figure_;
+    const Looks& looks_;
+    CharacterViewer& viewer_;
+    CharacterFace& face_;
+    Skeleton& skeleton_;
+};
+
+Object& buildFigure(Object& parent, const Looks& looks) {
+    Object& figure = parent.addChild(looks.name);
+    FigureBuilder(figure, looks).build();
+    figure.add<CharacterAnimation>();
+    return figure;
+}
+
+} // namespace
+
+Object& buildZarel(Object& parent) {
+    constexpr Color cream = Color::hex(0xFFF0B8);
+    constexpr Color plum = Color::hex(0x4E3596);
+    Looks looks{.name = "zarel",
+                .skin = Color::hex(0xF6C9A2),
+                .bodyScale = 1,
+                .bearded = true,
+                .eyeHeight = 2,
+                .browHeight = 38,
+                .mouth = {40, -82},
+                .secondsBetweenBlinks = 3.7f};
+    looks.wear(OutfitSlot::Helmet, "WizardHat", {theme::purple, theme::gold, cream});
+    looks.wear(OutfitSlot::Armor, "Robe", {theme::purple, theme::gold, cream});
+    looks.wear(OutfitSlot::Cape, "LongCape", {plum, theme::gold, theme::gold});
+    looks.wear(OutfitSlot::Pants, "Trousers", {plum, theme::gold, cream});
+    looks.wear(OutfitSlot::Boots, "Boots", leather);
+    return buildFigure(parent, looks);
+}
+
+Object& buildQuarn(Object& parent) {
+    constexpr Color grass = Color::hex(0x3DAA5C);
+    constexpr Color carrot = Color::hex(0xF28A30);
+    Looks looks{.name = "quarn",
+                .skin = Color::hex(0xE0A170),
+                .bodyScale = 0.82f,
+                .bearded = false,
+                .eyeHeight = -10,
+                .browHeight = 32,
+                .mouth = {36, -72},
+                .secondsBetweenBlinks = 2.9f};
+    looks.wear(OutfitSlot::Armor, "Tunic", {grass, carrot, theme::gold});
+    looks.wear(OutfitSlot::Pants, "Shorts", {carrot, theme::orange, theme::gold});
+    looks.wear(OutfitSlot::Boots, "Boots", leather);
+    return buildFigure(parent, looks);
+}
+
+void faceLeft(Object& figure) {
+    figure.rotation = Quat::around({0, 1, 0}, 180);
+}
+
+void faceRight(Object& figure) {
+    figure.rotation = {};
+}
+
+} // namespace tolvan
