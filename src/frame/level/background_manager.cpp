@@ -1,0 +1,23 @@
+#include "frame/level/background_manager.h"
+
+#include "engine/storage/settings.h"
+#include "frame/level/extract_game_start_page.h"
+
+namespace tolvan {
+
+void BackgroundManager::onCreate() {
+    if (!m_bgimage)
+        m_bgimage = object().get<Image>();
+    _ChangeBG(settings().getString("ThemeName"), settings().getString("GameModeName"));
+}
+
+void BackgroundManager::onActivate() {
+    listen(ExtractGameStartPage::_OnThemeUpdated, &BackgroundManager::_ChangeBG);
+}
+
+void BackgroundManager::_ChangeBG(const std::string& m_themename, const std::string& m_gamemodename) {
+    if (const Sprite picture = m_bg.picture(m_themename, m_gamemodename))
+        m_bgimage->sprite = picture;
+}
+
+} // namespace tolvan

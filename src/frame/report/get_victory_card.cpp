@@ -1,0 +1,25 @@
+#include "frame/report/get_victory_card.h"
+
+#include "engine/base/resources.h"
+
+namespace tolvan {
+
+_CardCollection _CardCollection::shipped() {
+    return fromJson<_CardCollection>(Json::parse(resources::text("Text/victory_cards")));
+}
+
+GetVictoryCard GetVictoryCard::shipped() {
+    GetVictoryCard pictures;
+    for (const _VictoryCard& card : _CardCollection::shipped().victory_cards)
+        pictures.m_allvictorycards.push_back({card.slug, Sprite("cards/" + card.slug)});
+    return pictures;
+}
+
+Sprite GetVictoryCard::picture(std::string_view slug) const {
+    for (const _AllVictoryCards& row : m_allvictorycards)
+        if (row.m_cardname == slug)
+            return row.m_introductionbg;
+    return {};
+}
+
+} // namespace tolvan
