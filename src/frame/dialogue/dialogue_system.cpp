@@ -8,6 +8,7 @@
 #include "frame/dialogue/character_animation.h"
 #include "frame/dialogue/character_animator.h"
 #include "frame/dialogue/character_figure.h"
+#include "frame/report/victory_card_controller.h"
 #include "services/sound_manager.h"
 
 namespace tolvan {
@@ -265,7 +266,10 @@ void DialogueSystem::_Finish() {
 void DialogueSystem::leave() {
     m_buttoninput = true;
     sound()._PlayOneShotClip(sound().m_discutionskiped);
-    _Close();
+    if (m_curruntmode == m_successstate && VictoryCardController::Instance)
+        VictoryCardController::Instance->_OpenVictoryCards();
+    else
+        _Close();
 }
 
 void DialogueSystem::_AutoFinishAfterVictoryCards() {

@@ -1,6 +1,7 @@
 #include "frame/report/victory_card_controller.h"
 
 #include "engine/storage/settings.h"
+#include "frame/dialogue/dialogue_system.h"
 #include "frame/level/extract_game_start_page.h"
 #include "frame/report/victory_card_views.h"
 #include "services/constant_helper.h"
@@ -99,7 +100,11 @@ void VictoryCardController::dealEarnedCards() {
 
 void VictoryCardController::_ExitVictoryCards() {
     closeVictoryCardBtn->onClick.remove(*this);
-    fadeOut(m_victorycardpage, [this] { m_victorycanvas->setActive(false); });
+    fadeOut(m_victorycardpage, [this] {
+        m_victorycanvas->setActive(false);
+        if (DialogueSystem::Instance)
+            DialogueSystem::Instance->_AutoFinishAfterVictoryCards();
+    });
 }
 
 void VictoryCardController::_OpenOflineCards() {
