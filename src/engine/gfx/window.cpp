@@ -60,6 +60,7 @@ std::optional<Key> toKey(const SDL_KeyboardEvent& event) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return once(Key::Enter);
     case SDLK_TAB: return once(Key::Tab);
+    case SDLK_PAGEDOWN: return once(Key::PageDown);
     case SDLK_a: return once(Key::A);
     case SDLK_l: return once(Key::L);
     case SDLK_BACKSPACE: return Key::Backspace;
