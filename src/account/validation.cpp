@@ -21,7 +21,7 @@ bool isWord(std::string_view text, std::string_view others = "") {
 
 } // namespace
 
-bool isEmailAddress(std::string_view text) {
+bool checkValidEmailId(std::string_view text) {
     const std::size_t at = text.find('@');
     if (at == text.npos || !isWord(text.substr(0, at), ".-"))
         return false;
@@ -37,7 +37,7 @@ std::string_view login(const Modals::LoginUploadModal& form) {
         return "Enter Email ID";
     if (form.password.empty())
         return noPassword;
-    return isEmailAddress(form.email) ? "" : improperEmail;
+    return checkValidEmailId(form.email) ? "" : improperEmail;
 }
 
 std::string_view signUp(const Modals::SignUpUploadModal& form) {
@@ -47,7 +47,7 @@ std::string_view signUp(const Modals::SignUpUploadModal& form) {
         return noPassword;
     if (form.confirma_password.empty())
         return "Enter Confirm Password";
-    if (!isEmailAddress(form.email))
+    if (!checkValidEmailId(form.email))
         return improperEmail;
     return form.password == form.confirma_password ? "" : "Password and Confirm Password Not Match";
 }
@@ -55,7 +55,7 @@ std::string_view signUp(const Modals::SignUpUploadModal& form) {
 std::string_view forgotPassword(std::string_view email) {
     if (email.empty())
         return "Enater Email Id";
-    return isEmailAddress(email) ? "" : improperEmail;
+    return checkValidEmailId(email) ? "" : improperEmail;
 }
 
 std::string_view resetPassword(std::string_view password) {

@@ -11,7 +11,7 @@ inline constexpr std::string_view noBirthDate = "YYYY-MM-DD";
 
 /// Word characters, dots and hyphens; "@"; one label of word characters and hyphens; then one or more
 /// groups of a dot and two or three word characters.
-bool isEmailAddress(std::string_view text);
+bool checkValidEmailId(std::string_view text);
 
 std::string_view login(const Modals::LoginUploadModal& form);
 std::string_view signUp(const Modals::SignUpUploadModal& form);

@@ -7,11 +7,11 @@ namespace {
 
 TEST(Validation, RecognisesEmailAddresses) {
     for (const char* good : {"a@b.cd", "first.last-1_x@my-school.org", "kid@school.co.in", ".@-.__"})
-        EXPECT_TRUE(isEmailAddress(good)) << good;
+        EXPECT_TRUE(checkValidEmailId(good)) << good;
     for (const char* bad : {"", "@b.cd", "a@b", "a@.cd", "a@b.c", "a@b.info", "a@mail.school.org", "a@b.cd.",
                             "a@b.c-d", "a+b@c.de", "a@b@c.de", " a@b.cd", "a@b.cd\n"})
-        EXPECT_FALSE(isEmailAddress(bad)) << bad;
-    EXPECT_FALSE(isEmailAddress(std::string(200'000, 'a') + "@" + std::string(200'000, 'b') + "!"));
+        EXPECT_FALSE(checkValidEmailId(bad)) << bad;
+    EXPECT_FALSE(checkValidEmailId(std::string(200'000, 'a') + "@" + std::string(200'000, 'b') + "!"));
 }
 
 TEST(Validation, NamesOnlyTheFirstThingThatIsWrong) {

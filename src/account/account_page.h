@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/json/json.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+
+#include <initializer_list>
+
+namespace tolvan {
+
+/// What the account pages have in common. A request in flight is lost when its page is hidden.
+class AccountPage : public Component {
+public:
+    /// Where the back key leads, and the back button if the page has one.
+    Ref<Object> previousPage;
+    Ref<Button> back;
+
+protected:
+    /// Fades the page in and empties its fields. Call it in `onActivate`.
+    void appear(std::initializer_list<Ref<InputField>> fields);
+    void switchTo(Object& page);
+    virtual void goBack() { switchTo(previousPage); }
+    void update() override;
+
+    /// Shows a check's message, if there is one, and says whether there was.
+    static bool complain(std::string_view message);
+    /// The same for the "error" of an answer.
+    static bool showError(const Json& answer);
+
+private:
+    long shownInFrame_ = 0;
+};
+
+} // namespace tolvan

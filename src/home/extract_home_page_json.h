@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "home/home_page_modal.h"
+
+namespace tolvan {
+
+/// Loads the home document behind the loading overlay and tells the home pages when it is there.
+class ExtractHomePageJson : public Component {
+public:
+    static inline Ref<ExtractHomePageJson> Instance;
+    static inline Event<> _OnHomePageDataLoad;
+
+    /// Has a `CanvasGroup` and a `LoadingScreen`.
+    Ref<Object> LoadingPage;
+    HomePageModal HPM;
+
+    /// Takes the place of a load that is still under way.
+    void LoadHomePageData();
+    void _DeactiveLoadingScreeen() { closeOverlayAfter(1); }
+
+protected:
+    void onCreate() override { Instance = *this; }
+    void onActivate() override;
+
+private:
+    void onAnswer(const std::string& text);
+    void ExtractHomePageData(const Json& document);
+    void askForStandard();
+    void giveUpAfter(float seconds);
+    void closeOverlayAfter(float seconds);
+};
+
+} // namespace tolvan

@@ -1,0 +1,170 @@
+#include "home/leval_map_genrator.h"
+
+#include "engine/base/format.h"
+#include "engine/storage/settings.h"
+#include "engine/telemetry/telemetry.h"
+#include "engine/tween/tween.h"
+#include "home/gameui_manager.h"
+#include "home/map_controller.h"
+#include "home/map_layout.h"
+#include "services/services.h"
+#include "services/sound_manager.h"
+
+namespace tolvan {
+namespace {
+
+constexpr float buildPause = 0.1f;
+
+void sendButtonClickEvent(std::string_view button_type) {
+    analytics().send("map_button_click", {{"button_type", button_type}, {"payload", ""}});
+}
+
+/// The body grows, and then its buttons spring up.
+void popOpen(Object& panel, Object& body, std::vector<Ref<Button>> buttons) {
+    panel.setActive(true);
+    tween::scale(body, 1, 0.5f, {.then = [buttons] {
+                     for (Button& button : buttons)
+                         tween::scale(button.object(), 1, 0.3f, {.ease = Ease::OutBack});
+                 }});
+}
+
+void popShut(Ref<Object> panel, Object& body, std::vector<Ref<Button>> buttons) {
+    tween::killAll(body);
+    tween::scale(body, 0, 0.2f, {.then = [panel, buttons] {
+                     SoundManager::Instance->_PlayOneShotClip(SoundManager::Instance->m_uiclosepopup, 1);
+                     panel->setActive(false);
+                     for (Button& button : buttons) {
+                         tween::killAll(button.object());
+                         button.object().scaled(0);
+                     }
+                 }});
+}
+
+} // namespace
+
+void LevalMapGenrator::onCreate() {
+    claim(Instance, *this);
+    SoundManager::Instance->m_loopedaudiosource->stop();
+}
+
+void LevalMapGenrator::onActivate() {
+    openingCounter_ = start(countUp(0, 49, 0.04f));
+    m_mylevelno = 1;
+    listen(m_playbutton->onClick, &LevalMapGenrator::_OnPlayBUtton);
+    listen(m_closebutton->onClick, &LevalMapGenrator::_OnCloseButton);
+    listen(m_LogOutbutton->onClick, &LevalMapGenrator::_OnLogOutButton);
+    listen(m_Okbutton->onClick, &LevalMapGenrator::_OnOkButton);
+    listen(m_Logoutclosebutton->onClick, &LevalMapGenrator::_OnLogoutcloseButton);
+    listen(m_Explorebutton->onClick, &LevalMapGenrator::_OnExploreButton);
+    listen(m_ExploreClosebutton->onClick, &LevalMapGenrator::_OnExplorecloseButton);
+    listen(m_Resumebutton->onClick, &LevalMapGenrator::_OnExplorecloseButton);
+}
+
+Task LevalMapGenrator::_GenratePages() {
+    const HomePageModal& model = m_leveldata->HPM;
+    m_ExploreUsername->setText("Hi " + model.username);
+    CurrentLevelNumber = model.current_level.level_id;
+    for (const Chapters& chapter : model.chapters) {
+        co_await seconds(buildPause);
+        for (const std::vector<Games>& activities : splitIntoPages(chapter.activities)) {
+            mapController->addPage().Create(activities);
+            co_await seconds(buildPause);
+        }
+    }
+    co_await seconds(buildPause);
+    _LevelGenratedFillData.raise();
+    mapController->activeButton = CurrentLevel;
+    mapController->StartMapController();
+    start(finishLoading());
+    _openExplorePanel();
+}
+
+Task LevalMapGenrator::countUp(int from, int to, float secondsPerStep) {
+    for (int percent = from; percent <= to; ++percent) {
+        m_percentage->setText(format("{}%", percent));
+        m_loaderImage->fillAmount = percent / 100.f;
+        co_await seconds(secondsPerStep);
+    }
+}
+
+Task LevalMapGenrator::finishLoading() {
+    // Two counters writing at once would make the bar flicker between them.
+    openingCounter_.stop();
+    co_await countUp(50, 100, 0.02f);
+    co_await tween::fade(m_loadingpage->get<CanvasGroup>(), 0, 0.1f);
+    m_loadingpage->setActive(false);
+}
+
+void LevalMapGenrator::_OpenLeveLevelPopup(const Games& m_mygamedata, int m_levelnumber) {
+    analytics().send("level_button_click", {{"level_id", m_mygamedata.id}, {"level_number", m_levelnumber}});
+    if (std::exchange(m_popupbool, true))
+        return;
+    settings().setString("ThemeName", m_mygamedata.background_area);
+    settings().setString("GameModeName", m_mygamedata.practice_mode);
+    settings().setInt("GameId", m_mygamedata.id);
+    settings().setInt("LevelNo", m_levelnumber);
+    settings().save();
+    m_levelno->setText(format("Level {}", m_levelnumber));
+    m_levelname->setText(m_mygamedata.title);
+    popOpen(m_leveldescriptionpanel, m_levelpopup, {m_playbutton, m_closebutton});
+    if (m_mygamedata.star_count <= std::ssize(m_Crowns))
+        showCrowns(m_mygamedata.star_count);
+    m_scenename = m_mygamedata.game.slug;
+}
+
+void LevalMapGenrator::showCrowns(int earned) {
+    for (int i = 0; i < std::ssize(m_Crowns); ++i)
+        m_Crowns[i]->sprite = i < earned ? m_WinCrown : m_ComCrown;
+}
+
+void LevalMapGenrator::_OnPlayBUtton() {
+    sendButtonClickEvent("level_popup_play");
+    if (!loadGameScene(m_scenename))
+        return;
+    m_playbutton->interactable = false;
+    m_closebutton->interactable = false;
+    SoundManager::Instance->_PlayOneShotClip(SoundManager::Instance->m_levelpopupplay, 1);
+}
+
+void LevalMapGenrator::_OnCloseButton() {
+    sendButtonClickEvent("level_popup_close");
+    popShut(m_leveldescriptionpanel, m_levelpopup, {m_playbutton, m_closebutton});
+    showCrowns(0);
+    m_popupbool = false;
+}
+
+void LevalMapGenrator::_openExplorePanel() {
+    if (settings().getInt("RedirectToHome", 1) != 1)
+        return;
+    _OnExploreButton();
+    settings().setInt("RedirectToHome", 0);
+    settings().save();
+}
+
+void LevalMapGenrator::_OnExploreButton() {
+    sendButtonClickEvent("explore_open");
+    popOpen(m_ExplorePanel, explorePopUp, {m_ExploreClosebutton});
+}
+
+void LevalMapGenrator::_OnExplorecloseButton() {
+    sendButtonClickEvent("explore_close");
+    popShut(m_ExplorePanel, explorePopUp, {m_ExploreClosebutton});
+}
+
+void LevalMapGenrator::_OnLogOutButton() {
+    sendButtonClickEvent("logout_open");
+    popOpen(m_LogoutPanel, m_LooutPopup, {m_Okbutton, m_Logoutclosebutton});
+}
+
+void LevalMapGenrator::_OnLogoutcloseButton() {
+    sendButtonClickEvent("logout_close");
+    popShut(m_LogoutPanel, m_LooutPopup, {m_Okbutton, m_Logoutclosebutton});
+}
+
+void LevalMapGenrator::_OnOkButton() {
+    sendButtonClickEvent("logout_ok");
+    deleteAllSettings();
+    loadFirstRunScene();
+}
+
+} // namespace tolvan
