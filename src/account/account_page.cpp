@@ -1,15 +1,17 @@
 #include "account/account_page.h"
 
 #include "engine/scene/input.h"
-#include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "home/gameui_manager.h"
 
+#include <algorithm>
+
 namespace tolvan {
 
-void AccountPage::appear(std::initializer_list<Ref<InputField>> fields) {
-    shownInFrame_ = gameTime().frame();
-    for (InputField& field : fields)
+void AccountPage::appear(std::vector<Ref<InputField>> fields) {
+    fields_ = std::move(fields);
+    takesBackKey_ = false;
+    for (InputField& field : fields_)
         field.clear();
     CanvasGroup& group = object().get<CanvasGroup>();
     group.alpha = 0;
@@ -24,9 +26,12 @@ void AccountPage::switchTo(Object& page) {
 }
 
 void AccountPage::update() {
-    // One press of the key goes back one page, whichever of the two pages is updated first.
-    if (previousPage && input().keyDown(Key::Escape) && gameTime().frame() != shownInFrame_)
+    if (previousPage && takesBackKey_ && input().keyDown(Key::Escape))
         goBack();
+}
+
+void AccountPage::lateUpdate() {
+    takesBackKey_ = std::ranges::none_of(fields_, [](const InputField& field) { return field.focused(); });
 }
 
 bool AccountPage::complain(std::string_view message) {

@@ -4,8 +4,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 
-#include <initializer_list>
-
 namespace tolvan {
 
 /// What the account pages have in common. A request in flight is lost when its page is hidden.
@@ -17,10 +15,11 @@ public:
 
 protected:
     /// Fades the page in and empties its fields. Call it in `onActivate`.
-    void appear(std::initializer_list<Ref<InputField>> fields);
+    void appear(std::vector<Ref<InputField>> fields);
     void switchTo(Object& page);
     virtual void goBack() { switchTo(previousPage); }
     void update() override;
+    void lateUpdate() override;
 
     /// Shows a check's message, if there is one, and says whether there was.
     static bool complain(std::string_view message);
@@ -28,7 +27,9 @@ protected:
     static bool showError(const Json& answer);
 
 private:
-    long shownInFrame_ = 0;
+    std::vector<Ref<InputField>> fields_;
+    /// Clear while the back key is meant for the keyboard, or was for the page that has just left.
+    bool takesBackKey_ = false;
 };
 
 } // namespace tolvan

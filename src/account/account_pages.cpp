@@ -16,10 +16,10 @@ using Content = InputField::Content;
 FormSheet welcomeSheet(Object& canvas, std::string name, std::string title) {
     const FormSheet sheet(canvas, std::move(name), std::move(title));
     sheet.paper.at(0, -150);
-    Object& heading = sheet.paper.child("title").sized(520, 130);
-    ui::image(heading.addChild("logo").at(0, 310), "ui/logo");
-    ui::image(heading.addChild("zarel").at(-350, 30).sized(180, 180), "characters/zarel_portrait");
-    ui::image(heading.addChild("quarn").at(350, 30).sized(180, 180), "characters/quarn_portrait");
+    Object& heading = sheet.paper.child("title").sized(470, 160);
+    ui::image(heading.addChild("logo").at(0, 320), "ui/logo");
+    ui::image(heading.addChild("zarel").at(-325, 4).sized(156, 156), "characters/zarel_portrait");
+    ui::image(heading.addChild("quarn").at(325, 4).sized(156, 156), "characters/quarn_portrait");
     return sheet;
 }
 

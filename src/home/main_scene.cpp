@@ -107,6 +107,11 @@ Object& buildChaptersPage(Object& home, GameuiManager& pages, const CardHooks& c
     chapters.chapterColors = chapterColors();
     chapters.cardPicture = cards.picture;
     page.page.add<ChapterJson>();
+
+    // The way back from one topic's map.
+    page.list->parent()->stretched({56, 56, 130, 220});
+    Object& wholeMap = page.sheet.addChild("whole map").anchored(anchor::bottom).at(0, 134).sized(600, 140);
+    ui::button(wholeMap, "The whole map", theme::teal, "map").onClick.add(wholeMap, [] { scene().reload(); });
     return page.page;
 }
 
@@ -137,11 +142,11 @@ void buildHome(Object& canvas, GameuiManager& pages, const CardHooks& cards) {
     home.addChild("ground").stretched().add<MapGround>();
 
     const auto corner = [&](std::string name, float x) -> Object& {
-        return home.addChild(std::move(name)).anchored(anchor::topLeft).at(x, -100);
+        return home.addChild(std::move(name)).anchored(anchor::topLeft).at(x, -85);
     };
-    buildProfile(home, ui::iconButton(corner("profile", 100), "user", theme::blue));
+    buildProfile(home, ui::iconButton(corner("profile", 95), "user", theme::blue));
     if (cards.openCollection)
-        ui::iconButton(corner("cards", 250), "cards", theme::purple).onClick.add(home, cards.openCollection);
+        ui::iconButton(corner("cards", 240), "cards", theme::purple).onClick.add(home, cards.openCollection);
 
     pages.m_AllPages = {buildTrainingPage(home), buildActivitiesPage(home, pages),
                         buildChaptersPage(home, pages, cards)};

@@ -19,7 +19,7 @@ struct Tip {
 
 constexpr Tip tips[] = {
     {"home/road", "Follow the road and tap a number to play that level."},
-    {"map/crown.won", "Play well to win up to three stars and crowns in every level."},
+    {"map/crown.won", "Play well to win three stars and three crowns."},
     {"game_icons/agility", "Training has new games for you each day. Chapters takes you to any topic."},
 };
 
@@ -120,6 +120,19 @@ void buildAvatar(Object& map) {
     group.add<RotateAvatar>().maskRect = portrait;
 }
 
+void buildTopBar(Object& map, LevalMapGenrator& generator) {
+    Object& bar = map.addChild("top bar").spanning(1, 170).pivoted(anchor::top);
+    ui::box(bar, theme::paper, 0);
+    ui::box(bar.addChild("rim").spanning(0, 8), theme::sand, 0);
+    bar.add<Blocker>();
+    ui::image(bar.addChild("sign").sized(350, 138), "ui/logo");
+    const auto place = [&](std::string name, float x) -> Object& {
+        return bar.addChild(std::move(name)).anchored(anchor::right).at(x, 0);
+    };
+    generator.m_Explorebutton = ui::iconButton(place("explore", -240), "compass", theme::teal);
+    generator.m_LogOutbutton = ui::iconButton(place("logout", -95), "logout", theme::orange);
+}
+
 Object& buildMap(Object& ground) {
     Object& map = ground.addChild("map").stretched();
     map.add<AudioSource>(AudioClip("music/intro"), AudioSourceOptions{.loop = true, .autoplay = true});
@@ -133,12 +146,7 @@ Object& buildMap(Object& ground) {
     controller.clearance = {.top = 600, .bottom = 880};
     generator.mapController = controller;
     buildAvatar(map);
-
-    const auto corner = [&](std::string name, float x) -> Object& {
-        return map.addChild(std::move(name)).anchored(anchor::topRight).at(x, -100);
-    };
-    generator.m_Explorebutton = ui::iconButton(corner("explore", -250), "compass", theme::teal);
-    generator.m_LogOutbutton = ui::iconButton(corner("logout", -100), "logout", theme::orange);
+    buildTopBar(map, generator);
     buildLevelPopUp(map, generator);
     buildExplorePanel(map, generator);
     buildLogoutPanel(map, generator);

@@ -191,7 +191,11 @@ TEST_F(AccountPages, TheBackKeyGoesBackOnePageAtATime) {
     fill("email", "asha@school.org");
     player.press("continue");
     player.waitFor("reset page/sheet");
-    for (const char* page : {"forgot page/sheet", "login page/sheet", "login page/sheet"}) {
+    player.press("password");
+    picture("keyboard");
+    // The first press only puts the keyboard away.
+    for (const char* page :
+         {"reset page/sheet", "forgot page/sheet", "login page/sheet", "login page/sheet"}) {
         player.key(Key::Escape);
         player.waitFor(page);
     }

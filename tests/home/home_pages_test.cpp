@@ -183,7 +183,11 @@ TEST_F(Home, ATopicIsAskedForOnce) {
     EXPECT_EQ(player.find("topic 1/picture").value().sprite, "cards/tower_builder");
     player.press("topic 1");
     waitForMap(player);
-    openMap();
+    const std::size_t wholeMaps = sent("map").size();
+    player.press("Chapters");
+    player.press("whole map");
+    waitForMap(player);
+    EXPECT_EQ(sent("map").size(), wholeMaps + 2) << "the home data and the map";
     EXPECT_EQ(sent("map?topic_id=1").size(), 1u);
     EXPECT_THAT(folder.read("telemetry.jsonl"),
                 HasSubstr(R"("topic_select_click","parameters":{"topic_id":1})"));
