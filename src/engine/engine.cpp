@@ -26,7 +26,7 @@ void Engine::step() {
     stepPhysics();
     scene_.update();
     scheduler_.step();
-    tweener_.step(time_.delta());
+    tweener_.step();
     scene_.animate();
     scene_.lateUpdate();
     scene_.destroyDoomed();

@@ -40,6 +40,8 @@ struct Options {
     int loops = 1;
     /// Every second loop runs backwards.
     bool yoyo = false;
+    /// Runs on even while game time stands still.
+    bool realTime = false;
     /// Called on completion, provided the tweened object still exists.
     std::function<void()> then{};
 };

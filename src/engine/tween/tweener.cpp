@@ -1,5 +1,7 @@
 #include "engine/tween/tweener.h"
 
+#include "engine/scene/time.h"
+
 #include <cmath>
 
 namespace tolvan {
@@ -30,10 +32,11 @@ void Tweener::killAll(const Object& object) {
             Tween(tween).kill();
 }
 
-void Tweener::step(float seconds) {
-    for (std::size_t i = 0, count = seconds > 0 ? tweens_.size() : 0; i < count; ++i) {
+void Tweener::step() {
+    for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         RunningTween& tween = *tweens_[i];
-        if (!tween.alive())
+        const float seconds = tween.realTime ? Time::step : gameTime().delta();
+        if (!tween.alive() || seconds <= 0)
             continue;
         try {
             if (!tween.advance(seconds) && !std::exchange(tween.ended, true) && tween.then)
@@ -71,7 +74,7 @@ Tween run(Object& owner, float duration, std::function<Apply()> begin, Options o
         apply(eased(options.ease, turns > 1 ? 2 - turns : turns));
         return true;
     };
-    return Tweener::current().add(std::make_shared<RunningTween>(owner, std::move(advance), std::move(then)));
+    return Tweener::current().add(std::make_shared<RunningTween>(owner, std::move(advance), std::move(then), Tween(), options.realTime));
 }
 
 Tween sequence(Object& owner, std::vector<std::function<Tween()>> steps, int loops) {

@@ -14,6 +14,7 @@ struct RunningTween {
     std::function<void()> then{};
     /// A sequence's current step, which dies with it.
     Tween step{};
+    bool realTime = false;
     bool ended = false;
 };
 
@@ -22,7 +23,7 @@ class Tweener : public Current<Tweener> {
 public:
     Tween add(std::shared_ptr<RunningTween> tween);
     void killAll(const Object& object);
-    void step(float seconds);
+    void step();
 
 private:
     std::vector<std::shared_ptr<RunningTween>> tweens_;

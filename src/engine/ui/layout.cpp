@@ -13,7 +13,7 @@ struct Row {
 std::vector<Row> rowsOf(const Object& parent, int columns, float gap) {
     std::vector<Row> rows;
     for (Object* child : parent.children()) {
-        if (!child->active())
+        if (!child->active() || child->anchorMin != child->anchorMax)
             continue;
         if (rows.empty() || std::ssize(rows.back().members) >= columns)
             rows.push_back({{}, {-gap, 0}});

@@ -5,6 +5,7 @@
 namespace tolvan {
 
 /// Places its object's active children, at their own sizes, in a row or a column or a grid of rows.
+/// Children that stretch with their parent are left alone.
 class Layout : public Component {
 public:
     static constexpr int oneRow = 1 << 30;

@@ -1,0 +1,22 @@
+#include "frame/end/closing_dialogue.h"
+
+#include "frame/dialogue/dialogue_system.h"
+#include "frame/hints/hint_controller.h"
+#include "frame/level/extract_game_start_page.h"
+
+namespace tolvan {
+
+void playClosingDialogue(Component& page, const DialogModal& script, const std::string& mode,
+                         std::function<void()> showPage) {
+    // Listen first: an empty script finishes at once.
+    DialogueSystem::_OnFinishDailogue.add(page, [showPage](const std::string&) {
+        HintController::_PopupButtons.raise();
+        ExtractGameStartPage::_OnDisableParticleEffect.raise();
+        showPage();
+    });
+    DialogueSystem::_NotyfyOnDailogueStart("a");
+    DialogueSystem::Instance->m_dialogues = script;
+    DialogueSystem::Instance->_OpenDialogueSystem(mode);
+}
+
+} // namespace tolvan

@@ -1,0 +1,171 @@
+#include "frame/end/end_pages.h"
+
+#include "engine/base/format.h"
+#include "frame/effects/flourishes.h"
+#include "frame/effects/pop_ups.h"
+#include "frame/effects/won_effect.h"
+#include "frame/end/game_complete.h"
+#include "frame/end/game_failed.h"
+#include "frame/end/game_over_ui.h"
+#include "frame/end/try_again_ui.h"
+#include "frame/level/level_flow.h"
+
+namespace tolvan {
+namespace {
+
+constexpr float contentWidth = 780;
+
+Object& addPage(Object& canvas, const std::string& name) {
+    Object& page = canvas.addChild(name).inactive();
+    ui::sheet(page, layer::endPage, theme::night.withAlpha(0.5f)).alpha = 0;
+    return page;
+}
+
+/// A panel that grows round a column of contents, under a title.
+Object& addPanel(Object& page, std::string title, Color color) {
+    Object& panel = page.addChild("panel").at(0, 40).sized(920, 0);
+    ui::panel(panel);
+    Layout& column = ui::column(panel);
+    column.padding = {.top = 120, .bottom = 70};
+    column.fitsHeight = true;
+    Object& rim = panel.addChild("rim").stretched();
+    ui::ribbon(rim.addChild("title").anchored(anchor::top).at(0, -10), std::move(title), color);
+    return panel;
+}
+
+/// Three stars in an arch, each at scale 0 over its socket.
+std::vector<Ref<Image>> addStars(Object& panel, const Sprite& sprite) {
+    Object& arch = panel.addChild("stars").sized(contentWidth, 290);
+    std::vector<Ref<Image>> stars;
+    for (const int side : {-1, 0, 1}) {
+        const float size = side == 0 ? 270 : 220;
+        Object& socket = arch.addChild("socket").at(side * 255, side == 0 ? 15 : -30).sized(size, size).turned(-12 * side);
+        ui::image(socket, "ui/star_empty", theme::white.withAlpha(0.35f));
+        stars.push_back(ui::image(socket.addChild(format("star {}", side + 2)).stretched().scaled(0), sprite));
+    }
+    return stars;
+}
+
+Text& addScore(Object& panel) {
+    Object& block = panel.addChild("result").sized(contentWidth, 200);
+    ui::label(block.addChild("heading").at(0, 70).sized(400, 60), "Score", ui::colored(ui::body, theme::softInk));
+    return ui::label(block.addChild("score").at(0, -30).sized(contentWidth, 150), "0",
+                     {.size = 130, .color = theme::orange, .bold = true});
+}
+
+void addBonusRow(Object& panel, const std::string& name, Ref<Text>& header, Ref<Text>& value) {
+    Object& row = panel.addChild(name).sized(contentWidth, 104).inactive();
+    ui::card(row, theme::parchment);
+    header = ui::label(row.addChild("header").stretched({36, 220, 0, 8}), "", {.size = 48, .align = Align::Left});
+    value = ui::label(row.addChild("value").stretched({560, 36, 0, 8}), "", {.size = 56, .bold = true, .align = Align::Right});
+}
+
+void addScoreAndBonuses(Object& panel, GameEndPage& end) {
+    end.m_HighScore = addScore(panel);
+    addBonusRow(panel, "bonus 1", end.m_header_1, end.m_score_1);
+    addBonusRow(panel, "bonus 2", end.m_header_2, end.m_score_2);
+}
+
+Object& addButtonRow(Object& panel) {
+    Object& row = panel.addChild("buttons").sized(contentWidth, 180);
+    ui::row(row, 36).alignment = anchor::bottom;
+    return row;
+}
+
+void popIn(Object& row) {
+    ScalePopupAnimation& popups = row.add<ScalePopupAnimation>();
+    for (Object* button : row.children())
+        popups.m_popups.push_back(button->scaled(0));
+}
+
+Button& addMenuButton(Object& row) {
+    return ui::iconButton(row.addChild("menu").sized(150, 150), "home", theme::blue);
+}
+
+Button& addRetryButton(Object& row) {
+    return ui::button(row.addChild("replay").sized(500, 150), "Try again", theme::green, "replay");
+}
+
+} // namespace
+
+Object& buildGameCompletePage(Object& canvas, GameEndPage& end) {
+    Object& page = addPage(canvas, "win page");
+    addRays(page.addChild("rays").at(0, 420).sized(1100, 1100), theme::gold.withAlpha(0.7f));
+    Object& panel = addPanel(page, "Level complete!", theme::green);
+    GameComplete& complete = page.add<GameComplete>();
+    complete.m_winobject = buildWonEffect;
+    complete.m_stars = addStars(panel, "ui/star");
+    complete.m_blanksprite = "ui/star_empty";
+    addScoreAndBonuses(panel, end);
+
+    Object& buttons = addButtonRow(panel);
+    complete.m_mainmenu = addMenuButton(buttons);
+    complete.m_replay = ui::iconButton(buttons.addChild("replay").sized(150, 150), "replay", theme::orange);
+    complete.m_nextbutton = ui::button(buttons.addChild("next").sized(380, 150), "Next", theme::green, "next");
+    popIn(buttons);
+    return page;
+}
+
+Object& buildGameOverPage(Object& canvas, GameEndPage& end, Object& report) {
+    Object& page = addPage(canvas, "win page");
+    addRays(page.addChild("rays").at(0, 420).sized(1100, 1100), theme::gold.withAlpha(0.7f));
+    Object& panel = addPanel(page, "", theme::green);
+    Object& trophy = panel.addChild("trophy");
+    ui::image(trophy, "ui/trophy");
+    trophy.add<SinglePopUp>();
+    addScoreAndBonuses(panel, end);
+    page.addChild("confetti").at(0, 400).add<ParticleSystem>(confetti());
+
+    GameOverUI& over = page.add<GameOverUI>();
+    over.m_Goodtext = panel.child("rim/title/label").get<Text>();
+    over.m_GraphPanel = report;
+    over.m_TaptoContinue =
+        ui::button(addButtonRow(panel).addChild("next").sized(680, 150), "Tap to continue", theme::green, "next");
+    return page;
+}
+
+Object& buildGameFailedPage(Object& canvas) {
+    Object& page = addPage(canvas, "loss page");
+    Object& panel = addPanel(page, "Not this time", theme::purple);
+    GameFailed& failed = page.add<GameFailed>();
+    for (const Image& star : addStars(panel, "ui/star_empty"))
+        failed.m_stars.push_back(star.object());
+    failed.m_highscore = addScore(panel);
+
+    Object& buttons = addButtonRow(panel);
+    failed.m_menu = addMenuButton(buttons);
+    failed.m_replay = addRetryButton(buttons);
+    popIn(buttons);
+    return page;
+}
+
+Object& buildTryAgainPage(Object& canvas) {
+    Object& page = addPage(canvas, "loss page");
+    Object& panel = addPanel(page, "Not this time", theme::purple);
+    TryAgainUI& again = page.add<TryAgainUI>();
+    ui::image(panel.addChild("picture"), "ui/try_again");
+
+    again.m_Title = panel.addChild("time out").sized(contentWidth, 100);
+    ui::row(again.m_Title);
+    ui::image(again.m_Title->addChild("stopwatch"), "ui/stopwatch");
+    ui::label(again.m_Title->addChild("text").sized(350, 100), "Time's up!", ui::colored(ui::heading, theme::red));
+    ui::label(panel.addChild("comfort").sized(contentWidth, 70), "Every try makes you better.");
+    again.ReportContainer = panel.addChild("report").sized(contentWidth + 20, 480);
+    again.ContentReportParent = ui::scrollList(again.ReportContainer, 12).content();
+
+    Object& buttons = addButtonRow(panel);
+    addMenuButton(buttons).onClick.add(again, [] { level().goHome(); });
+    again.btnTryAgain = addRetryButton(buttons);
+    popIn(buttons);
+    return page;
+}
+
+Object& buildUploadNotice(Object& canvas) {
+    Object& notice = canvas.addChild("not saved").anchored(anchor::bottom).at(0, 50).sized(860, 76).inactive();
+    notice.onLayer(layer::report + 10).add<SinglePopUp>();
+    ui::box(notice, theme::red);
+    ui::label(notice, "Your result could not be saved.", {.color = theme::white, .bold = true});
+    return notice;
+}
+
+} // namespace tolvan

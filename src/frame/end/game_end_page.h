@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/ui/text.h"
+#include "frame/level/extract_game_start_page.h"
+
+namespace tolvan {
+
+/// Where a game and the frame meet at the end of a level. The game sets its score and counts, may call
+/// `GetBONUSPoints` for its own bonus text, and activates the win page, which starts the end sequence.
+class GameEndPage : public Component {
+public:
+    static inline Ref<GameEndPage> Instance;
+
+    /// The stars are awarded, or the level is lost: the game fills the result tree now.
+    static inline Event<> _UploadJsonDataNow;
+    static inline Event<> _CallEndGameAPI;
+    static inline Event<> _OnGameEndDataReceved;
+
+    // Set by the game.
+    /// The score without bonuses; the end sequence adds them to it.
+    int m_gamescorecount = 0;
+    int LiveRemaining = 0;
+    int SpeedyAnswers = 0;
+    int PerfectSets = 0;
+    int LongestStreak = 0;
+    int AccurateAnswer = 0;
+    int TimeRemaining = 0;
+    int Error = 0;
+    int m_SpeedyAnspoints = 0;
+    std::vector<bool> m_AnsStatus;
+    bool m_gameoverByTime = false;
+
+    // Set by `GetBONUSPoints`.
+    int m_PerfectSetScorePoints = 0;
+    int m_AccuratePoints = 0;
+    int m_Consistancypoints = 0;
+    int m_RemaningTimePoints = 0;
+    int m_RemaningLivesPoints = 0;
+
+    // Set by the end sequence.
+    int m_NormalScorePoints = 0;
+    int StarCount = 0;
+    bool starsAwarded = false;
+
+    Ref<Text> m_HighScore, m_header_1, m_header_2, m_score_1, m_score_2;
+
+    void GetBONUSPoints();
+    /// The game's score plus every bonus. Meaningful until the end sequence has added them.
+    int TotalScore() const;
+    /// Starts the end sequence: bonus rows, count-up, stars, and the two upload events.
+    void SetGameEndData();
+
+    static void _Notyfy_OnUploadJsonData();
+    static void _NotyfyOnCallEndGameAPI() { _CallEndGameAPI.raise(); }
+
+protected:
+    void onCreate() override { claim(Instance, *this); }
+
+private:
+    Task LogoStartAnimation();
+    void writeBonusRows(const Display& display);
+    void showRow(int row, const char* header, int count);
+};
+
+inline GameEndPage& endPage() {
+    return GameEndPage::Instance;
+}
+
+} // namespace tolvan

@@ -1,0 +1,120 @@
+#include "frame/frame.h"
+
+#include "frame/dialogue/dialogue_panel.h"
+#include "frame/effects/collecting_effect.h"
+#include "frame/end/data_to_be_sent.h"
+#include "frame/end/end_pages.h"
+#include "frame/end/out_bound_communicator.h"
+#include "frame/hints/hint_controller.h"
+#include "frame/level/game_home_page_script.h"
+#include "frame/level/level_flow.h"
+#include "frame/level/pause_ui.h"
+#include "frame/level/play_button.h"
+#include "frame/level/scenery.h"
+#include "frame/level/start_pages.h"
+#include "frame/report/graph_controller.h"
+#include "frame/report/older_report.h"
+#include "frame/report/victory_pages.h"
+#include "services/services.h"
+#include "services/sound_manager.h"
+
+namespace tolvan {
+namespace {
+
+/// On an end page: clears the screen for it.
+class Curtain : public Component {
+public:
+    explicit Curtain(CanvasGroup& inGame) : inGame_(inGame) {}
+
+protected:
+    void onActivate() override {
+        inGame_->takesPointer = false;
+        tween::fade(inGame_, 0, 0.3f);
+    }
+
+private:
+    Ref<CanvasGroup> inGame_;
+};
+
+void addInGameScreen(Object& canvas, Frame& frame, LevelFlow& flow) {
+    Object& inGame = canvas.addChild("game").stretched();
+    frame.inGame = inGame.add<CanvasGroup>(0);
+    frame.stage = inGame.addChild("stage").stretched();
+    frame.hud = inGame.addChild("hud").stretched().onLayer(layer::hud);
+    frame.score = hud::addScore(frame.hud);
+    buildCollectingEffect(inGame, frame.score->object().child("coin"));
+    buildHintScroll(canvas);
+
+    PauseUI& pausePanel = buildPausePanel(canvas);
+    frame.pause = buildPauseButton(frame.hud, pausePanel.object());
+    frame.resume = pausePanel.m_ResumeButton;
+    frame.restart = pausePanel.m_RestartButton;
+    flow.onEnded.add(pausePanel, [&pausePanel, pause = frame.pause](Outcome) {
+        pause->object().setActive(false);
+        pausePanel.object().setActive(false);
+        hints().dismiss();
+    });
+}
+
+void addOpeningPages(Object& canvas, Object& holder, Frame& frame, const FrameOptions& options) {
+    const std::string iconName = "game_icons/" + scene().name();
+    const Sprite icon = Sprite::exists(iconName) ? Sprite(iconName) : Sprite("ui/logo");
+    MenuController& menu = holder.add<MenuController>();
+    buildLoadingPage(canvas, menu, icon);
+    buildStartPage(canvas, menu, icon);
+    buildNote(canvas, menu);
+    frame.play = menu.m_playebutton;
+    frame.play->object().get<PlayButton>().m_IngameUI = frame.inGame;
+
+    GameHomePageScript& firstVisit = holder.add<GameHomePageScript>();
+    firstVisit.m_gameName = menu.m_Loadingpage->child("title").get<Text>();
+    // As part of the start page, the instructions come into view when the intro dialogue is over.
+    if (!options.instructions.empty())
+        firstVisit.m_InstrucTionPanel = buildInstructionPanel(menu.details, options.instructions);
+}
+
+void addEndPages(Object& canvas, Object& holder, Frame& frame, const FrameOptions& options) {
+    GameEndPage& end = holder.add<GameEndPage>();
+    GraphController& graph = holder.add<GraphController>();
+    holder.add<DataToBeSent>();
+    OutBoundCommunicator& uploader = holder.add<OutBoundCommunicator>();
+    uploader._dataValidator = options.masks;
+    uploader.failureNotice = buildUploadNotice(canvas);
+
+    if (options.winPage == WinPage::Complete) {
+        buildReport(canvas, graph);
+        frame.winPage = buildGameCompletePage(canvas, end);
+        buildVictoryCards(canvas, false);
+    } else if (options.winPage == WinPage::GameOver) {
+        frame.winPage = buildGameOverPage(canvas, end, buildOlderReport(canvas));
+    }
+    if (options.lossPage != LossPage::None)
+        frame.lossPage = options.lossPage == LossPage::Failed ? buildGameFailedPage(canvas) : buildTryAgainPage(canvas);
+    for (const Ref<Object>& page : {frame.winPage, frame.lossPage})
+        if (page)
+            page->add<Curtain>(frame.inGame);
+}
+
+} // namespace
+
+Frame buildFrame(Scene& scene, const FrameOptions& options) {
+    addServices(scene);
+    SoundManager::isPracticeMode = [] { return MenuController::Instance && hintMode() == GameHintMode::practice; };
+
+    Object& canvas = scene.canvas();
+    Object& holder = scene.world().addChild("level");
+    holder.add<ExtractGameStartPage>().m_introduction = options.introduction;
+    LevelFlow& flow = holder.add<LevelFlow>();
+    flow.savingSheet = buildSavingSheet(canvas);
+
+    Frame frame;
+    frame.background = buildBackground(canvas);
+    buildWeather(canvas);
+    addInGameScreen(canvas, frame, flow);
+    addOpeningPages(canvas, holder, frame, options);
+    addEndPages(canvas, holder, frame, options);
+    buildDialogue(canvas);
+    return frame;
+}
+
+} // namespace tolvan

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/ui/widgets.h"
+#include "frame/hints/hint_structure.h"
+
+namespace tolvan {
+
+/// The hint scroll: unrolls, and types a hint line by line while the mentor speaks.
+class HintController : public Component {
+public:
+    static inline Ref<HintController> Instance;
+
+    /// The scroll starts to close: the game may go on.
+    static inline Event<> _HintFinished;
+    /// An end page is appearing, and its buttons should pop in.
+    static inline Event<> _PopupButtons;
+
+    /// How far each roller moves when the scroll opens.
+    static constexpr float rollerTravel = 325;
+
+    /// What the next opening shows.
+    HintStructure m_hintstructure;
+
+    Ref<CanvasGroup> group;
+    /// Keeps touches from the game from the moment a hint is asked for.
+    Ref<Blocker> blocker;
+    Ref<Object> m_hintscroll, m_upper, m_lower, zarelGO;
+    Ref<Text> m_hinttext;
+    Ref<Button> m_next, m_privious, m_finish, m_skip, m_bluedot;
+
+    /// Reads the key "hint_structure" of a question.
+    static HintStructure parseJsonObject(const Json& q);
+
+    /// Mind the name: true when there is nothing to show.
+    bool _HintAvailable() const;
+    void _OpenHint();
+    void _OpenHint(HintStructure m_h);
+    /// From `_OpenHint` until `_HintFinished`.
+    bool isOpen() const { return blocker->enabled(); }
+    /// Takes the scroll away at once, without `_HintFinished`.
+    void dismiss();
+
+protected:
+    void onCreate() override;
+
+private:
+    Task _HintOpennAnimation();
+    Task _TypeWriterEffect();
+    Task _CloseHint();
+    void showPage(int page);
+    void stopLine();
+    void offerNextMove();
+    void hideMoves();
+    void rollUp();
+    void _SkipMethod();
+    void _FinishMethod();
+    void _BlueDotMethod();
+
+    /// The open hint's pages that have lines. The game may set the next hint meanwhile.
+    std::vector<Pages> pages_;
+    int m_curruntpage = 0;
+    int m_curruntline = 0;
+    TaskHandle typing_;
+};
+
+/// The scene's hint scroll.
+inline HintController& hints() {
+    return HintController::Instance;
+}
+
+Object& buildHintScroll(Object& canvas);
+
+} // namespace tolvan

@@ -1,0 +1,31 @@
+#include "frame/level/game_home_page_script.h"
+
+#include "engine/scene/scene.h"
+#include "engine/storage/settings.h"
+#include "frame/level/extract_game_start_page.h"
+
+namespace tolvan {
+
+void GameHomePageScript::onActivate() {
+    listen(ExtractGameStartPage::_OnJsonDowanLodAssingData,
+           [this] { SetHomePageData(ExtractGameStartPage::Instance->GSPM); });
+}
+
+void GameHomePageScript::OpenInstructionPanelFirstTime() {
+    if (settings().has(scene().name()))
+        return;
+    settings().setInt(scene().name(), 1);
+    if (!m_InstrucTionPanel)
+        return;
+    if (scene().name() == "zididubox")
+        scene().load("ZididuAnimations");
+    else
+        m_InstrucTionPanel->setActive(true);
+}
+
+void GameHomePageScript::SetHomePageData(const GameStartPageModal& gspm) {
+    m_gameName->setText(gspm.game.title);
+    settings().setString("gamename", gspm.game.title);
+}
+
+} // namespace tolvan

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/text.h"
+#include "frame/level/game_start_page_modal.h"
+
+namespace tolvan {
+
+/// Shows a game's instructions the first time that its scene is opened, and names the level while it loads.
+class GameHomePageScript : public Component {
+public:
+    /// May be empty. In the card algebra game its presence leads to the tutorial scene instead.
+    Ref<Object> m_InstrucTionPanel;
+    Ref<Text> m_gameName;
+
+protected:
+    void onActivate() override;
+    void onStart() override { OpenInstructionPanelFirstTime(); }
+
+private:
+    void OpenInstructionPanelFirstTime();
+    void SetHomePageData(const GameStartPageModal& gspm);
+};
+
+} // namespace tolvan

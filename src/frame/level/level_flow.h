@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace tolvan {
+
+enum class Outcome { Won, Lost };
+
+/// Knows whether the level has ended, and is the only way out of it, so that no result is left behind.
+class LevelFlow : public Component {
+public:
+    static inline Ref<LevelFlow> Instance;
+
+    /// Shown while leaving waits for the upload.
+    Ref<Object> savingSheet;
+    /// Raised once, when the level ends. The frame then takes the pause and the hint away.
+    Event<Outcome> onEnded;
+
+    /// Call it the moment the outcome is certain, before any closing animation. Only the first call
+    /// counts: later ones return false, and their callers must do nothing.
+    bool end(Outcome outcome);
+    bool ended() const { return outcome_.has_value(); }
+    bool won() const { return outcome_ == Outcome::Won; }
+
+    // After a win each of these first waits for the result to be uploaded.
+    void goHome();
+    /// Also adds the level and its stars to the day's training.
+    void goHomeWithTrainingRecord();
+    void restart();
+
+protected:
+    void onCreate() override { claim(Instance, *this); }
+
+private:
+    Task leave(std::string destination, bool recordTraining);
+    Task awaitUpload();
+
+    std::optional<Outcome> outcome_;
+    bool leaving_ = false;
+};
+
+inline LevelFlow& level() {
+    return LevelFlow::Instance;
+}
+
+} // namespace tolvan

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "engine/ui/widgets.h"
+#include "frame/level/game_hint_mode.h"
+#include "frame/level/game_start_page_modal.h"
+
+namespace tolvan {
+
+/// Runs the loading and start pages, and holds the hint mode, the back key and the post-answer note.
+class MenuController : public Component {
+public:
+    static inline Ref<MenuController> Instance;
+
+    GameHintMode::m_HintMode m_hintmode = GameHintMode::practice;
+    /// The agility game's step to its next question, which the note's OK takes. Empty elsewhere.
+    std::function<void()> QL;
+
+    Ref<Object> m_Loadingpage;
+    Ref<Image> m_loaderImage;
+    Ref<Text> m_percentage;
+
+    Ref<CanvasGroup> m_mainmenupage;
+    Ref<Text> m_levelnumber, m_gamename, m_subgamename;
+    Ref<Text> m_highscore, m_difficulty, m_timetrained, m_wins;
+    Ref<Text> m_benifits_1, m_benifits_2;
+    std::vector<Ref<Text>> m_highscorelits;
+    std::vector<Ref<Image>> m_Stars;
+    Sprite m_blanckstar;
+    Ref<Button> m_playebutton;
+    /// The page shows one of these two: the level, or the line that says it could not be loaded.
+    Ref<Object> details, failure;
+    Ref<Object> topScores;
+
+    Ref<CanvasGroup> m_postsubmittext;
+    Ref<Text> m_posttext;
+    Ref<Button> m_okbutton;
+
+    /// The start routine: fills the page, has the game read its content, and leads to the intro dialogue.
+    Task _JsonIsDowanloded(GameStartPageModal m_GSPM);
+    /// The same for a shipped level: only the bar and the dialogue.
+    Task _FadeoutLoadingPage();
+    /// Gives the level up: the start page says so, and offers only the way home.
+    void refuseLevel();
+
+    /// Shows a note and stops game time until its OK. Does nothing for "" and "null".
+    void _ActivatePostSubmitText(const std::string& s);
+    bool noteOpen() const { return m_postsubmittext->object().active(); }
+
+protected:
+    void onCreate() override;
+    void onActivate() override;
+    void update() override;
+
+private:
+    void _OnFillingDataOfStartPage(const GameStartPageModal& m_GSPM);
+    Task fillLoadingBar();
+    void _OnfinishDailogue(const std::string& m_curruntstate);
+    void _GamepPlayStarted();
+    void _DeactivateSubmitText();
+
+    Tween noteFade_;
+    bool refused_ = false;
+};
+
+inline GameHintMode::m_HintMode hintMode() {
+    return MenuController::Instance->m_hintmode;
+}
+
+} // namespace tolvan

@@ -1,0 +1,70 @@
+#include "frame/level/pause_ui.h"
+
+#include "engine/tween/tween.h"
+#include "engine/ui/widgets.h"
+#include "frame/level/level_flow.h"
+#include "services/sound_manager.h"
+
+namespace tolvan {
+namespace {
+
+void playButtonSound() {
+    SoundManager::Instance->_PlayOneShotClip(SoundManager::Instance->m_uiclosepopup);
+}
+
+} // namespace
+
+void PauseUI::onCreate() {
+    Instance = this;
+    m_ResumeButton->onClick.add(*this, &PauseUI::ResumeMethod);
+    m_RestartButton->onClick.add(*this, &PauseUI::ResteartMethod);
+    m_MenuButton->onClick.add(*this, &PauseUI::MenuMethod);
+}
+
+void PauseUI::onActivate() {
+    playButtonSound();
+    // Never quite transparent, so that it takes the very next touch; and a note may have stopped time.
+    CanvasGroup& group = object().get<CanvasGroup>();
+    group.alpha = 0.1f;
+    tween::fade(group, 1, 0.3f, {.realTime = true});
+}
+
+void PauseUI::ResumeMethod() {
+    playButtonSound();
+    object().setActive(false);
+}
+
+void PauseUI::ResteartMethod() {
+    playButtonSound();
+    level().restart();
+}
+
+void PauseUI::MenuMethod() {
+    playButtonSound();
+    level().goHome();
+}
+
+PauseUI& buildPausePanel(Object& canvas) {
+    Object& sheet = canvas.addChild("pause panel").inactive();
+    ui::sheet(sheet, layer::pause);
+    Object& panel = sheet.addChild("panel").at(0, -20).sized(780, 780);
+    ui::panel(panel);
+    ui::ribbon(panel.addChild("title").anchored(anchor::top).at(0, -10).sized(680, 180), "Paused");
+
+    PauseUI& pause = sheet.add<PauseUI>();
+    const auto place = [&](const char* name, float y) -> Object& { return panel.addChild(name).at(0, y).sized(560, 150); };
+    pause.m_ResumeButton = ui::button(place("resume", 160), "Resume", theme::green, "play");
+    pause.m_RestartButton = ui::button(place("restart", -30), "Restart", theme::orange, "replay");
+    pause.m_MenuButton = ui::button(place("menu", -220), "Menu", theme::blue, "home");
+    return pause;
+}
+
+Button& buildPauseButton(Object& hud, Object& panel) {
+    Object& object = hud.addChild("pause").anchored(anchor::topLeft).at(95, -90).onLayer(layer::pauseButton);
+    Pausebutton& pause = object.add<Pausebutton>();
+    pause.m_PauseButton = ui::iconButton(object, "pause", theme::purple);
+    pause.m_PausePanel = panel;
+    return pause.m_PauseButton;
+}
+
+} // namespace tolvan

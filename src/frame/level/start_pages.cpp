@@ -1,0 +1,151 @@
+#include "frame/level/start_pages.h"
+
+#include "engine/base/format.h"
+#include "engine/scene/screen.h"
+#include "frame/effects/fire_bolt.h"
+#include "frame/effects/flourishes.h"
+#include "frame/level/level_flow.h"
+#include "frame/level/play_button.h"
+
+namespace tolvan {
+namespace {
+
+constexpr float blockWidth = 820;
+
+bool wide() {
+    return screen().orientation() == Orientation::Landscape;
+}
+
+void leadHome(Button& button) {
+    button.onClick.add(button, [] { level().goHome(); });
+}
+
+void addHomeButton(Object& page) {
+    leadHome(ui::iconButton(page.addChild("home").anchored(anchor::topLeft).at(100, -100), "home", theme::blue));
+}
+
+void addIdentity(Object& block, MenuController& menu, const Sprite& icon) {
+    ui::column(block, 8).fitsHeight = true;
+    ui::image(block.addChild("game icon").sized(220, 220), icon);
+    menu.m_gamename = ui::label(block.addChild("title").sized(blockWidth, 110), "", ui::title);
+    menu.m_subgamename = ui::label(block.addChild("subtitle").sized(blockWidth, 104), "",
+                                   ui::colored(ui::body, theme::softInk));
+    Object& stars = block.addChild("stars").sized(blockWidth, 130);
+    ui::row(stars, 16);
+    for (int star = 1; star <= 3; ++star)
+        menu.m_Stars.push_back(ui::image(stars.addChild(format("star {}", star)).sized(130, 130), "ui/star"));
+    menu.m_blanckstar = "ui/star_empty";
+}
+
+Text& addFigure(Object& grid, const std::string& name, std::string_view icon, Color color) {
+    Object& tile = grid.addChild(name).sized(400, 136);
+    ui::card(tile, theme::parchment);
+    ui::icon(tile.addChild("icon").anchored(anchor::left).at(64, 4).sized(72, 72), icon, color);
+    ui::label(tile.addChild("name").stretched({120, 12, 12, 74}), name, ui::aligned(ui::caption, Align::Left));
+    return ui::label(tile.addChild("value").stretched({120, 12, 58, 14}), "",
+                     {.size = 52, .bold = true, .align = Align::Left});
+}
+
+Text& addBenefit(Object& block, const std::string& name) {
+    Object& line = block.addChild(name).sized(blockWidth, 100);
+    ui::image(line.addChild("tick").anchored(anchor::left).at(36, 0).sized(64, 64), "ui/right");
+    return ui::label(line.addChild("text").stretched({.left = 90}), "",
+                     {.size = theme::smallSize, .align = Align::Left});
+}
+
+void addRecord(Object& block, MenuController& menu) {
+    ui::column(block, 8).fitsHeight = true;
+    Object& figures = block.addChild("figures").sized(blockWidth, 300);
+    figures.add<Layout>(2, Vec2{20, 16});
+    menu.m_highscore = addFigure(figures, "High score", "trophy", theme::orange);
+    menu.m_difficulty = addFigure(figures, "Difficulty", "bolt", theme::purple);
+    menu.m_timetrained = addFigure(figures, "Time trained", "clock", theme::blue);
+    menu.m_wins = addFigure(figures, "Wins", "flag", theme::green);
+
+    menu.topScores = block.addChild("top scores").sized(blockWidth, 72);
+    ui::row(menu.topScores, 10);
+    ui::label(menu.topScores->addChild("heading").sized(100, 64), "Top", ui::caption);
+    for (int row = 0; row < 3; ++row) {
+        Object& chip = menu.topScores->addChild(format("row {}", row)).sized(230, 64);
+        ui::box(chip, theme::parchment);
+        menu.m_highscorelits.push_back(ui::label(chip, "", {.size = theme::smallSize, .bold = true}));
+    }
+    menu.m_benifits_1 = addBenefit(block, "benefit 1");
+    menu.m_benifits_2 = addBenefit(block, "benefit 2");
+}
+
+void addDetails(Object& page, MenuController& menu, const Sprite& icon) {
+    Object& panel = page.addChild("panel").at(0, wide() ? 30 : 50).sized(wide() ? 1800 : 960, 760);
+    ui::panel(panel);
+    Layout& blocks = wide() ? ui::row(panel, 40) : ui::column(panel);
+    blocks.padding = {.top = 100, .bottom = 60};
+    blocks.fitsHeight = true;
+    addIdentity(panel.addChild("level").sized(blockWidth, 0), menu, icon);
+    addRecord(panel.addChild("record").sized(blockWidth, 0), menu);
+
+    Object& rim = panel.addChild("rim").stretched();
+    menu.m_levelnumber = ui::ribbon(rim.addChild("number").anchored(anchor::top).at(0, -10).sized(640, 180), "");
+    Object& play = rim.addChild("play").anchored(anchor::bottom).at(0, wide() ? -40 : -90).sized(520, 170).scaled(0);
+    menu.m_playebutton = ui::button(play, "Play", theme::green, "play");
+    menu.m_playebutton->interactable = false;
+    play.add<PlayButton>().m_MainMenuUI = menu.m_mainmenupage;
+}
+
+Object& addFailure(Object& page) {
+    Object& panel = page.addChild("failure").sized(920, 860).inactive();
+    ui::panel(panel);
+    ui::image(panel.addChild("picture").at(0, 170), "ui/try_again");
+    ui::label(panel.addChild("message").at(0, -100).sized(800, 120), "This level could not be loaded.",
+              {.size = 52, .bold = true});
+    leadHome(ui::button(panel.addChild("home").at(0, -270).sized(440, 150), "Home", theme::blue, "home"));
+    return panel;
+}
+
+} // namespace
+
+void buildLoadingPage(Object& canvas, MenuController& menu, const Sprite& icon) {
+    Object& page = canvas.addChild("loading page");
+    ui::sheet(page, layer::loading, theme::night);
+    menu.m_Loadingpage = page;
+    addHomeButton(page);
+    addRays(page.addChild("rays").at(0, 170).sized(760, 760), theme::lilac.withAlpha(0.4f));
+    bob(ui::image(page.addChild("game icon").at(0, 170).sized(icon.size() * 1.3f), icon).object());
+    ui::label(page.addChild("title").at(0, -110).sized(940, 120), "", ui::colored(ui::title, theme::white));
+
+    menu.m_loaderImage = ui::bar(page.addChild("bar").at(0, -270).sized(760, 60), theme::gold, theme::softInk);
+    menu.m_loaderImage->fillAmount = 0;
+    addFlame(page.addChild("flame").at(-430, -250));
+    menu.m_percentage =
+        ui::label(page.addChild("percentage").at(0, -370).sized(300, 80), "", ui::colored(ui::heading, theme::white));
+}
+
+void buildStartPage(Object& canvas, MenuController& menu, const Sprite& icon) {
+    Object& page = canvas.addChild("start page");
+    menu.m_mainmenupage = ui::sheet(page, layer::startPage, theme::clear);
+    menu.details = page.addChild("details").stretched();
+    addHomeButton(menu.details);
+    addDetails(menu.details, menu, icon);
+    menu.failure = addFailure(page);
+}
+
+void buildNote(Object& canvas, MenuController& menu) {
+    Object& note = canvas.addChild("note").inactive();
+    menu.m_postsubmittext = ui::sheet(note, layer::note, theme::night.withAlpha(0.45f));
+    menu.m_postsubmittext->alpha = 0;
+    Object& panel = note.addChild("panel").sized(960, 720);
+    ui::panel(panel);
+    ui::image(panel.addChild("mentor").anchored(anchor::top).at(0, 10).sized(200, 200), "characters/zarel_portrait");
+    menu.m_posttext = ui::label(panel.addChild("text").stretched({70, 70, 120, 220}), "", ui::maths(56));
+    menu.m_okbutton = ui::button(panel.addChild("ok").anchored(anchor::bottom).at(0, 135).sized(380, 140), "OK", theme::green);
+}
+
+Object& buildSavingSheet(Object& canvas) {
+    Object& sheet = canvas.addChild("saving").inactive();
+    ui::sheet(sheet, layer::popUp, theme::night.withAlpha(0.9f));
+    bob(ui::image(sheet.addChild("star").at(0, 120), "ui/star").object());
+    ui::label(sheet.addChild("message").at(0, -100).sized(900, 100), "Saving your result…",
+              ui::colored(ui::heading, theme::white));
+    return sheet;
+}
+
+} // namespace tolvan

@@ -1,0 +1,83 @@
+#include "frame/report/graph_controller.h"
+
+#include "engine/base/format.h"
+#include "engine/storage/settings.h"
+#include "frame/effects/ui_effector.h"
+#include "frame/end/data_to_be_sent.h"
+#include "frame/end/game_end_page.h"
+#include "frame/level/level_flow.h"
+#include "frame/report/new_leaderboard.h"
+#include "frame/report/report_sheet.h"
+#include "frame/report/score_graph.h"
+
+#include <algorithm>
+
+namespace tolvan {
+
+void GraphController::onActivate() {
+    listen(GameEndPage::_OnGameEndDataReceved, &GraphController::_GameEndDataRecived);
+}
+
+void GraphController::countAnswer(int id, bool right) {
+    const std::vector<ContertReport>& kinds = ExtractGameStartPage::Instance->m_CR;
+    if (const auto row = std::ranges::find(m_CL, id, &ContentList::Id); row != m_CL.end()) {
+        ++row->Attempt;
+        row->Right_Attempt += right;
+    } else if (const auto kind = std::ranges::find(kinds, id, &ContertReport::id); kind != kinds.end()) {
+        m_CL.push_back({.Id = id, .Title = kind->title, .Sub_title = kind->sub_title, .Right_Attempt = right});
+    }
+}
+
+void GraphController::_Ongameover() {
+    const GameStartPageModal& m_GSPM = ExtractGameStartPage::Instance->GSPM;
+    m_gamename->setText(m_GSPM.game.title);
+    m_levelnumber->setText(format("Level {}", settings().getInt("LevelNo")));
+    // Not every game asks for its bonuses, and the graph must show the score that the win page shows.
+    endPage().GetBONUSPoints();
+    graph->plot(m_GSPM.score.recent, endPage().TotalScore());
+    fillContentReport(m_reportobject, m_reportobject);
+    m_attemptpartobject->setActive(!lstStatus.empty());
+    if (!lstStatus.empty())
+        GenrateAttemtedSection(lstStatus);
+}
+
+void GraphController::GenrateAttemtedSection(const std::vector<bool>& marks) {
+    for (const bool right : marks)
+        ui::image(m_atemptparent->addChild(right ? "Correct" : "Wrong").sized(68, 68), right ? "ui/right" : "ui/wrong");
+    m_percentage->setText(format("{}%  of answers correct", std::ranges::count(marks, true) * 100 / std::ssize(marks)));
+}
+
+void GraphController::_OpenGraphPanel() {
+    start(UIEFFECTOR::_FadeInAndActivate(0.3f, 0, m_graphpanel));
+    graph->reveal();
+}
+
+void GraphController::_GameEndDataRecived() {
+    if (m_leaderboard)
+        start(m_leaderboard->_OnFillData(DataToBeSent::Instance->GameEndDataResponce));
+}
+
+void buildReport(Object& canvas, GraphController& controller) {
+    const ReportSheet sheet = buildReportSheet(canvas);
+    controller.m_graphpanel = sheet.page;
+    controller.m_gamename = sheet.title;
+    sheet.done.onClick.add(controller, [] { level().goHome(); });
+    sheet.replay.onClick.add(controller, [] { level().restart(); });
+
+    controller.m_levelnumber = ui::label(sheet.column.addChild("level").sized(reportWidth, 56), "",
+                                         {.size = 48, .color = theme::softInk, .bold = true});
+    controller.graph = addScoreGraph(sheet.column);
+
+    Object& accuracy = addReportSection(sheet.column, "accuracy", "");
+    controller.m_attemptpartobject = accuracy;
+    controller.m_percentage = accuracy.child("heading").get<Text>();
+    controller.m_atemptparent = accuracy.addChild("marks").sized(reportWidth, 0);
+    Layout& marks = controller.m_atemptparent->add<Layout>(10, Vec2{13, 13});
+    marks.alignment = anchor::left;
+    marks.fitsHeight = true;
+
+    controller.m_leaderboard = addLeaderboard(sheet.column);
+    controller.m_reportobject = addReportSection(sheet.column, "content report", "What you practised");
+}
+
+} // namespace tolvan

@@ -1,0 +1,103 @@
+#include "frame/report/older_report.h"
+
+#include "engine/base/format.h"
+#include "engine/storage/settings.h"
+#include "frame/effects/ui_effector.h"
+#include "frame/end/data_to_be_sent.h"
+#include "frame/end/game_end_page.h"
+#include "frame/level/level_flow.h"
+#include "frame/report/report_details.h"
+#include "frame/report/report_sheet.h"
+
+namespace tolvan {
+namespace {
+
+void addFeedback(Object& column) {
+    Object& block = column.addChild("feedback").sized(reportWidth, 140);
+    FeedbackPopUp& feedback = block.add<FeedbackPopUp>();
+    Object& question = block.addChild("question").stretched();
+    question.add<CanvasGroup>();
+    ui::label(question.addChild("text").at(-150, 0).sized(500, 120), "Did you like this game?", ui::aligned(ui::body, Align::Left));
+    ui::iconButton(question.addChild("yes").at(190, 0), "check", theme::green).onClick.add(feedback, &FeedbackPopUp::GiveFeedBack);
+    ui::iconButton(question.addChild("no").at(335, 0), "close", theme::purple).onClick.add(feedback, &FeedbackPopUp::GiveFeedBack);
+    Object& thanks = block.addChild("thanks").stretched();
+    thanks.add<CanvasGroup>(0);
+    ui::label(thanks, "Thank you!", ui::colored(ui::heading, theme::purple));
+    feedback.m_content_1 = question;
+    feedback.m_content_2 = thanks;
+}
+
+} // namespace
+
+void GraphGenrator::onCreate() {
+    claim(Instance, *this);
+    graph->onRevealed.add(*this, &GraphGenrator::pulseLastPoint);
+    StartFillUpGraphData();
+}
+
+void GraphGenrator::StartFillUpGraphData() {
+    m_gameName->setText(settings().getString("gamename"));
+    graph->plot(ExtractGameStartPage::Instance->GSPM.score.recent, endPage().m_gamescorecount);
+    graph->reveal();
+    SetStars();
+    fillContentReport(ContentObject, ContentObject);
+    m_epqPanel->_SetupData(DataToBeSent::Instance->GameEndDataResponce);
+}
+
+void GraphGenrator::SetStars() {
+    for (int star = 0; star < std::ssize(Stars); ++star)
+        Stars[star]->setActive(star < endPage().StarCount);
+}
+
+void GraphGenrator::pulseLastPoint() {
+    lastAnimImage->setActive(true);
+    tween::resize(lastAnimImage, {30, 30}, 0.3f, {.loops = tween::forever, .yoyo = true});
+}
+
+void GraphUI::onActivate() {
+    listen(m_ReplayButton->onClick, &GraphUI::OnReplay);
+    listen(m_DoneButton->onClick, &GraphUI::OnDoneButton);
+    UIEFFECTOR::_JustFadeIn(0.4f, object());
+    start(turnNeedle());
+}
+
+Task GraphUI::turnNeedle() {
+    co_await realSeconds(1);
+    const EPQpanel& panel = GraphGenrator::Instance->m_epqPanel;
+    if (panel.GE)
+        tween::rotate(panel.m_gotoRotate, panel.GE->difficulty_block.hike * -36.f, 1);
+}
+
+void GraphUI::OnDoneButton() {
+    level().goHomeWithTrainingRecord();
+}
+
+void GraphUI::OnReplay() {
+    level().restart();
+}
+
+Object& buildOlderReport(Object& canvas) {
+    const ReportSheet sheet = buildReportSheet(canvas);
+    GraphGenrator& generator = sheet.page.add<GraphGenrator>();
+    generator.m_gameName = sheet.title;
+
+    Object& stars = sheet.column.addChild("stars").sized(reportWidth, 150);
+    ui::row(stars);
+    for (int star = 1; star <= 3; ++star) {
+        Object& socket = ui::image(stars.addChild("socket").sized(150, 150), "ui/star_empty").object();
+        generator.Stars.push_back(ui::image(socket.addChild(format("star {}", star)).stretched(), "ui/star").object());
+    }
+    generator.graph = addScoreGraph(sheet.column);
+    Object& pulse = generator.graph->m_graphpoints.back()->addChild("pulse").sized(20, 20).scaled(3.4f).inactive();
+    generator.lastAnimImage = ui::image(pulse, "ui/ring", theme::gold).object();
+    generator.m_epqPanel = addProficiencyPanel(sheet.column, sheet.page);
+    generator.ContentObject = addReportSection(sheet.column, "content report", "What you practised");
+    addFeedback(sheet.column);
+
+    GraphUI& buttons = sheet.page.add<GraphUI>();
+    buttons.m_DoneButton = sheet.done;
+    buttons.m_ReplayButton = sheet.replay;
+    return sheet.page;
+}
+
+} // namespace tolvan
