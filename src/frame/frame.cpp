@@ -1,6 +1,7 @@
 #include "frame/frame.h"
 
 #include "frame/dialogue/dialogue_panel.h"
+#include "frame/dialogue/dialogue_system.h"
 #include "frame/effects/collecting_effect.h"
 #include "frame/end/data_to_be_sent.h"
 #include "frame/end/end_pages.h"
@@ -15,6 +16,7 @@
 #include "frame/report/graph_controller.h"
 #include "frame/report/older_report.h"
 #include "frame/report/victory_pages.h"
+#include "services/android_back_button.h"
 #include "services/services.h"
 #include "services/sound_manager.h"
 
@@ -89,7 +91,8 @@ void addEndPages(Object& canvas, Object& holder, Frame& frame, const FrameOption
         frame.winPage = buildGameOverPage(canvas, end, buildOlderReport(canvas));
     }
     if (options.lossPage != LossPage::None)
-        frame.lossPage = options.lossPage == LossPage::Failed ? buildGameFailedPage(canvas) : buildTryAgainPage(canvas);
+        frame.lossPage =
+            options.lossPage == LossPage::Failed ? buildGameFailedPage(canvas) : buildTryAgainPage(canvas);
     for (const Ref<Object>& page : {frame.winPage, frame.lossPage})
         if (page)
             page->add<Curtain>(frame.inGame);
@@ -99,13 +102,18 @@ void addEndPages(Object& canvas, Object& holder, Frame& frame, const FrameOption
 
 Frame buildFrame(Scene& scene, const FrameOptions& options) {
     addServices(scene);
-    SoundManager::isPracticeMode = [] { return MenuController::Instance && hintMode() == GameHintMode::practice; };
+    SoundManager::isPracticeMode = [] {
+        return MenuController::Instance && hintMode() == GameHintMode::practice;
+    };
 
     Object& canvas = scene.canvas();
     Object& holder = scene.world().addChild("level");
     holder.add<ExtractGameStartPage>().m_introduction = options.introduction;
     LevelFlow& flow = holder.add<LevelFlow>();
     flow.savingSheet = buildSavingSheet(canvas);
+    // From the first run there is nowhere to go back to.
+    if (!options.introduction)
+        holder.add<AndroidBackButton>().leave = [] { MenuController::Instance->goBack(); };
 
     Frame frame;
     frame.background = buildBackground(canvas);
@@ -113,7 +121,7 @@ Frame buildFrame(Scene& scene, const FrameOptions& options) {
     addInGameScreen(canvas, frame, flow);
     addOpeningPages(canvas, holder, frame, options);
     addEndPages(canvas, holder, frame, options);
-    buildDialogue(canvas);
+    buildDialogue(canvas).get<DialogueSystem>().leaveForHome = [] { level().goHome(); };
     return frame;
 }
 

@@ -74,7 +74,8 @@ Tween run(Object& owner, float duration, std::function<Apply()> begin, Options o
         apply(eased(options.ease, turns > 1 ? 2 - turns : turns));
         return true;
     };
-    return Tweener::current().add(std::make_shared<RunningTween>(owner, std::move(advance), std::move(then), Tween(), options.realTime));
+    return Tweener::current().add(std::make_shared<RunningTween>(owner, std::move(advance), std::move(then),
+                                                                 Tween(), options.realTime));
 }
 
 Tween sequence(Object& owner, std::vector<std::function<Tween()>> steps, int loops) {

@@ -30,7 +30,8 @@ void CollectingEffect::PlayCollectingSound() {
 void ParticleAttractor::update() {
     const Vec2 target = object().worldMatrix().unmap(_attractorTransform->worldPosition()).xy();
     for (Particle& particle : object().get<ParticleSystem>().particles())
-        particle.position = mix(particle.position, target, clamp01(gameTime().delta() / particle.remainingLifetime()));
+        particle.position =
+            mix(particle.position, target, clamp01(gameTime().delta() / particle.remainingLifetime()));
 }
 
 Object& buildCollectingEffect(Object& canvas, Object& score) {

@@ -8,7 +8,6 @@ namespace tolvan {
 
 void playClosingDialogue(Component& page, const DialogModal& script, const std::string& mode,
                          std::function<void()> showPage) {
-    // Listen first: an empty script finishes at once.
     DialogueSystem::_OnFinishDailogue.add(page, [showPage](const std::string&) {
         HintController::_PopupButtons.raise();
         ExtractGameStartPage::_OnDisableParticleEffect.raise();

@@ -83,8 +83,10 @@ Json DataValidator::prune(const GameData& tree) const {
             pruneSection(section, section_Pair);
             if (Json* items = section.find("items"))
                 pruneAttempts(*items, DataToBeSent::OPTION_ATTEMPT_DATA, Items);
-            keepLast(section, "blocks", section_Pair.Isblocks, [&](Json& list) { pruneAttempts(list, attempt, Blocks); });
-            keepLast(section, "faces", section_Pair.Isfaces, [&](Json& list) { pruneAttempts(list, attempt, Faces); });
+            keepLast(section, "blocks", section_Pair.Isblocks,
+                     [&](Json& list) { pruneAttempts(list, attempt, Blocks); });
+            keepLast(section, "faces", section_Pair.Isfaces,
+                     [&](Json& list) { pruneAttempts(list, attempt, Faces); });
         }
     });
     return root;

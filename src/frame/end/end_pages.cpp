@@ -39,16 +39,19 @@ std::vector<Ref<Image>> addStars(Object& panel, const Sprite& sprite) {
     std::vector<Ref<Image>> stars;
     for (const int side : {-1, 0, 1}) {
         const float size = side == 0 ? 270 : 220;
-        Object& socket = arch.addChild("socket").at(side * 255, side == 0 ? 15 : -30).sized(size, size).turned(-12 * side);
+        Object& socket =
+            arch.addChild("socket").at(side * 255, side == 0 ? 15 : -30).sized(size, size).turned(-12 * side);
         ui::image(socket, "ui/star_empty", theme::white.withAlpha(0.35f));
-        stars.push_back(ui::image(socket.addChild(format("star {}", side + 2)).stretched().scaled(0), sprite));
+        stars.push_back(
+            ui::image(socket.addChild(format("star {}", side + 2)).stretched().scaled(0), sprite));
     }
     return stars;
 }
 
 Text& addScore(Object& panel) {
     Object& block = panel.addChild("result").sized(contentWidth, 200);
-    ui::label(block.addChild("heading").at(0, 70).sized(400, 60), "Score", ui::colored(ui::body, theme::softInk));
+    ui::label(block.addChild("heading").at(0, 70).sized(400, 60), "Score",
+              ui::colored(ui::body, theme::softInk));
     return ui::label(block.addChild("score").at(0, -30).sized(contentWidth, 150), "0",
                      {.size = 130, .color = theme::orange, .bold = true});
 }
@@ -56,8 +59,10 @@ Text& addScore(Object& panel) {
 void addBonusRow(Object& panel, const std::string& name, Ref<Text>& header, Ref<Text>& value) {
     Object& row = panel.addChild(name).sized(contentWidth, 104).inactive();
     ui::card(row, theme::parchment);
-    header = ui::label(row.addChild("header").stretched({36, 220, 0, 8}), "", {.size = 48, .align = Align::Left});
-    value = ui::label(row.addChild("value").stretched({560, 36, 0, 8}), "", {.size = 56, .bold = true, .align = Align::Right});
+    header =
+        ui::label(row.addChild("header").stretched({36, 220, 0, 8}), "", {.size = 48, .align = Align::Left});
+    value = ui::label(row.addChild("value").stretched({560, 36, 0, 8}), "",
+                      {.size = 56, .bold = true, .align = Align::Right});
 }
 
 void addScoreAndBonuses(Object& panel, GameEndPage& end) {
@@ -101,7 +106,8 @@ Object& buildGameCompletePage(Object& canvas, GameEndPage& end) {
     Object& buttons = addButtonRow(panel);
     complete.m_mainmenu = addMenuButton(buttons);
     complete.m_replay = ui::iconButton(buttons.addChild("replay").sized(150, 150), "replay", theme::orange);
-    complete.m_nextbutton = ui::button(buttons.addChild("next").sized(380, 150), "Next", theme::green, "next");
+    complete.m_nextbutton =
+        ui::button(buttons.addChild("next").sized(380, 150), "Next", theme::green, "next");
     popIn(buttons);
     return page;
 }
@@ -119,8 +125,8 @@ Object& buildGameOverPage(Object& canvas, GameEndPage& end, Object& report) {
     GameOverUI& over = page.add<GameOverUI>();
     over.m_Goodtext = panel.child("rim/title/label").get<Text>();
     over.m_GraphPanel = report;
-    over.m_TaptoContinue =
-        ui::button(addButtonRow(panel).addChild("next").sized(680, 150), "Tap to continue", theme::green, "next");
+    over.m_TaptoContinue = ui::button(addButtonRow(panel).addChild("next").sized(680, 150), "Tap to continue",
+                                      theme::green, "next");
     return page;
 }
 
@@ -148,7 +154,8 @@ Object& buildTryAgainPage(Object& canvas) {
     again.m_Title = panel.addChild("time out").sized(contentWidth, 100);
     ui::row(again.m_Title);
     ui::image(again.m_Title->addChild("stopwatch"), "ui/stopwatch");
-    ui::label(again.m_Title->addChild("text").sized(350, 100), "Time's up!", ui::colored(ui::heading, theme::red));
+    ui::label(again.m_Title->addChild("text").sized(350, 100), "Time's up!",
+              ui::colored(ui::heading, theme::red));
     ui::label(panel.addChild("comfort").sized(contentWidth, 70), "Every try makes you better.");
     again.ReportContainer = panel.addChild("report").sized(contentWidth + 20, 480);
     again.ContentReportParent = ui::scrollList(again.ReportContainer, 12).content();
@@ -161,7 +168,8 @@ Object& buildTryAgainPage(Object& canvas) {
 }
 
 Object& buildUploadNotice(Object& canvas) {
-    Object& notice = canvas.addChild("not saved").anchored(anchor::bottom).at(0, 50).sized(860, 76).inactive();
+    Object& notice =
+        canvas.addChild("not saved").anchored(anchor::bottom).at(0, 50).sized(860, 76).inactive();
     notice.onLayer(layer::report + 10).add<SinglePopUp>();
     ui::box(notice, theme::red);
     ui::label(notice, "Your result could not be saved.", {.color = theme::white, .bold = true});

@@ -47,9 +47,6 @@ Task GameComplete::winAnimation() {
     const int grade = rng().integer(2, 4);
     co_await seconds(0.3f);
     SoundManager::Instance->_PlaySuccessLoopedAudio();
-    // With no dialogue the page is already showing, and the cheer would only hide its stars.
-    if (object().get<CanvasGroup>().alpha > 0)
-        co_return;
     Object& cheer = scene().canvas().spawn(m_winobject);
     cheer.get<WonEffect>()._ChangeSpriteAcording(grade);
     cheer.at(0, screen().designSize().y / 5).setActive(true);

@@ -21,7 +21,8 @@ struct EndGameMarks {
 
     /// The card algebra game's three marks do not count.
     long long total_marks() const {
-        return 0LL + normal + speedy + complete_set + actual_answer + consistency + remaining_time + remaining_lives;
+        return 0LL + normal + speedy + complete_set + actual_answer + consistency + remaining_time +
+               remaining_lives;
     }
 };
 
@@ -36,8 +37,8 @@ struct EndGameDataObject {
     int star_count = 0;
     int attempted_option = 0;
     EndGameMarks marks{};
-    TOLVAN_FIELDS(displayed, time_spent, passed, tap_count, user_input, correct_count, star_count, attempted_option,
-                  marks)
+    TOLVAN_FIELDS(displayed, time_spent, passed, tap_count, user_input, correct_count, star_count,
+                  attempted_option, marks)
 };
 
 /// One answer.

@@ -18,8 +18,8 @@ void GameEndPage::GetBONUSPoints() {
 }
 
 int GameEndPage::TotalScore() const {
-    return truncate(0.0 + m_gamescorecount + m_PerfectSetScorePoints + m_AccuratePoints + m_Consistancypoints +
-                    m_SpeedyAnspoints + m_RemaningTimePoints + m_RemaningLivesPoints);
+    return truncate(0.0 + m_gamescorecount + m_PerfectSetScorePoints + m_AccuratePoints +
+                    m_Consistancypoints + m_SpeedyAnspoints + m_RemaningTimePoints + m_RemaningLivesPoints);
 }
 
 void GameEndPage::SetGameEndData() {
@@ -80,9 +80,11 @@ void GameEndPage::writeBonusRows(const Display& display) {
     };
     offer(display.perfect_sets, "Perfect Sets :", PerfectSets, marks.complete_set, m_PerfectSetScorePoints);
     offer(display.longest_streaks, "Longest Strike :", LongestStreak, marks.consistency, m_Consistancypoints);
-    offer(display.accurate_answer, "Accurate answer :", AccurateAnswer, marks.actual_answer, m_AccuratePoints);
+    offer(display.accurate_answer, "Accurate answer :", AccurateAnswer, marks.actual_answer,
+          m_AccuratePoints);
     offer(display.errors, "Errors :", Error, marks.minimum_steps, Error);
-    offer(display.remaining_time, "Time remaining :", TimeRemaining, marks.remaining_time, m_RemaningTimePoints);
+    offer(display.remaining_time, "Time remaining :", TimeRemaining, marks.remaining_time,
+          m_RemaningTimePoints);
 }
 
 void GameEndPage::showRow(int row, const char* header, int count) {

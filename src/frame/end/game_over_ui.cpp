@@ -24,7 +24,8 @@ Task GameOverUI::offerContinue() {
     m_TaptoContinue->object().setActive(false);
     co_await until([] { return endPage().starsAwarded; });
     const double deadline = gameTime().realNow() + patience;
-    co_await until([deadline] { return DataToBeSent::Instance->m_dataUploded || gameTime().realNow() > deadline; });
+    co_await until(
+        [deadline] { return DataToBeSent::Instance->m_dataUploded || gameTime().realNow() > deadline; });
 
     m_TaptoContinue->object().setActive(true);
     m_MySeq = tween::fade(m_TaptoContinue->object().child("label").get<Text>(), 0, 1.5f,

@@ -14,8 +14,9 @@ void OutBoundCommunicator::onActivate() {
 Task OutBoundCommunicator::UploadData() {
     co_await seconds(1);
     DataToBeSent::Instance->sentAt = gameTime().realNow();
-    start(ApiHelper::downloadAPIDataAuthWithPerameter(ApiHelper::RESULT, _dataValidator.prune(resultTree()).print(),
-                                                      [this](const std::string& answer) { onAnswer(answer); }));
+    start(ApiHelper::downloadAPIDataAuthWithPerameter(
+        ApiHelper::RESULT, _dataValidator.prune(resultTree()).print(),
+        [this](const std::string& answer) { onAnswer(answer); }));
 }
 
 void OutBoundCommunicator::onAnswer(const std::string& answer) {

@@ -14,7 +14,8 @@ Object& addRoller(Object& scroll, const std::string& name, Vec2 edge) {
 }
 
 void addScroll(Object& sheet, HintController& hint) {
-    Object& scroll = sheet.addChild("scroll").at(0, -90).sized(880 / zoom, 2 * HintController::rollerTravel).scaled(zoom);
+    Object& scroll =
+        sheet.addChild("scroll").at(0, -90).sized(880 / zoom, 2 * HintController::rollerTravel).scaled(zoom);
     hint.m_hintscroll = scroll.addChild("paper").stretched();
     Image& paper = hint.m_hintscroll->add<Image>("ui/scroll_paper");
     paper.border = Insets::all(80);

@@ -79,7 +79,8 @@ void ExtractGameStartPage::ExtractStartPageJson(const Json& json) {
         GameJson = details[Keys::QUESTION_INPUT].print();
     readJson(details[Keys::QUESTION_INPUT][Keys::CONTENTREPORT], m_CR);
     readRulesAndDialogues(details, false);
-    GSPM.final_victory_cards = JsonHelper::getJsonArray<VictoryCardModel>(details[Keys::SUCCESSVICTORYCARDS].print());
+    GSPM.final_victory_cards =
+        JsonHelper::getJsonArray<VictoryCardModel>(details[Keys::SUCCESSVICTORYCARDS].print());
 
     _OnThemeUpdated.raise(GSPM.game.background_area, GSPM.game.practice_mode);
     start(MenuController::Instance->_JsonIsDowanloded(GSPM));

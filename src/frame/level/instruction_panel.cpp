@@ -76,7 +76,8 @@ Object& buildInstructionPanel(Object& parent, const std::vector<InstructionPage>
         panel.m_Contents.push_back(page);
 
         const float x = (index - (pages.size() - 1) / 2.f) * 70;
-        panel.m_Dots.push_back(ui::box(paper.addChild("dot").at(x, -480).sized(32, 32), theme::sand).object());
+        panel.m_Dots.push_back(
+            ui::box(paper.addChild("dot").at(x, -480).sized(32, 32), theme::sand).object());
     }
     panel.m_BlueDot = ui::box(paper.addChild("marker").sized(42, 42), theme::blue).object();
     panel.m_NextButton = ui::button(paper.addChild("next").at(0, -630).sized(460, 150), "Next", theme::green);

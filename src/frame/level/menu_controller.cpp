@@ -1,7 +1,6 @@
 #include "frame/level/menu_controller.h"
 
 #include "engine/base/format.h"
-#include "engine/scene/input.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
 #include "frame/dialogue/dialogue_system.h"
@@ -32,9 +31,7 @@ void MenuController::onActivate() {
     listen(m_playebutton->onClick, &MenuController::_GamepPlayStarted);
 }
 
-void MenuController::update() {
-    if (!input().keyDown(Key::Escape))
-        return;
+void MenuController::goBack() {
     gameTime().scale = 1;
     SoundManager::Instance->m_loopedaudiosource->stop();
     level().goHome();

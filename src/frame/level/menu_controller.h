@@ -42,6 +42,8 @@ public:
     Task _FadeoutLoadingPage();
     /// Gives the level up: the start page says so, and offers only the way home.
     void refuseLevel();
+    /// The back key.
+    void goBack();
 
     /// Shows a note and stops game time until its OK. Does nothing for "" and "null".
     void _ActivatePostSubmitText(const std::string& s);
@@ -50,7 +52,6 @@ public:
 protected:
     void onCreate() override;
     void onActivate() override;
-    void update() override;
 
 private:
     void _OnFillingDataOfStartPage(const GameStartPageModal& m_GSPM);

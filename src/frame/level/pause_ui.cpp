@@ -52,7 +52,9 @@ PauseUI& buildPausePanel(Object& canvas) {
     ui::ribbon(panel.addChild("title").anchored(anchor::top).at(0, -10).sized(680, 180), "Paused");
 
     PauseUI& pause = sheet.add<PauseUI>();
-    const auto place = [&](const char* name, float y) -> Object& { return panel.addChild(name).at(0, y).sized(560, 150); };
+    const auto place = [&](const char* name, float y) -> Object& {
+        return panel.addChild(name).at(0, y).sized(560, 150);
+    };
     pause.m_ResumeButton = ui::button(place("resume", 160), "Resume", theme::green, "play");
     pause.m_RestartButton = ui::button(place("restart", -30), "Restart", theme::orange, "replay");
     pause.m_MenuButton = ui::button(place("menu", -220), "Menu", theme::blue, "home");

@@ -21,7 +21,8 @@ void leadHome(Button& button) {
 }
 
 void addHomeButton(Object& page) {
-    leadHome(ui::iconButton(page.addChild("home").anchored(anchor::topLeft).at(100, -100), "home", theme::blue));
+    leadHome(
+        ui::iconButton(page.addChild("home").anchored(anchor::topLeft).at(100, -100), "home", theme::blue));
 }
 
 void addIdentity(Object& block, MenuController& menu, const Sprite& icon) {
@@ -41,7 +42,8 @@ Text& addFigure(Object& grid, const std::string& name, std::string_view icon, Co
     Object& tile = grid.addChild(name).sized(400, 136);
     ui::card(tile, theme::parchment);
     ui::icon(tile.addChild("icon").anchored(anchor::left).at(64, 4).sized(72, 72), icon, color);
-    ui::label(tile.addChild("name").stretched({120, 12, 12, 74}), name, ui::aligned(ui::caption, Align::Left));
+    ui::label(tile.addChild("name").stretched({120, 12, 12, 74}), name,
+              ui::aligned(ui::caption, Align::Left));
     return ui::label(tile.addChild("value").stretched({120, 12, 58, 14}), "",
                      {.size = 52, .bold = true, .align = Align::Left});
 }
@@ -84,8 +86,10 @@ void addDetails(Object& page, MenuController& menu, const Sprite& icon) {
     addRecord(panel.addChild("record").sized(blockWidth, 0), menu);
 
     Object& rim = panel.addChild("rim").stretched();
-    menu.m_levelnumber = ui::ribbon(rim.addChild("number").anchored(anchor::top).at(0, -10).sized(640, 180), "");
-    Object& play = rim.addChild("play").anchored(anchor::bottom).at(0, wide() ? -40 : -90).sized(520, 170).scaled(0);
+    menu.m_levelnumber =
+        ui::ribbon(rim.addChild("number").anchored(anchor::top).at(0, -10).sized(640, 180), "");
+    Object& play =
+        rim.addChild("play").anchored(anchor::bottom).at(0, wide() ? -40 : -90).sized(520, 170).scaled(0);
     menu.m_playebutton = ui::button(play, "Play", theme::green, "play");
     menu.m_playebutton->interactable = false;
     play.add<PlayButton>().m_MainMenuUI = menu.m_mainmenupage;
@@ -112,11 +116,12 @@ void buildLoadingPage(Object& canvas, MenuController& menu, const Sprite& icon) 
     bob(ui::image(page.addChild("game icon").at(0, 170).sized(icon.size() * 1.3f), icon).object());
     ui::label(page.addChild("title").at(0, -110).sized(940, 120), "", ui::colored(ui::title, theme::white));
 
-    menu.m_loaderImage = ui::bar(page.addChild("bar").at(0, -270).sized(760, 60), theme::gold, theme::softInk);
+    menu.m_loaderImage =
+        ui::bar(page.addChild("bar").at(0, -270).sized(760, 60), theme::gold, theme::softInk);
     menu.m_loaderImage->fillAmount = 0;
     addFlame(page.addChild("flame").at(-430, -250));
-    menu.m_percentage =
-        ui::label(page.addChild("percentage").at(0, -370).sized(300, 80), "", ui::colored(ui::heading, theme::white));
+    menu.m_percentage = ui::label(page.addChild("percentage").at(0, -370).sized(300, 80), "",
+                                  ui::colored(ui::heading, theme::white));
 }
 
 void buildStartPage(Object& canvas, MenuController& menu, const Sprite& icon) {
@@ -134,9 +139,11 @@ void buildNote(Object& canvas, MenuController& menu) {
     menu.m_postsubmittext->alpha = 0;
     Object& panel = note.addChild("panel").sized(960, 720);
     ui::panel(panel);
-    ui::image(panel.addChild("mentor").anchored(anchor::top).at(0, 10).sized(200, 200), "characters/zarel_portrait");
+    ui::image(panel.addChild("mentor").anchored(anchor::top).at(0, 10).sized(200, 200),
+              "characters/zarel_portrait");
     menu.m_posttext = ui::label(panel.addChild("text").stretched({70, 70, 120, 220}), "", ui::maths(56));
-    menu.m_okbutton = ui::button(panel.addChild("ok").anchored(anchor::bottom).at(0, 135).sized(380, 140), "OK", theme::green);
+    menu.m_okbutton = ui::button(panel.addChild("ok").anchored(anchor::bottom).at(0, 135).sized(380, 140),
+                                 "OK", theme::green);
 }
 
 Object& buildSavingSheet(Object& canvas) {

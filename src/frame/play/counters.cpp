@@ -19,7 +19,9 @@ std::vector<Object*> layOutRow(Object& holder, std::string_view name, int count,
     Object& pill = holder.addChild("row").sized(pitch * count + 2 * padding, pitch + padding);
     ui::box(pill, theme::night.withAlpha(0.7f), pitch);
     for (int index = 0; index < count; ++index)
-        pill.addChild(format("{} {}", name, index + 1)).at((index - (count - 1) / 2.f) * pitch, 0).sized(Vec2{1, 1} * (pitch / 1.12f));
+        pill.addChild(format("{} {}", name, index + 1))
+            .at((index - (count - 1) / 2.f) * pitch, 0)
+            .sized(Vec2{1, 1} * (pitch / 1.12f));
     return pill.children();
 }
 

@@ -20,7 +20,8 @@ Object& addBlock(Object& column, const std::string& name, Ref<Text>& header) {
     ui::card(block, theme::parchment);
     header = ui::label(block.addChild("header").stretched({330, 90, 16, 180}), "",
                        {.size = 48, .color = theme::purple, .bold = true, .align = Align::Left});
-    ui::icon(block.addChild("info").anchored(anchor::topRight).at(-52, -52).sized(56, 56), "info", theme::blue);
+    ui::icon(block.addChild("info").anchored(anchor::topRight).at(-52, -52).sized(56, 56), "info",
+             theme::blue);
     block.add<Button>();
     return block;
 }
@@ -30,10 +31,12 @@ void addDifficultyBlock(Object& column, EPQpanel& panel) {
     block.get<Button>().onClick.add(panel, &EPQpanel::_DifficultyData);
     Object& gauge = block.addChild("gauge").at(-235, 0).scaled(0.7f);
     ui::image(gauge, "ui/gauge");
-    panel.m_gotoRotate = ui::image(gauge.addChild("needle").at(0, -90).pivoted({0.9f, 0.5f}), "ui/needle").object();
+    panel.m_gotoRotate =
+        ui::image(gauge.addChild("needle").at(0, -90).pivoted({0.9f, 0.5f}), "ui/needle").object();
 
     const auto number = [&](const char* name, float x, Color color) -> Text& {
-        return ui::label(block.addChild(name).at(x, -36).sized(120, 110), "", {.size = 80, .color = color, .bold = true});
+        return ui::label(block.addChild(name).at(x, -36).sized(120, 110), "",
+                         {.size = 80, .color = color, .bold = true});
     };
     panel.m_curruntLevel = number("current", -20, theme::softInk);
     ui::icon(block.addChild("arrow").at(70, -36).sized(56, 56), "next", theme::softInk);
@@ -47,7 +50,8 @@ void addProficiencyBlock(Object& column, EPQpanel& panel) {
     Object& badge = block.addChild("badge").at(-235, 4).scaled(1.9f);
     panel.m_AnimImage = ui::image(badge.addChild("pulse").sized(120, 120), "ui/dot", theme::gold).object();
     ui::image(badge.addChild("disc").sized(92, 92), "ui/dot", theme::purple);
-    panel.m_levelAlphabet = ui::label(badge.addChild("letter").sized(70, 70), "", {.size = 54, .color = theme::white, .bold = true});
+    panel.m_levelAlphabet = ui::label(badge.addChild("letter").sized(70, 70), "",
+                                      {.size = 54, .color = theme::white, .bold = true});
     panel.m_epq_1 = ui::label(block.addChild("title").stretched({330, 20, 86, 112}), "",
                               {.size = 56, .bold = true, .align = Align::Left});
     panel.m_epq_2 = ui::label(block.addChild("subtitle").stretched({330, 20, 154, 14}), "",
@@ -62,7 +66,8 @@ void EPQpanel::_SetupData(const std::string& answer) {
         return;
     GE = fromJson<game_end>(json["game_end"]);
 
-    if (const Difficulty_Block& difficulty = GE->difficulty_block; showBlock(m_difficultyHeader, difficulty.header)) {
+    if (const Difficulty_Block& difficulty = GE->difficulty_block;
+        showBlock(m_difficultyHeader, difficulty.header)) {
         m_hike->setText(format("+{}", difficulty.hike));
         m_curruntLevel->setNumber(difficulty.current);
         m_nextLevel->setNumber(difficulty.next);
@@ -99,9 +104,11 @@ EPQpanel& addProficiencyPanel(Object& column, Object& page) {
     EPQpanel& panel = popUp.add<EPQpanel>();
     Object& paper = popUp.addChild("panel").sized(900, 640);
     ui::panel(paper);
-    panel.m_headerTitle = ui::ribbon(paper.addChild("title").anchored(anchor::top).at(0, -10), "", theme::blue);
+    panel.m_headerTitle =
+        ui::ribbon(paper.addChild("title").anchored(anchor::top).at(0, -10), "", theme::blue);
     panel.m_content_1 = ui::label(paper.addChild("text").stretched({70, 70, 110, 130}), "");
-    ui::label(paper.addChild("tip").anchored(anchor::bottom).at(0, 95).sized(600, 60), "Tap to close", ui::caption);
+    ui::label(paper.addChild("tip").anchored(anchor::bottom).at(0, 95).sized(600, 60), "Tap to close",
+              ui::caption);
 
     addDifficultyBlock(column, panel);
     addProficiencyBlock(column, panel);

@@ -24,7 +24,8 @@ void GraphController::countAnswer(int id, bool right) {
         ++row->Attempt;
         row->Right_Attempt += right;
     } else if (const auto kind = std::ranges::find(kinds, id, &ContertReport::id); kind != kinds.end()) {
-        m_CL.push_back({.Id = id, .Title = kind->title, .Sub_title = kind->sub_title, .Right_Attempt = right});
+        m_CL.push_back(
+            {.Id = id, .Title = kind->title, .Sub_title = kind->sub_title, .Right_Attempt = right});
     }
 }
 
@@ -43,8 +44,10 @@ void GraphController::_Ongameover() {
 
 void GraphController::GenrateAttemtedSection(const std::vector<bool>& marks) {
     for (const bool right : marks)
-        ui::image(m_atemptparent->addChild(right ? "Correct" : "Wrong").sized(68, 68), right ? "ui/right" : "ui/wrong");
-    m_percentage->setText(format("{}%  of answers correct", std::ranges::count(marks, true) * 100 / std::ssize(marks)));
+        ui::image(m_atemptparent->addChild(right ? "Correct" : "Wrong").sized(68, 68),
+                  right ? "ui/right" : "ui/wrong");
+    m_percentage->setText(
+        format("{}%  of answers correct", std::ranges::count(marks, true) * 100 / std::ssize(marks)));
 }
 
 void GraphController::_OpenGraphPanel() {

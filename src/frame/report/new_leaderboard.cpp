@@ -18,9 +18,12 @@ LeaderBoardContent addRow(Object& board, const std::string& name, Color color, c
     ui::card(row, color);
     Object& place = row.addChild("place").anchored(anchor::left).at(70, 0).sized(96, 96);
     ui::image(place, badge);
-    return {ui::label(place.addChild("number").at(0, 4).sized(110, 70), "", {.size = theme::smallSize, .bold = true}),
-            ui::label(row.addChild("name").stretched({140, 220, 0, 8}), "", {.align = Align::Left, .wrap = false}),
-            ui::label(row.addChild("score").stretched({590, 30, 0, 8}), "", {.bold = true, .align = Align::Right})};
+    return {ui::label(place.addChild("number").at(0, 4).sized(110, 70), "",
+                      {.size = theme::smallSize, .bold = true}),
+            ui::label(row.addChild("name").stretched({140, 220, 0, 8}), "",
+                      {.align = Align::Left, .wrap = false}),
+            ui::label(row.addChild("score").stretched({590, 30, 0, 8}), "",
+                      {.bold = true, .align = Align::Right})};
 }
 
 } // namespace
@@ -41,7 +44,8 @@ NewLeaderboard& addLeaderboard(Object& parent) {
     Object& section = addReportSection(parent, "leaderboard", "Leaderboard").inactive();
     NewLeaderboard& board = section.add<NewLeaderboard>();
     for (int place = 1; place <= 3; ++place) {
-        board.m_topplayers.push_back(addRow(section, format("top {}", place), theme::parchment, format("ui/medal_{}", place)));
+        board.m_topplayers.push_back(
+            addRow(section, format("top {}", place), theme::parchment, format("ui/medal_{}", place)));
         board.m_topplayers.back().m_number->setNumber(place);
     }
     board.m_current_userdetails = addRow(section, "own rank", theme::sky, {});

@@ -17,9 +17,12 @@ void addFeedback(Object& column) {
     FeedbackPopUp& feedback = block.add<FeedbackPopUp>();
     Object& question = block.addChild("question").stretched();
     question.add<CanvasGroup>();
-    ui::label(question.addChild("text").at(-150, 0).sized(500, 120), "Did you like this game?", ui::aligned(ui::body, Align::Left));
-    ui::iconButton(question.addChild("yes").at(190, 0), "check", theme::green).onClick.add(feedback, &FeedbackPopUp::GiveFeedBack);
-    ui::iconButton(question.addChild("no").at(335, 0), "close", theme::purple).onClick.add(feedback, &FeedbackPopUp::GiveFeedBack);
+    ui::label(question.addChild("text").at(-150, 0).sized(500, 120), "Did you like this game?",
+              ui::aligned(ui::body, Align::Left));
+    ui::iconButton(question.addChild("yes").at(190, 0), "check", theme::green)
+        .onClick.add(feedback, &FeedbackPopUp::GiveFeedBack);
+    ui::iconButton(question.addChild("no").at(335, 0), "close", theme::purple)
+        .onClick.add(feedback, &FeedbackPopUp::GiveFeedBack);
     Object& thanks = block.addChild("thanks").stretched();
     thanks.add<CanvasGroup>(0);
     ui::label(thanks, "Thank you!", ui::colored(ui::heading, theme::purple));
@@ -85,10 +88,12 @@ Object& buildOlderReport(Object& canvas) {
     ui::row(stars);
     for (int star = 1; star <= 3; ++star) {
         Object& socket = ui::image(stars.addChild("socket").sized(150, 150), "ui/star_empty").object();
-        generator.Stars.push_back(ui::image(socket.addChild(format("star {}", star)).stretched(), "ui/star").object());
+        generator.Stars.push_back(
+            ui::image(socket.addChild(format("star {}", star)).stretched(), "ui/star").object());
     }
     generator.graph = addScoreGraph(sheet.column);
-    Object& pulse = generator.graph->m_graphpoints.back()->addChild("pulse").sized(20, 20).scaled(3.4f).inactive();
+    Object& pulse =
+        generator.graph->m_graphpoints.back()->addChild("pulse").sized(20, 20).scaled(3.4f).inactive();
     generator.lastAnimImage = ui::image(pulse, "ui/ring", theme::gold).object();
     generator.m_epqPanel = addProficiencyPanel(sheet.column, sheet.page);
     generator.ContentObject = addReportSection(sheet.column, "content report", "What you practised");

@@ -18,9 +18,10 @@ Object& buildRow(Object& parent, const ContentList& content) {
                               ui::aligned(ui::maths(theme::bodySize, true), Align::Left));
     details.SubTitle = ui::label(row.addChild("subtitle").stretched({28, 290, 70, 14}), "",
                                  ui::aligned(ui::maths(theme::smallSize), Align::Left));
-    details.Correct = ui::label(row.addChild("correct").stretched({510, 20, 14, 60}), "", ui::maths(theme::smallSize));
-    ui::bar(row.addChild("share").anchored(anchor::right).at(-155, -34).sized(250, 34), theme::green).fillAmount =
-        content.Attempt > 0 ? static_cast<float>(content.Right_Attempt) / content.Attempt : 0;
+    details.Correct =
+        ui::label(row.addChild("correct").stretched({510, 20, 14, 60}), "", ui::maths(theme::smallSize));
+    ui::bar(row.addChild("share").anchored(anchor::right).at(-155, -34).sized(250, 34), theme::green)
+        .fillAmount = content.Attempt > 0 ? static_cast<float>(content.Right_Attempt) / content.Attempt : 0;
     return row;
 }
 

@@ -9,8 +9,10 @@ ReportSheet buildReportSheet(Object& canvas) {
     ui::panel(panel);
     return {page, ui::ribbon(panel.addChild("title").anchored(anchor::top).at(0, -10).sized(900, 180), ""),
             ui::scrollList(panel.addChild("list").stretched({50, 50, 100, 230}), 28).content(),
-            ui::button(panel.addChild("done").anchored(anchor::bottom).at(205, 135).sized(390, 150), "Done", theme::green, "check"),
-            ui::button(panel.addChild("replay").anchored(anchor::bottom).at(-205, 135).sized(390, 150), "Replay", theme::orange, "replay")};
+            ui::button(panel.addChild("done").anchored(anchor::bottom).at(205, 135).sized(390, 150), "Done",
+                       theme::green, "check"),
+            ui::button(panel.addChild("replay").anchored(anchor::bottom).at(-205, 135).sized(390, 150),
+                       "Replay", theme::orange, "replay")};
 }
 
 Object& addReportSection(Object& column, const std::string& name, std::string heading) {

@@ -60,23 +60,26 @@ ScoreGraph& addScoreGraph(Object& parent) {
     ScoreGraph& graph = card.add<ScoreGraph>();
     const TextStyle light{.size = theme::smallSize, .color = theme::white, .align = Align::Left};
     graph.m_highscore = ui::label(card.addChild("high score").at(-125, 172).sized(490, 56), "", light);
-    graph.m_bestofgraphtext =
-        ui::label(card.addChild("best of").at(-125, 122).sized(490, 56), "", ui::colored(light, theme::lilac));
-    graph.m_highscoregraph = ui::label(card.addChild("total").at(245, 155).sized(250, 90), "",
-                                       {.size = 76, .color = theme::gold, .bold = true, .align = Align::Right});
+    graph.m_bestofgraphtext = ui::label(card.addChild("best of").at(-125, 122).sized(490, 56), "",
+                                        ui::colored(light, theme::lilac));
+    graph.m_highscoregraph =
+        ui::label(card.addChild("total").at(245, 155).sized(250, 90), "",
+                  {.size = 76, .color = theme::gold, .bold = true, .align = Align::Right});
 
     graph.m_graphmasker = card.addChild("reveal").pivoted(anchor::left).stretched({.right = graphWidth});
     graph.m_graphmasker->add<Mask>();
     Object& plot = graph.m_graphmasker->addChild("plot").anchored(anchor::bottomLeft).at(60, 60);
     constexpr int slots = std::tuple_size_v<ScoreSlots>;
     for (int slot = 0; slot + 1 < slots; ++slot) {
-        Object& bar = plot.addChild("bar").pivoted(anchor::bottom).at((slot + 0.5f) * pointSpacing, 0).sized(26, 0);
+        Object& bar =
+            plot.addChild("bar").pivoted(anchor::bottom).at((slot + 0.5f) * pointSpacing, 0).sized(26, 0);
         graph.m_graphlines.push_back(ui::box(bar, theme::purple, 8).object());
     }
     graph.m_Line = plot.addChild("line").add<Line>(9, theme::sky);
     for (int slot = 0; slot < slots; ++slot) {
         const bool latest = slot + 1 == slots;
-        Object& point = plot.addChild("point").at(slot * pointSpacing, 0).sized(latest ? Vec2{68, 68} : Vec2{26, 26});
+        Object& point =
+            plot.addChild("point").at(slot * pointSpacing, 0).sized(latest ? Vec2{68, 68} : Vec2{26, 26});
         graph.m_graphpoints.push_back(ui::image(point, latest ? "ui/star" : "ui/dot").object());
     }
     return graph;
