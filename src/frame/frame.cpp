@@ -111,9 +111,7 @@ Frame buildFrame(Scene& scene, const FrameOptions& options) {
     holder.add<ExtractGameStartPage>().m_introduction = options.introduction;
     LevelFlow& flow = holder.add<LevelFlow>();
     flow.savingSheet = buildSavingSheet(canvas);
-    // From the first run there is nowhere to go back to.
-    if (!options.introduction)
-        holder.add<AndroidBackButton>().leave = [] { MenuController::Instance->goBack(); };
+    holder.add<AndroidBackButton>().leave = [] { MenuController::Instance->goBack(); };
 
     Frame frame;
     frame.background = buildBackground(canvas);
