@@ -2,6 +2,7 @@
 
 #include "frame/report/victory_card_controller.h"
 #include "frame/report/victory_pages.h"
+#include "games/conversion/scene.h"
 #include "home/main_scene.h"
 #include "services/api_helper.h"
 
@@ -20,6 +21,7 @@ void buildMain(Scene& scene) {
 std::vector<SceneEntry> sceneTable(const Configuration&) {
     std::vector<SceneEntry> table{
         {"Main", buildMain},
+        {"conversion", conversion::buildScene},
     };
     // Wherever the server says that the child is not signed in, the first run takes over.
     for (SceneEntry& entry : table)

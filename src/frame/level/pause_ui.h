@@ -40,6 +40,11 @@ inline bool paused() {
     return PauseUI::Instance && PauseUI::Instance->live();
 }
 
+/// Holds a task for as long as the pause panel shows.
+inline Wait untilResumed() {
+    return until([] { return !paused(); });
+}
+
 /// Built inactive.
 PauseUI& buildPausePanel(Object& canvas);
 Button& buildPauseButton(Object& hud, Object& panel);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ui/image.h"
+
+namespace tolvan::conversion {
+
+/// Colours the wall behind the tower in the stone of the level's area and the light of its mode.
+class ConversionBG : public Component {
+protected:
+    void onCreate() override;
+    void onActivate() override;
+
+private:
+    void _ChangeBG(const std::string& m_themename, const std::string& m_gamemodename);
+};
+
+} // namespace tolvan::conversion

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "frame/frame.h"
+#include "frame/level/game_hint_mode.h"
+#include "games/conversion/results.h"
+#include "games/conversion/time_out_fall.h"
+#include "games/conversion/tower_feedback.h"
+
+namespace tolvan::conversion {
+
+/// The rules: hands out the blocks, judges each drop, runs the countdown and ends the level.
+class ConversionGameController : public Component {
+public:
+    static inline Ref<ConversionGameController> Instance;
+
+    /// The first-run demo: no countdown, and `m_wonbutton` ends the closing dialogue.
+    bool m_introduction = false;
+    Ref<Button> m_wonbutton;
+
+    Frame frame;
+    Ref<BlockMovementHandler> blocks;
+    Ref<TowerFeedback> feedback;
+    Ref<TimeOutFall> fall;
+    TimeBar timer;
+    Ref<ProgressDots> OptionList;
+    Ref<Text> m_question;
+    Ref<Announcer> m_speedyText, m_BONUSText;
+    Ref<Button> TapToCountineButton;
+    /// Shown while the child cannot play.
+    Ref<Object> Lock;
+    /// Reminds the child to drag, after a hint of the introduction mode.
+    Ref<Object> m_instructiuonhint;
+    Ref<Object> winAnimation;
+    AudioClip m_startSection, m_rightClip, m_wrongClip, m_CompleteSection;
+
+    /// Shows the try-again page for "Try" and the win page otherwise. Only the first call counts.
+    void GameEnd(std::string_view status);
+
+protected:
+    void onCreate() override { claim(Instance, *this); }
+    void onActivate() override;
+    void update() override;
+
+private:
+    enum class Phase {
+        Waiting,
+        /// From Play until the first block is out. The countdown already runs.
+        Opening,
+        BlockOut,
+        /// From a drop until the next block is out.
+        Checking,
+        /// After a wrong drop, until the child taps.
+        Explaining,
+        Ended,
+    };
+
+    void GameStart();
+    Task NewSectionAnimation(float wait);
+    /// Hands out the next block, or ends the section or the level.
+    void FillOptionData();
+    void endSection();
+    /// Ends the level if it has been decided.
+    bool endIfDecided();
+
+    void CheckValidSet(int slot);
+    EndGameMarks UpdateScore();
+    Task explainWrongDrop(int slot);
+    void TapToCountinueNewSection();
+    Task AttemptedOptionAnimation(bool right);
+
+    /// Opens the hint of the block last handed out, if the level is in that mode.
+    Task _ShowHint(GameHintMode::m_HintMode mode);
+    void _OnHintFinish();
+
+    bool IsPause() const;
+    void updateTimer();
+    void GameComplete();
+    void StopMove();
+    void SetGameEndPageData();
+    void sendCompletedSetAnalyticsEvent(std::string_view set_type) const;
+
+    const csections& section() const;
+
+    Phase phase_ = Phase::Waiting;
+    Results results_;
+    int SectionCounter = 0;
+    /// Blocks handed out in this section, the game's own first one included.
+    int OptionCounter = 0;
+    /// Right drops made, and needed to win.
+    int attemptedOption = 0;
+    int TotalOption = 0;
+    int PerfectCount = 0;
+    bool InvalidSequence = false;
+    float TotalScore = 0;
+    /// Seconds left.
+    float Spendtime = 0;
+    /// Runs on over a slow or wrong drop; only a speedy drop or a complete set restarts it.
+    float m_curruntOptionTimer = 0;
+    bool pageShown_ = false;
+};
+
+} // namespace tolvan::conversion

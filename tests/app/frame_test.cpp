@@ -1,0 +1,147 @@
+#include "engine/base/format.h"
+#include "engine/storage/settings.h"
+#include "games/game_test.h"
+
+namespace tolvan {
+namespace {
+
+/// The pages that all games share, played in the conversion game.
+class GameFrame : public GameTest {
+protected:
+    GameFrame() : GameTest("conversion") {}
+
+    void win(int id) { botFor("conversion")(*this, begin(id)); }
+
+    void settleAndPicture(std::string_view name, float seconds = 1) {
+        wait(seconds);
+        picture(name);
+    }
+};
+
+TEST_F(GameFrame, LeadsFromTheLoadingPageThroughDialogueAndInstructionsToPlay) {
+    open(101);
+    waitForText("50%");
+    picture("loading");
+    EXPECT_FALSE(canPress("play"));
+    waitFor("skip");
+    settleAndPicture("intro", 9);
+    press("skip");
+
+    waitFor("page 1/text");
+    settleAndPicture("instructions-1");
+    drag({400, 400}, {100, 400});
+    settleAndPicture("instructions-2");
+    EXPECT_TRUE(sees("page 2/text"));
+    press("next");
+    settleAndPicture("instructions-3");
+    EXPECT_EQ(textOf("next/label"), "Done");
+    press("next");
+    settleAndPicture("start");
+    EXPECT_EQ(textOf("level/title"), "Fraction Tower");
+    EXPECT_EQ(find("star 1")->sprite, "ui/star_empty");
+    EXPECT_TRUE(canPress("play"));
+
+    open(101);
+    press("skip");
+    wait(4);
+    if (canPress("skip"))
+        press("skip");
+    press("play");
+    EXPECT_TRUE(heard("music/gameplay"));
+}
+
+TEST_F(GameFrame, AHintGoesLineByLineAndPageByPage) {
+    server.alterLevel(101, [](Json& file) {
+        at(file, "question_input/sections/0/options/1/hint_structure") = Json::parse(R"({"pages": [
+            {"lines": ["\\frac{1}{2} = \\frac{5}{10}", "Five tenths are written 0.5."]}, {"lines": []},
+            {"lines": ["So it goes above 0.4."]}]})");
+    });
+    begin(101);
+    press("more");
+    waitUntil([&] { return canPress("next"); }, "Next");
+    picture("hint");
+    EXPECT_EQ(textOf("paper/text"), "\\frac{1}{2} = \\frac{5}{10}\nFive tenths are written 0.5.");
+    EXPECT_FALSE(sees("previous") || sees("finish"));
+    press("next");
+    press("previous");
+    press("skip");
+    waitForText("So it goes above 0.4.");
+    press("finish");
+    wait(0.3f);
+    EXPECT_FALSE(sees("paper"));
+}
+
+TEST_F(GameFrame, AWinLeadsThroughCardsAndStarsToTheReportAndShowsOnTheNextStartPage) {
+    win(102);
+    settleAndPicture("cheer", 1.8f);
+    press("skip");
+    wait(1);
+    if (canPress("skip"))
+        press("skip");
+    settleAndPicture("cards", 2);
+    const Json upload = expectWin();
+    settleAndPicture("win", 3);
+    const std::string score = textOf("result/score");
+    EXPECT_EQ(upload["game_attempt_data"]["star_count"].integer(), 3);
+    EXPECT_EQ(find("star 3")->sprite, "ui/star");
+    EXPECT_FALSE(sees("not saved"));
+
+    press("next");
+    settleAndPicture("report", 3);
+    EXPECT_EQ(textOf("graph/total"), score);
+    EXPECT_TRUE(reads("100%  of answers correct"));
+    EXPECT_EQ(textOf("own rank/score"), score);
+
+    press("replay");
+    press("skip");
+    waitFor("play");
+    settleAndPicture("start-again");
+    EXPECT_EQ(textOf("High score/value"), score);
+    EXPECT_EQ(find("star 3")->sprite, "ui/star");
+}
+
+TEST_F(GameFrame, EscapeRightAfterAWinWaitsForTheUpload) {
+    win(103);
+    key(Key::Escape);
+    settleAndPicture("saving");
+    EXPECT_EQ(scene().name(), "conversion");
+    key(Key::Escape);
+    waitForScene("Main");
+    EXPECT_EQ(server.uploads().size(), 1u);
+}
+
+TEST_F(GameFrame, AFailedUploadSaysSo) {
+    win(103);
+    server.stop();
+    finishWin();
+    settleAndPicture("not-saved", 2);
+    EXPECT_TRUE(reads("Your result could not be saved."));
+    press("menu");
+    waitForScene("Main");
+}
+
+TEST_F(GameFrame, TheMenuButtonRecordsTheDaysTraining) {
+    settings().setString("PANEL", "Training");
+    win(103);
+    const int stars = *expectWin()["game_attempt_data"]["star_count"].integer();
+    press("menu");
+    EXPECT_EQ(std::pair(settings().getInt("Id0"), settings().getInt("Star0")), std::pair(103, stars));
+}
+
+TEST_F(GameFrame, WithoutAServerTheLevelIsRetriedOrLeft) {
+    open(101);
+    server.stop();
+    scene().reload();
+    press("retry");
+    wait(1);
+    press("no_internet/card/close");
+    waitForScene("Main");
+
+    server.start();
+    settings().setInt("GameId", 99999);
+    scene().load("conversion");
+    waitForText("This level could not be loaded.");
+}
+
+} // namespace
+} // namespace tolvan
