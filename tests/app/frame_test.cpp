@@ -1,6 +1,6 @@
-#include "engine/base/format.h"
 #include "engine/storage/settings.h"
 #include "games/game_test.h"
+#include "support/map_play.h"
 
 namespace tolvan {
 namespace {
@@ -25,7 +25,7 @@ TEST_F(GameFrame, LeadsFromTheLoadingPageThroughDialogueAndInstructionsToPlay) {
     EXPECT_FALSE(canPress("play"));
     waitFor("skip");
     settleAndPicture("intro", 9);
-    press("skip");
+    skipDialogue();
 
     waitFor("page 1/text");
     settleAndPicture("instructions-1");
@@ -42,10 +42,7 @@ TEST_F(GameFrame, LeadsFromTheLoadingPageThroughDialogueAndInstructionsToPlay) {
     EXPECT_TRUE(canPress("play"));
 
     open(101);
-    press("skip");
-    wait(4);
-    if (canPress("skip"))
-        press("skip");
+    skipDialogue();
     press("play");
     EXPECT_TRUE(heard("music/gameplay"));
 }
@@ -74,10 +71,7 @@ TEST_F(GameFrame, AHintGoesLineByLineAndPageByPage) {
 TEST_F(GameFrame, AWinLeadsThroughCardsAndStarsToTheReportAndShowsOnTheNextStartPage) {
     win(102);
     settleAndPicture("cheer", 1.8f);
-    press("skip");
-    wait(1);
-    if (canPress("skip"))
-        press("skip");
+    skipDialogue();
     settleAndPicture("cards", 2);
     const Json upload = expectWin();
     settleAndPicture("win", 3);
@@ -93,8 +87,7 @@ TEST_F(GameFrame, AWinLeadsThroughCardsAndStarsToTheReportAndShowsOnTheNextStart
     EXPECT_EQ(textOf("own rank/score"), score);
 
     press("replay");
-    press("skip");
-    waitFor("play");
+    skipDialogue();
     settleAndPicture("start-again");
     EXPECT_EQ(textOf("High score/value"), score);
     EXPECT_EQ(find("star 3")->sprite, "ui/star");
@@ -121,7 +114,8 @@ TEST_F(GameFrame, AFailedUploadSaysSo) {
 }
 
 TEST_F(GameFrame, TheMenuButtonRecordsTheDaysTraining) {
-    settings().setString("PANEL", "Training");
+    scene().load("Main");
+    waitForMap(*this);
     win(103);
     const int stars = *expectWin()["game_attempt_data"]["star_count"].integer();
     press("menu");

@@ -58,6 +58,12 @@ void LevelPlayer::startLevel() {
     press("play");
 }
 
+void LevelPlayer::skipDialogue() {
+    const auto skip = [this] { return tryPress("skip") || tryPress("finish"); };
+    waitUntil(skip, "a dialogue");
+    waitUntil([&] { return !skip(); }, "the dialogue to close");
+}
+
 void LevelPlayer::closeHelp() {
     waitUntil(
         [this] {

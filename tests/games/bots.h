@@ -13,6 +13,8 @@ public:
     /// From a game scene that is still loading: skips the intro dialogue and any instructions or
     /// tutorial, and presses Play.
     void startLevel();
+    /// Waits for a dialogue, and presses Skip or Finish until it takes effect.
+    void skipDialogue();
     /// Skips through the hint and closes the note, if either is open or about to open.
     void closeHelp();
     /// Waits for a condition, closing hints and notes as they come.

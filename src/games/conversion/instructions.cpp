@@ -48,7 +48,7 @@ void showExplanation(Object& picture) {
 
 std::vector<InstructionPage> instructions() {
     return {{"Build a tower with the smallest value at the bottom and the largest on top.", showOrder},
-            {"Drag each new block up to its place. The tower makes room for it.", showDrag},
+            {"Drag each new block up to its place. The tower makes room.", showDrag},
             {"A block in the wrong place shows you why. Place enough of them before time runs out!",
              showExplanation}};
 }

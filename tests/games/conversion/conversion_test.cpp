@@ -2,6 +2,8 @@
 #include "games/conversion/tower_order.h"
 #include "games/game_test.h"
 
+#include <algorithm>
+
 namespace tolvan::conversion {
 namespace {
 
