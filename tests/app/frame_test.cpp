@@ -116,6 +116,7 @@ TEST_F(GameFrame, AFailedUploadSaysSo) {
 TEST_F(GameFrame, TheMenuButtonRecordsTheDaysTraining) {
     scene().load("Main");
     waitForMap(*this);
+    press("start");
     win(103);
     const int stars = *expectWin()["game_attempt_data"]["star_count"].integer();
     press("menu");
