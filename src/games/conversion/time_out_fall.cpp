@@ -35,7 +35,11 @@ TimeOutFall& buildTimeOutFall(Object& hud, Object& bar) {
     Object& root = hud.addChild("time-out fall").stretched();
     TimeOutFall& fall = root.add<TimeOutFall>();
     fall.bar = bar;
-    fall.Progressbar = root.addChild("pieces").onLayer(layer::effects).anchored(bar.anchorMin).at(bar.position.xy()).inactive();
+    fall.Progressbar = root.addChild("pieces")
+                           .onLayer(layer::effects)
+                           .anchored(bar.anchorMin)
+                           .at(bar.position.xy())
+                           .inactive();
     for (int index = 0; index < pieces; ++index) {
         Object& piece = fall.Progressbar->addChild("piece")
                             .at((index - pieces / 2) * bar.size().x / pieces, 0)
