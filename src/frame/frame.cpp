@@ -70,6 +70,7 @@ void addOpeningPages(Object& canvas, Object& holder, Frame& frame, const FrameOp
 
     GameHomePageScript& firstVisit = holder.add<GameHomePageScript>();
     firstVisit.m_gameName = menu.m_Loadingpage->child("title").get<Text>();
+    firstVisit.tutorial = options.tutorial;
     // As part of the start page, the instructions come into view when the intro dialogue is over.
     if (!options.instructions.empty())
         firstVisit.m_InstrucTionPanel = buildInstructionPanel(menu.details, options.instructions);

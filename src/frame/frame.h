@@ -37,6 +37,8 @@ enum class LossPage {
 struct FrameOptions {
     /// Shown on the first visit.
     std::vector<InstructionPage> instructions{};
+    /// A scene that the first visit leads to, in place of instruction pages.
+    std::string tutorial{};
     WinPage winPage = WinPage::Complete;
     LossPage lossPage = LossPage::TryAgain;
     DataValidator masks = DataValidator::keepAll();

@@ -49,7 +49,7 @@ bool LevelPlayer::tryPress(std::string_view name) {
 void LevelPlayer::startLevel() {
     const auto ready = [this] {
         return !tryPress("skip") && !tryPress("finish") && !tryPress("instructions/panel/next") &&
-               canPress("play");
+               !tryPress("tutorial/next") && canPress("play");
     };
     waitUntil(ready, "the start page", 60);
     wait(0.5f);

@@ -15,11 +15,9 @@ void GameHomePageScript::OpenInstructionPanelFirstTime() {
     if (settings().has(scene().name()))
         return;
     settings().setInt(scene().name(), 1);
-    if (!m_InstrucTionPanel)
-        return;
-    if (scene().name() == "zididubox")
-        scene().load("ZididuAnimations");
-    else
+    if (!tutorial.empty())
+        scene().load(tutorial);
+    else if (m_InstrucTionPanel)
         m_InstrucTionPanel->setActive(true);
 }
 

@@ -8,8 +8,10 @@ namespace tolvan {
 /// Shows a game's instructions the first time that its scene is opened, and names the level while it loads.
 class GameHomePageScript : public Component {
 public:
-    /// May be empty. In the card algebra game its presence leads to the tutorial scene instead.
+    /// May be empty.
     Ref<Object> m_InstrucTionPanel;
+    /// The scene to load instead, if any.
+    std::string tutorial;
     Ref<Text> m_gameName;
 
 protected:

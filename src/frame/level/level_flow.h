@@ -27,6 +27,8 @@ public:
     /// Also adds the level and its stars to the day's training.
     void goHomeWithTrainingRecord();
     void restart();
+    /// One of them has been asked for.
+    bool leaving() const { return leaving_; }
 
 protected:
     void onCreate() override { claim(Instance, *this); }
