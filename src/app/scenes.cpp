@@ -4,6 +4,7 @@
 #include "frame/report/victory_pages.h"
 #include "games/conversion/scene.h"
 #include "home/main_scene.h"
+#include "onboarding/scene.h"
 #include "services/api_helper.h"
 
 namespace tolvan {
@@ -18,8 +19,9 @@ void buildMain(Scene& scene) {
 
 } // namespace
 
-std::vector<SceneEntry> sceneTable(const Configuration&) {
+std::vector<SceneEntry> sceneTable(const Configuration& configuration) {
     std::vector<SceneEntry> table{
+        {firstScene, [id = configuration.pushApplicationId](Scene& scene) { buildFirstRunScene(scene, id); }},
         {"Main", buildMain},
         {"conversion", conversion::buildScene},
     };

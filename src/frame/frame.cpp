@@ -65,6 +65,7 @@ void addOpeningPages(Object& canvas, Object& holder, Frame& frame, const FrameOp
     buildLoadingPage(canvas, menu, icon);
     buildStartPage(canvas, menu, icon);
     buildNote(canvas, menu);
+    frame.menu = menu;
     frame.play = menu.m_playebutton;
     frame.play->object().get<PlayButton>().m_IngameUI = frame.inGame;
 

@@ -17,6 +17,8 @@
 ///  6. `GameEndPage::_UploadJsonDataNow`: fill `resultTree()`. Only a win is uploaded.
 namespace tolvan {
 
+class MenuController;
+
 enum class WinPage {
     /// `GameComplete`: dialogue, victory cards, stars, and the report with the leaderboard.
     Complete,
@@ -47,6 +49,7 @@ struct FrameOptions {
 };
 
 struct Frame {
+    Ref<MenuController> menu;
     /// Fills the canvas, is transparent until Play is pressed, and holds `stage` and `hud`. It is hidden
     /// when an end page is activated.
     Ref<CanvasGroup> inGame;

@@ -23,7 +23,8 @@ void showBenefit(Text& line, const std::vector<std::string>& benefits, std::size
 void MenuController::onCreate() {
     claim(Instance, *this);
     m_okbutton->onClick.add(*this, &MenuController::_DeactivateSubmitText);
-    m_levelnumber->setText(format("Level {}", settings().getInt("LevelNo")));
+    if (m_levelnumber)
+        m_levelnumber->setText(format("Level {}", settings().getInt("LevelNo")));
 }
 
 void MenuController::onActivate() {

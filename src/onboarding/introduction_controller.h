@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/ui/button.h"
+
+namespace tolvan {
+
+/// Plays the speech bubbles that explain the demo, as soon as its object is active.
+class IntroductionController : public Component {
+public:
+    /// A dialogue script.
+    std::string jsonInput;
+    /// Made unusable; the scene gives it back when the bubbles are over.
+    Ref<Button> playButton;
+    /// Builds an object that carries a `SpeechBubbleScript`.
+    std::function<Object&(Object& world)> dialogobjectPrefab;
+
+protected:
+    void onStart() override;
+
+private:
+    void SpawnTheDialogobject();
+};
+
+/// Keeps track of whether the bubbles are over and whether the conversion game's pointer is down.
+class IntroductionBlockMovementHandler : public Component {
+public:
+    bool input = false;
+    bool selected = false;
+
+protected:
+    void onActivate() override;
+};
+
+namespace Introduction {
+
+/// Relays the pointer, true for a press and false for a release, from the first speech bubbles on.
+class InputManager : public Component {
+public:
+    static inline bool useInput = false;
+    static inline Event<bool> UserTouchInput;
+
+protected:
+    void onActivate() override;
+    void update() override;
+};
+
+} // namespace Introduction
+} // namespace tolvan
