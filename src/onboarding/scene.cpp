@@ -7,6 +7,7 @@
 #include "frame/effects/ui_effector.h"
 #include "frame/effects/won_effect.h"
 #include "frame/end/closing_dialogue.h"
+#include "frame/level/extract_game_start_page.h"
 #include "frame/level/level_flow.h"
 #include "frame/level/menu_controller.h"
 #include "games/conversion/conversion_game_controller.h"
