@@ -1,5 +1,6 @@
 #include "engine/main_loop.h"
 
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/window.h"
@@ -35,6 +36,7 @@ void runMainLoop(Engine& engine, Window& window) {
     DrawList list;
     Orientation orientation = Orientation::Portrait;
     bool typing = false;
+    bool shown = false;
     for (auto due = Clock::now(); forwardEvents(window, engine); std::this_thread::sleep_until(due)) {
         screen().size = window.size();
         const auto now = Clock::now();
@@ -49,6 +51,8 @@ void runMainLoop(Engine& engine, Window& window) {
             window.setTextInput(typing);
         engine.draw(list);
         window.present(list);
+        if (!std::exchange(shown, true))
+            log::debug("the first picture is on screen");
     }
     engine.quit();
 }

@@ -8,6 +8,7 @@
 #include "home/map_controller.h"
 #include "home/map_pages.h"
 #include "home/rotate_avatar.h"
+#include "services/loading_screen.h"
 
 namespace tolvan {
 namespace {
@@ -169,6 +170,7 @@ Object& buildLoadingPage(Object& parent, std::string name) {
     buildBackdrop(page);
     ui::image(page.addChild("logo").at(0, 460), "ui/logo");
     ui::label(page.addChild("label").at(0, 150).sized(600, 90), "Loading…", ui::heading);
+    addLateRetry(page);
     return page;
 }
 

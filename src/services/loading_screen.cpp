@@ -1,5 +1,6 @@
 #include "services/loading_screen.h"
 
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/widgets.h"
 
@@ -20,6 +21,23 @@ class Hopping : public Component {
             object().child(i).turned((i % 2 ? -8 : 8) * lift).position.y = 60 * lift;
         }
     }
+};
+
+class LateRetry : public Component {
+public:
+    explicit LateRetry(Object& button) : button_(button) {}
+
+protected:
+    void onActivate() override { start(appear()); }
+
+private:
+    Task appear() {
+        button_->setActive(false);
+        co_await realSeconds(10);
+        button_->setActive(true);
+    }
+
+    Ref<Object> button_;
 };
 
 void addTile(Object& row, float x, const char* sign, Color color) {
@@ -45,6 +63,12 @@ Task LoadingScreen::_DisablePanelWithGivenTime(float waittime) {
     object().setActive(false);
 }
 
+void addLateRetry(Object& page) {
+    Object& button = page.addChild("retry").at(0, -620).sized(500, 150);
+    ui::button(button, "Try again", theme::blue, "replay").onClick.add(button, [] { scene().reload(); });
+    page.add<LateRetry>(button);
+}
+
 LoadingScreen& addLoadingScreen(Object& parent) {
     Object& overlay = parent.addChild("loading");
     ui::sheet(overlay, layer::loading, theme::night);
@@ -59,6 +83,7 @@ LoadingScreen& addLoadingScreen(Object& parent) {
 
     ui::label(overlay.addChild("label").at(0, -140).sized(800, 100), "Loading…",
               ui::colored(ui::heading, theme::white));
+    addLateRetry(overlay);
     return overlay.add<LoadingScreen>();
 }
 

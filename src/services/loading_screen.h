@@ -14,6 +14,10 @@ protected:
     void onActivate() override;
 };
 
+/// Requests have no time-out. Once a page that waits for one has been up for long, this button appears on
+/// it and reloads the scene.
+void addLateRetry(Object& page);
+
 /// Builds the overlay, named "loading" and showing, under a canvas.
 LoadingScreen& addLoadingScreen(Object& parent);
 

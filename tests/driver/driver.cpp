@@ -22,9 +22,9 @@ EngineOptions withoutDevices(EngineOptions options) {
 Driver::Driver(EngineOptions options) : engine_(withoutDevices(std::move(options))) {}
 
 void Driver::step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
+    for (int done = 0; done < frames; ++done) {
         engine_.platform().awaitRequests();
-        engine_.step();
+        frame();
     }
 }
 

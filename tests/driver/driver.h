@@ -20,6 +20,8 @@ class Driver {
 public:
     explicit Driver(EngineOptions options);
 
+    virtual ~Driver() = default;
+
     Engine& engine() { return engine_; }
 
     void step(int frames = 1);
@@ -39,6 +41,10 @@ public:
     int faults() const { return failureCount() - earlierFailures_; }
     /// Writes what is on screen as a PNG.
     void shot(const std::string& file);
+
+protected:
+    /// One frame, once its requests have been awaited.
+    virtual void frame() { engine_.step(); }
 
 private:
     void send(WindowEvent event);

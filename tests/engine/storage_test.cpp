@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace tolvan {
 namespace {
@@ -35,6 +36,31 @@ TEST(Settings, AreSavedPrivatelyEachFrameAndAtExit) {
     EXPECT_EQ(settings().getFloat("speed"), 0.1f);
     EXPECT_FALSE(settings().has("gone"));
     EXPECT_EQ(credentials().read("password"), "");
+}
+
+TEST(Settings, AKillWhileSavingLeavesTheEarlierOrTheLaterOnes) {
+    const TempDir folder;
+    const std::string file = folder.file("settings.json");
+    const auto saveRound = [](Settings& store, int round) {
+        store.setInt("first", round);
+        store.setString("padding", std::string(200'000, 'x'));
+        store.setInt("last", round);
+        store.save();
+    };
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        Settings store(file);
+        saveRound(store, 1);
+        const pid_t saver = fork();
+        for (int round = 2; saver == 0; ++round)
+            saveRound(store, round);
+        usleep(1000 + attempt * 700);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        const Settings survivor(file);
+        EXPECT_GT(survivor.getInt("first"), 0);
+        EXPECT_EQ(survivor.getInt("first"), survivor.getInt("last"));
+    }
 }
 
 TEST(Settings, ADamagedFileIsSetAsideUntilAllIsDeleted) {

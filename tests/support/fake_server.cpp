@@ -32,6 +32,8 @@ struct FakeServer::Impl {
     bool sendInTwoParts(const Response& response, httplib::DataSink& sink) {
         const std::size_t first = *response.stallAfter;
         sink.write(response.body.data(), first);
+        if (response.drop)
+            return false;
         released.wait(false);
         return sink.write(response.body.data() + first, response.body.size() - first);
     }

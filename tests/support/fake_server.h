@@ -28,6 +28,8 @@ public:
         std::optional<std::size_t> stallAfter = {};
         /// The server compresses a JSON or text body when the request allows it.
         std::string contentType = "application/json";
+        /// Drops the connection at `stallAfter` instead.
+        bool drop = false;
     };
 
     /// Runs on the server's threads, one call at a time.

@@ -8,6 +8,7 @@
 #include "support/fake_server.h"
 #include "support/local_server.h"
 #include "support/map_play.h"
+#include "support/relay.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
@@ -66,7 +67,7 @@ protected:
     void answer(const std::string& path, Response response) {
         canned_["/api/v1/" + path] = std::move(response);
         relay.setHandler([this, canned = canned_](const Request& request) {
-            return canned.contains(request.target) ? canned.at(request.target) : forward(request);
+            return canned.contains(request.target) ? canned.at(request.target) : forward(server, request);
         });
     }
 
@@ -81,18 +82,10 @@ protected:
     std::string logged;
     TempDir folder;
     LocalServer server;
-    FakeServer relay{[this](const Request& request) { return forward(request); }};
+    FakeServer relay{[this](const Request& request) { return forward(server, request); }};
     Player player{options()};
 
 private:
-    Response forward(const Request& request) const {
-        const auto token = request.headers.find("Authorization");
-        const LocalServer::Answer real =
-            server.request(request.method, replaceAll(request.target, "/api/v1/", ""),
-                           token == request.headers.end() ? "" : token->second, request.body);
-        return {real.body, real.status};
-    }
-
     EngineOptions options() {
         const CardHooks cards{[](std::string_view slug) {
                                   const std::string name = format("cards/{}", slug);
