@@ -5,7 +5,6 @@
 #include "games/conversion/scene.h"
 #include "home/main_scene.h"
 #include "onboarding/scene.h"
-#include "services/api_helper.h"
 
 namespace tolvan {
 namespace {
@@ -20,18 +19,11 @@ void buildMain(Scene& scene) {
 } // namespace
 
 std::vector<SceneEntry> sceneTable(const Configuration& configuration) {
-    std::vector<SceneEntry> table{
+    return {
         {firstScene, [id = configuration.pushApplicationId](Scene& scene) { buildFirstRunScene(scene, id); }},
         {"Main", buildMain},
         {"conversion", conversion::buildScene},
     };
-    // Wherever the server says that the child is not signed in, the first run takes over.
-    for (SceneEntry& entry : table)
-        entry.build = [build = entry.build](Scene& scene) {
-            ApiHelper::_OnAuthError.add(scene.world(), [&scene] { scene.load(firstScene); });
-            build(scene);
-        };
-    return table;
 }
 
 } // namespace tolvan

@@ -76,8 +76,8 @@ void Platform::step(float realSeconds) {
     services_->settings.saveChanges();
 }
 
-void Platform::awaitRequests() {
-    services_->http.awaitAll(2);
+void Platform::awaitRequests(float patience) {
+    services_->http.awaitAll(patience);
 }
 
 void Platform::finishRequests() {

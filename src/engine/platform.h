@@ -23,8 +23,8 @@ public:
 
     /// Once a frame: moves requests and sound along and saves changed settings.
     void step(float realSeconds);
-    /// Blocks until the requests in flight are done. Each is waited for at most two seconds in its life.
-    void awaitRequests();
+    /// Blocks until the requests in flight are done. Each is waited for `patience` seconds at most.
+    void awaitRequests(float patience = 2);
     /// At exit: gives detached requests a moment to end.
     void finishRequests();
 

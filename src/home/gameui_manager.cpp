@@ -6,7 +6,6 @@
 #include "engine/tween/tween.h"
 #include "home/extract_home_page_json.h"
 #include "home/training_record.h"
-#include "services/api_helper.h"
 #include "services/constant_helper.h"
 
 namespace tolvan {
@@ -18,7 +17,6 @@ void GameuiManager::onCreate() {
 
 void GameuiManager::onActivate() {
     listen(ExtractHomePageJson::_OnHomePageDataLoad, &GameuiManager::SetHomeScreen);
-    listen(ApiHelper::_OnAuthError, loadFirstRunScene);
     SetHomeScreen();
 }
 
@@ -129,10 +127,6 @@ bool loadGameScene(std::string_view slug) {
     GameuiManager::Instance->OpenValidationPanal(
         "This game is not in your app yet. Please pick another level.");
     return false;
-}
-
-void loadFirstRunScene() {
-    scene().load("newintroduction");
 }
 
 } // namespace tolvan

@@ -67,7 +67,4 @@ private:
 /// Loads a game's scene, or tells the child that this app does not have the game.
 bool loadGameScene(std::string_view slug);
 
-/// Where a child goes after a logout from the map, or when the server no longer knows the token.
-void loadFirstRunScene();
-
 } // namespace tolvan

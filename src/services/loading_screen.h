@@ -18,7 +18,4 @@ protected:
 /// it and reloads the scene.
 void addLateRetry(Object& page);
 
-/// Builds the overlay, named "loading" and showing, under a canvas.
-LoadingScreen& addLoadingScreen(Object& parent);
-
 } // namespace tolvan

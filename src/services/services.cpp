@@ -10,7 +10,17 @@
 
 namespace tolvan {
 
+void loadFirstRunScene() {
+    scene().load("newintroduction");
+}
+
 void addServices(Scene& scene) {
+    ApiHelper::_OnAuthError.add(scene.world(), [] {
+        // Kept, the dead token would bounce the child off the Main scene and its login page for ever.
+        settings().remove(ConstantHelper::AUTH_TOKEN);
+        ApiHelper::resetToken();
+        loadFirstRunScene();
+    });
     if (!SoundManager::Instance)
         addSoundManager(scene.kept());
     if (!NoInternet::Instance)

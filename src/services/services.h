@@ -10,6 +10,9 @@ class Scene;
 /// across scenes, `SoundManager` and `NoInternet`; later it clears what the last scene did to them.
 void addServices(Scene& scene);
 
+/// Where a child goes after a logout from the map, or when the server no longer knows the token.
+void loadFirstRunScene();
+
 /// Forgets the user: every setting, the stored password and the held token.
 void deleteAllSettings();
 /// Raised after that, for whoever keeps something of the user's in memory.

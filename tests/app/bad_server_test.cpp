@@ -35,11 +35,10 @@ protected:
         spoilt_ = 0;
         ApiHelper::configure(relay_.url("/api/v1/"));
         relay_.setHandler([=, this](const FakeServer::Request& request) mutable {
+            const bool wanted = request.target.find(path) != std::string::npos && skipped-- <= 0;
+            spoilt_ += wanted;
             const Response real = forward(server, request);
-            if (request.target.find(path) == std::string::npos || skipped-- > 0)
-                return real;
-            ++spoilt_;
-            return how(real);
+            return wanted ? how(real) : real;
         });
     }
 
@@ -52,9 +51,23 @@ protected:
         monkey.goHome();
     }
 
+    /// A request that hangs is not worth waiting for, but those before it are.
+    void frame() override {
+        GameTest::frame();
+        if (hanging)
+            awaitUnspoilt();
+    }
+
     Monkey monkey{*this, 3};
+    bool hanging = false;
 
 private:
+    void awaitUnspoilt() {
+        requestPatience = 0;
+        for (float patience = 0.05f; patience < 30 && spoilt_ == 0; patience += 0.05f)
+            engine().platform().awaitRequests(patience);
+    }
+
     std::atomic<int> spoilt_ = 0;
     FakeServer relay_{{}};
 };
@@ -233,9 +246,8 @@ TEST_P(BadAnswer, NeverBlocksTheScreen) {
     if (GetParam().name != "level")
         for (const Damage& damage : sample(damagesOf(answer), 3))
             runErrand(damage.description, [text = damage.text()](const Response&) { return Response{text}; });
-    runErrand("hung", [first = true](const Response& real) mutable {
-        return std::exchange(first, false) ? Response{.body = real.body, .stallAfter = 0} : real;
-    });
+    hanging = true;
+    runErrand("hung", [](const Response& real) { return Response{.body = real.body, .stallAfter = 0}; });
 }
 
 INSTANTIATE_TEST_SUITE_P(To, BadAnswer, testing::ValuesIn(errands),

@@ -73,12 +73,14 @@ TEST_F(FirstRun, ASuccessStatusWithoutAnAccountIsReportedAsAnError) {
     EXPECT_THAT(telemetry(), Not(HasSubstr("register_API_success")));
 }
 
-TEST_F(FirstRun, ARevokedTokenInAGameLeadsBackToIt) {
+TEST_F(FirstRun, ARevokedTokenInAGameLeadsBackToItAndOnToTheLoginPage) {
     settings().setString("auth_token", "revoked");
     settings().setString("FirstFlow", "Done");
     scene().load("conversion");
     waitForScene(firstScene);
-    waitFor("skip");
+    press("home");
+    press("log in");
+    waitFor("login page/sheet");
 }
 
 } // namespace

@@ -23,7 +23,7 @@ Driver::Driver(EngineOptions options) : engine_(withoutDevices(std::move(options
 
 void Driver::step(int frames) {
     for (int done = 0; done < frames; ++done) {
-        engine_.platform().awaitRequests();
+        engine_.platform().awaitRequests(requestPatience);
         frame();
     }
 }

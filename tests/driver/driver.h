@@ -22,6 +22,9 @@ public:
 
     virtual ~Driver() = default;
 
+    /// The real seconds for which a request is awaited.
+    float requestPatience = 2;
+
     Engine& engine() { return engine_; }
 
     void step(int frames = 1);

@@ -8,7 +8,8 @@ namespace tolvan {
 /// A player who knows the pages that all games share.
 class LevelPlayer : public Player {
 public:
-    using Player::Player;
+    /// A busy machine must not make the server seem to hang.
+    explicit LevelPlayer(EngineOptions options) : Player(std::move(options)) { requestPatience = 30; }
 
     /// From a game scene that is still loading: skips the intro dialogue and any instructions or
     /// tutorial, and presses Play.

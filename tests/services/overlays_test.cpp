@@ -1,4 +1,5 @@
 #include "engine/storage/settings.h"
+#include "engine/ui/widgets.h"
 #include "services/loading_screen.h"
 #include "services/no_internet.h"
 #include "services/services_fixture.h"
@@ -48,7 +49,8 @@ TEST_F(OverlayTest, QuittingMakesTrainingTheNextPanel) {
 }
 
 TEST_F(OverlayTest, LoadingGoesAwayInFrozenTimeAndCanComeBack) {
-    LoadingScreen& loading = addLoadingScreen(scene().canvas());
+    LoadingScreen& loading =
+        ui::sheet(scene().canvas().addChild("loading"), layer::loading).object().add<LoadingScreen>();
     gameTime().scale = 0;
     start(loading._DisablePanelWithGivenTime(1));
     wait(0.4f);

@@ -26,6 +26,7 @@ protected:
     using Response = FakeServer::Response;
 
     MainSceneTest() {
+        player.requestPatience = 30;
         ApiHelper::configure(relay.url("/api/v1/"));
         log::setSink([this](log::Level, std::string_view line) { logged += std::string(line) + '\n'; });
     }
