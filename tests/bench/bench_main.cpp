@@ -59,7 +59,7 @@ public:
             record([&] { botFor(name)(*this, level); });
         } else if (name == "Main") {
             waitForMap(*this);
-            record([&] { openLevel(*this, 30), wait(2); });
+            record([&] { openLevel(*this, 2 * gameScenes().size()), wait(2); });
         } else {
             wait(3);
             record([&] { wait(12); });

@@ -228,6 +228,7 @@ TEST_F(Home, AnUnknownTokenLeadsToTheFirstRun) {
     player.press("Chapters");
     player.waitForScene("newintroduction");
     settings().setString("FirstFlow", "Done");
+    settings().setString("auth_token", "stale");
     openMain();
     player.waitForScene("newintroduction");
     EXPECT_EQ(settings().getString("FirstFlow"), "Not Done");

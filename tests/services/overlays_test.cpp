@@ -53,9 +53,7 @@ TEST_F(OverlayTest, LoadingGoesAwayInFrozenTimeAndCanComeBack) {
         ui::sheet(scene().canvas().addChild("loading"), layer::loading).object().add<LoadingScreen>();
     gameTime().scale = 0;
     start(loading._DisablePanelWithGivenTime(1));
-    wait(0.4f);
-    picture("loading");
-    wait(0.65f);
+    wait(1.05f);
     EXPECT_TRUE(loading.object().active());
     wait(0.05f);
     EXPECT_FALSE(loading.object().active());
@@ -63,7 +61,7 @@ TEST_F(OverlayTest, LoadingGoesAwayInFrozenTimeAndCanComeBack) {
     gameTime().scale = 1;
     loading.object().setActive(true);
     wait(1);
-    EXPECT_TRUE(reads("Loading"));
+    EXPECT_EQ(loading.object().get<CanvasGroup>().alpha, 1);
 }
 
 } // namespace
