@@ -2,6 +2,7 @@
 
 #include "frame/report/victory_card_controller.h"
 #include "frame/report/victory_pages.h"
+#include "games/agility/scene.h"
 #include "games/conversion/scene.h"
 #include "home/main_scene.h"
 #include "onboarding/scene.h"
@@ -23,6 +24,7 @@ std::vector<SceneEntry> sceneTable(const Configuration& configuration) {
         {firstScene, [id = configuration.pushApplicationId](Scene& scene) { buildFirstRunScene(scene, id); }},
         {"Main", buildMain},
         {"conversion", conversion::buildScene},
+        {"agility", agility::buildScene},
     };
 }
 

@@ -1,0 +1,113 @@
+#include "games/agility/agility_game_manager.h"
+
+#include "engine/scene/time.h"
+#include "frame/end/data_to_be_sent.h"
+#include "frame/end/game_end_page.h"
+#include "frame/hints/hint_controller.h"
+#include "frame/level/level_flow.h"
+#include "frame/level/menu_controller.h"
+#include "frame/level/pause_ui.h"
+#include "games/agility/agility_globle_variables.h"
+#include "games/agility/agility_question_loader.h"
+#include "games/agility/backdrop.h"
+#include "services/sound_manager.h"
+
+namespace tolvan::agility {
+namespace {
+
+/// Unlike the win page's stars, the uploaded ones leave out the lives bonus and must beat each threshold.
+int uploadedStars(float score, const Star_Thresholds& thresholds) {
+    return score > thresholds.three_star ? 3 : score > thresholds.two_star ? 2 : 1;
+}
+
+} // namespace
+
+void AgilityGameManager::onActivate() {
+    startTime = gameTime().now();
+    listen(HintController::_HintFinished, &AgilityGameManager::_CloseHint);
+}
+
+bool AgilityGameManager::playStatus() const {
+    if (phase_ == Phase::Grounded || level().ended() || paused())
+        return false;
+    // The first hint of the introduction is asked for on the ground, and waits for the launch.
+    return phase_ == Phase::LiftOff || hintMode() != GameHintMode::introduction || !hints().isOpen();
+}
+
+void AgilityGameManager::startGame() {
+    phase_ = Phase::Flying;
+    quiz->setActive(true);
+}
+
+void AgilityGameManager::_ShowHint() {
+    hints()._OpenHint();
+    btnGroup->makeWay(hintMode() == GameHintMode::introduction ? 2.5f : 1);
+}
+
+void AgilityGameManager::_CloseHint() {
+    btnGroup->comeBack();
+    if (hintMode() == GameHintMode::introduction)
+        return;
+    SoundManager::Instance->_PlayOneShotClip(m_continueClip, 1);
+    apmHandler->BoostPlane();
+    apmHandler->OnCountinuePressed();
+    state().hinted = false;
+    QL->loadNewQuestion();
+}
+
+void AgilityGameManager::EndGame() {
+    if (!level().end(Outcome::Won))
+        return;
+    GameEndPage& page = endPage();
+    page.m_gamescorecount = state().score - state().totalSpeedyPOints;
+    page.LiveRemaining = hearts->healthCount();
+    page.SpeedyAnswers = state().speedyCount;
+    page.m_SpeedyAnspoints = state().totalSpeedyPOints;
+    page.GetBONUSPoints();
+    speedyText->show(bonusText({{"LIVES REMAINING BONUS + ", page.m_RemaningLivesPoints},
+                                {"SPEEDY ANSWER BONUS + ", page.m_SpeedyAnspoints}}));
+    windDown(true);
+    quiz->setActive(false);
+    backdrop->descend();
+    LZ->setActive(true);
+}
+
+void AgilityGameManager::TryAgain() {
+    lose(tryAgainPanel);
+}
+
+void AgilityGameManager::GameOver() {
+    lose(gameEndPanel);
+}
+
+void AgilityGameManager::lose(Object& page) {
+    if (!level().end(Outcome::Lost))
+        return;
+    endPage().m_gamescorecount = state().score;
+    windDown(false);
+    gamePlayPanel->setActive(false);
+    page.setActive(true);
+}
+
+void AgilityGameManager::windDown(bool passed) {
+    apmHandler->object().setActive(false);
+    setupEndGameData(passed);
+}
+
+void AgilityGameManager::setupEndGameData(bool passed) {
+    const AgilityGlobleVariables& game = state();
+    const Score_algo& rules = scoreRules();
+    resultTree().game_id = ExtractGameStartPage::Instance->GameId;
+    resultTree().game_attempt_data = {
+        .displayed = true,
+        .time_spent = static_cast<float>(gameTime().now() - startTime),
+        .passed = passed,
+        .correct_count = game.correctCounter,
+        .star_count = uploadedStars(static_cast<float>(game.score), rules.end_screen.star_thresholds),
+        .marks = {.normal = game.totalNormalPoints,
+                  .speedy = game.totalSpeedyPOints,
+                  .remaining_lives =
+                      truncate(1.0 * hearts->healthCount() * truncate(rules.marks.remaining_lives))}};
+}
+
+} // namespace tolvan::agility

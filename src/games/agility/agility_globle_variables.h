@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "games/agility/content.h"
+
+namespace tolvan::agility {
+
+/// What the game's components share. It lives and dies with the scene, so every play starts clean.
+class AgilityGlobleVariables : public Component {
+public:
+    static inline Ref<AgilityGlobleVariables> Instance;
+
+    /// The settings key of the best score.
+    static constexpr const char* HIGHSCORE = "highScore";
+    /// A right answer within these seconds is speedy, whatever the level's own limit.
+    static constexpr float speedyTimeLimit = 5;
+
+    std::vector<QuestionModel> questions;
+    int questionIndex = -1;
+    double questionStartTime = 0;
+    /// The question on screen still takes an answer.
+    bool checkAnswer = false;
+    /// This fall has already cost a heart.
+    bool hinted = false;
+    int hintTime = 0;
+
+    int score = 0;
+    int correctCounter = 0;
+    int speedyCount = 0;
+    int totalNormalPoints = 0;
+    int totalSpeedyPOints = 0;
+
+    /// How much faster than at first the sky scrolls.
+    float speedMultipliyer = 1;
+
+    const QuestionModel& question() const { return questions.at(questionIndex); }
+
+protected:
+    void onCreate() override { claim(Instance, *this); }
+};
+
+inline AgilityGlobleVariables& state() {
+    return AgilityGlobleVariables::Instance;
+}
+
+} // namespace tolvan::agility

@@ -1,0 +1,122 @@
+#include "games/agility/answare_varifier.h"
+
+#include "engine/base/format.h"
+#include "engine/scene/time.h"
+#include "frame/effects/collecting_effect.h"
+#include "frame/end/data_to_be_sent.h"
+#include "frame/hints/hint_controller.h"
+#include "frame/level/extract_game_start_page.h"
+#include "frame/level/level_flow.h"
+#include "frame/level/menu_controller.h"
+#include "frame/report/graph_controller.h"
+#include "games/agility/agility_game_manager.h"
+#include "games/agility/agility_globle_variables.h"
+#include "games/agility/agility_question_loader.h"
+#include "services/sound_manager.h"
+
+namespace tolvan::agility {
+namespace {
+
+constexpr float inputLockSeconds = 1.5f;
+constexpr float feedbackSeconds = 1;
+
+/// Whatever marks a level hands out, a total stops at the end of its range.
+void addPoints(int& total, float points) {
+    total = truncate(0.0 + total + truncate(points));
+}
+
+void setEndGameData(int index, const EndGameDataObject& attempt) {
+    const QuestionModel& question = state().question();
+    resultTree().sections.push_back({.id = question.id,
+                                     .section_attempt_data = attempt,
+                                     .attempted_option = question.getOptionID(index)});
+}
+
+void UpdateContentReport(int id, bool right) {
+    report().lstStatus.push_back(right);
+    report().countAnswer(id, right);
+}
+
+} // namespace
+
+void AnswareVarifier::onCreate() {
+    planeHandler->onBottom.add(*this, &AnswareVarifier::bottomReached);
+}
+
+void AnswareVarifier::checkAnswer(int index) {
+    if (!std::exchange(userInput, false))
+        return;
+    callAfter(inputLockSeconds, [this] { EnableUserInput(); });
+    if (!manager().playStatus() || !std::exchange(state().checkAnswer, false))
+        return;
+
+    nextStep_ = callAfter(feedbackSeconds, [this] { SetNewQuestion(); });
+    EndGameDataObject attempt{.displayed = true,
+                              .time_spent = static_cast<float>(gameTime().now() - state().questionStartTime),
+                              .passed = index == state().question().correctAnsIndex()};
+    // Before the last heart can bring up the page that shows this report.
+    UpdateContentReport(state().question().id, attempt.passed);
+    if (attempt.passed)
+        attempt.marks = rightAnswer(index, attempt.time_spent);
+    else
+        wrongAnswer(index);
+    setEndGameData(index, attempt);
+}
+
+EndGameMarks AnswareVarifier::rightAnswer(int index, float timeSpent) {
+    SoundManager::Instance->_PlayOneShotClip(manager().m__rightanswerClip);
+    planeHandler->OnRightAnswer();
+    planeHandler->BoostPlane();
+    spawner->moveAiroplane();
+    btnGroup->markRight(index);
+    CollectingEffect::Instance->_ActivateeffectWithXandY(btnGroup->button(index).worldPosition());
+
+    AgilityGlobleVariables& game = state();
+    const Marks& marks = scoreRules().marks;
+    float speedyPoint = 0;
+    if (timeSpent < AgilityGlobleVariables::speedyTimeLimit) {
+        ++game.speedyCount;
+        speedyPoint = marks.speedy.pointsAfter(timeSpent);
+        speedyText->flash(format("SPEEDY ANSWER + {}", truncate(speedyPoint)));
+    }
+    ++game.correctCounter;
+    addPoints(game.totalNormalPoints, marks.normal.attempt);
+    addPoints(game.totalSpeedyPOints, speedyPoint);
+    addPoints(game.score, marks.normal.attempt + speedyPoint);
+    return {.normal = truncate(marks.normal.attempt), .speedy = truncate(speedyPoint)};
+}
+
+void AnswareVarifier::wrongAnswer(int index) {
+    SoundManager::Instance->_PlayOneShotClip(manager().m_wronganswerClip);
+    btnGroup->markWrong(index);
+    if (const int right = state().question().correctAnsIndex(); right >= 0)
+        btnGroup->reveal(right, index, feedbackSeconds);
+    planeHandler->OnWrongAnswer();
+    miss();
+}
+
+void AnswareVarifier::bottomReached() {
+    if (state().checkAnswer && !state().hinted)
+        miss();
+}
+
+void AnswareVarifier::miss() {
+    state().hinted = true;
+    hHandler->ReduceOneHealth();
+    if (level().ended() || hintMode() != GameHintMode::learning || hints()._HintAvailable())
+        return;
+    // Closing the hint is the one step to the next question.
+    nextStep_.stop();
+    manager()._ShowHint();
+}
+
+void AnswareVarifier::SetNewQuestion() {
+    if (level().ended())
+        return;
+    if (const std::string& note = state().question().post_submit_text; note.empty())
+        ql->loadNewQuestion();
+    else
+        MenuController::Instance->_ActivatePostSubmitText(note);
+}
+
+} // namespace tolvan::agility

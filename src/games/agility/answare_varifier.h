@@ -1,0 +1,44 @@
+#pragma once
+
+#include "frame/end/game_data.h"
+#include "frame/play/announcer.h"
+#include "games/agility/airo_plane_movement_handler.h"
+#include "games/agility/health_handler.h"
+#include "games/agility/option_buttons.h"
+#include "games/agility/progress_line_spawner.h"
+
+namespace tolvan::agility {
+
+class AgilityQuestionLoader;
+
+/// Judges, scores and records each answer, deals with misses, and leads on to the next question.
+class AnswareVarifier : public Component {
+public:
+    Ref<AgilityQuestionLoader> ql;
+    Ref<AiroPlaneMovementHandler> planeHandler;
+    Ref<HealthHandler> hHandler;
+    Ref<ProgressLineSpawner> spawner;
+    Ref<OptionButtons> btnGroup;
+    Ref<Announcer> speedyText;
+
+    /// A tap on the option at that position.
+    void checkAnswer(int index);
+
+protected:
+    void onCreate() override;
+
+private:
+    /// Returns the answer's marks.
+    EndGameMarks rightAnswer(int index, float timeSpent);
+    void wrongAnswer(int index);
+    void bottomReached();
+    /// Takes a heart and, in the learning mode, opens the hint.
+    void miss();
+    void SetNewQuestion();
+    void EnableUserInput() { userInput = true; }
+
+    bool userInput = true;
+    TaskHandle nextStep_;
+};
+
+} // namespace tolvan::agility
