@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/widgets.h"
+
+/// The look of the water and of what lives in it.
+namespace tolvan::tapping {
+
+/// Fills an object with water under a moving surface, down to a sea bed with swaying weed.
+void dressAsLagoon(Object& water);
+/// Small fish in the distance, which swim while a section is in play.
+void addDistantFish(Object& water);
+/// A shoal of small fish round the object's pivot, facing right.
+void dressAsSchool(Object& school);
+/// One of the fish that bubbles set free, facing right. The kinds repeat.
+void dressAsFish(Object& fish, int kind);
+inline constexpr int kindsOfFish = 3;
+
+/// Fine bubbles that drift up through the object for as long as it is shown.
+void addDriftingDroplets(Object& object);
+/// A rush of bubbles up through the object, each time it is shown.
+void addRushOfDroplets(Object& object);
+/// The template of the splash that a right tap makes.
+Object& buildSplash(Object& parent);
+
+/// Rocks an object to and fro for ever.
+void sway(Object& object, float degrees, float period);
+
+} // namespace tolvan::tapping
