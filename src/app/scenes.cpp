@@ -4,6 +4,7 @@
 #include "frame/report/victory_pages.h"
 #include "games/agility/scene.h"
 #include "games/conversion/scene.h"
+#include "games/tapping/scene.h"
 #include "home/main_scene.h"
 #include "onboarding/scene.h"
 
@@ -25,6 +26,7 @@ std::vector<SceneEntry> sceneTable(const Configuration& configuration) {
         {"Main", buildMain},
         {"conversion", conversion::buildScene},
         {"agility", agility::buildScene},
+        {"tapping", tapping::buildScene},
     };
 }
 

@@ -9,12 +9,20 @@
 namespace tolvan::tapping {
 namespace {
 
+void sway(Object& object, float degrees, float period) {
+    tween::rotate(object.turned(-degrees), degrees, period / 2,
+                  {.ease = Ease::InOutSine, .loops = tween::forever, .yoyo = true});
+}
+
 void addWeed(Object& bed) {
     struct Plant {
         float x, scale, period;
     };
-    for (const Plant plant :
-         {Plant{-660, 1.f, 4.6f}, {-490, 1.f, 3.8f}, {-350, 0.7f, 3.1f}, {330, 0.8f, 3.4f}, {500, 1.f, 4.2f}}) {
+    for (const Plant plant : {Plant{-660, 1.f, 4.6f},
+                              {-490, 1.f, 3.8f},
+                              {-350, 0.7f, 3.1f},
+                              {330, 0.8f, 3.4f},
+                              {500, 1.f, 4.2f}}) {
         Object& weed = bed.addChild("weed").anchored(anchor::bottom).pivoted(anchor::bottom).at(plant.x, 150);
         ui::image(weed.scaled(plant.scale), "tapping/weed");
         sway(weed, 4, plant.period);
@@ -29,11 +37,6 @@ void addSurface(Object& water) {
 }
 
 } // namespace
-
-void sway(Object& object, float degrees, float period) {
-    tween::rotate(object.turned(-degrees), degrees, period / 2,
-                  {.ease = Ease::InOutSine, .loops = tween::forever, .yoyo = true});
-}
 
 void dressAsLagoon(Object& water) {
     water.add<Image>("tapping/water");
@@ -71,7 +74,8 @@ void dressAsSchool(Object& school) {
 }
 
 void dressAsFish(Object& fish, int kind) {
-    constexpr std::array<const char*, kindsOfFish> kinds{"tapping/clownfish", "tapping/angelfish", "tapping/rosefish"};
+    constexpr std::array<const char*, kindsOfFish> kinds{"tapping/clownfish", "tapping/angelfish",
+                                                         "tapping/rosefish"};
     Object& body = fish.addChild("body");
     fish.sized(ui::image(body, kinds.at(kind % kindsOfFish)).object().size());
     sway(body, 6, 0.3f);
@@ -113,6 +117,23 @@ Object& buildSplash(Object& parent) {
                                                 .drag = 3,
                                                 .size = {20, 48}});
     return splash;
+}
+
+Text& dressAsClam(Object& clam, std::string question) {
+    ui::image(clam, "tapping/clam");
+    Object& pearl = clam.addChild("pearl").at(0, -240);
+    ui::image(pearl, "tapping/pearl");
+    tween::scale(pearl, 0.9f, 0.6f, {.ease = Ease::InOutSine, .loops = tween::forever, .yoyo = true});
+    return ui::label(clam.addChild("question").at(0, 80).sized(620, 320), std::move(question),
+                     ui::maths(76, true));
+}
+
+Text& addAnswer(Object& bubble, std::string answer) {
+    TextStyle style = ui::maths(88, true);
+    style.wrap = false;
+    style.outline = 6;
+    style.outlineColor = theme::white;
+    return ui::label(bubble.addChild("answer").at(0, 10).sized(236, 170), std::move(answer), style);
 }
 
 } // namespace tolvan::tapping

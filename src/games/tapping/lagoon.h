@@ -22,7 +22,9 @@ void addRushOfDroplets(Object& object);
 /// The template of the splash that a right tap makes.
 Object& buildSplash(Object& parent);
 
-/// Rocks an object to and fro for ever.
-void sway(Object& object, float degrees, float period);
+/// An open shell with a question in it, which is returned, and a pearl that asks to be tapped.
+Text& dressAsClam(Object& clam, std::string question);
+/// The answer on a bubble. Its pale rim keeps it readable once the bubble has popped.
+Text& addAnswer(Object& bubble, std::string answer);
 
 } // namespace tolvan::tapping

@@ -1,0 +1,143 @@
+#include "games/tapping/scene.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/tween/tween.h"
+#include "games/tapping/lagoon.h"
+#include "games/tapping/tapping_game_controller.h"
+
+namespace tolvan::tapping {
+namespace {
+
+/// The swimming and sinking are tuned for a world unit of 20 canvas units.
+constexpr float cameraSize = 48;
+constexpr float bubbleRadius = 150;
+/// From the top of the screen.
+constexpr float surfaceDepth = hud::height + 90;
+
+Object& addBorder(Object& border) {
+    border.add<BoxCollider>().isTrigger = true;
+    return border;
+}
+
+FishDetails& buildBubble(Object& parent, Object& top, Object& bottom) {
+    Object& object = parent.addChild("bubble").sized(2 * bubbleRadius, 2 * bubbleRadius).inactive();
+    object.tag = bubbleTag;
+    object.add<CanvasGroup>();
+    object.add<Button>();
+    object.add<CircleCollider>(bubbleRadius);
+    Rigidbody2D& body = object.add<Rigidbody2D>();
+    body.drag = 4;
+    body.freezeRotation = true;
+
+    FishDetails& bubble = object.add<FishDetails>();
+    bubble.MainImage = ui::image(object.addChild("film"), "tapping/bubble").object();
+    tween::scale(bubble.MainImage, {1.03f, 0.97f, 1}, 0.8f,
+                 {.ease = Ease::InOutSine, .loops = tween::forever, .yoyo = true});
+    bubble.m_AnimateImage =
+        ui::image(object.addChild("burst").scaled(0.7f).inactive(), "tapping/burst").object();
+    bubble.Circule = ui::image(object.addChild("ring").scaled(0), "tapping/ring").object();
+    bubble.Text = addAnswer(object, "");
+    bubble.tick = ui::image(object.addChild("tick").at(0, 140).scaled(0), "ui/right").object();
+    bubble.TopBorder = top;
+    bubble.BottomBorder = bottom;
+    bubble.riseSeconds = 7.5f;
+    bubble.EffectPrefeb = buildSplash;
+    bubble.m_rightClip = AudioClip("tapping/fish_freed");
+    bubble.m_wrongClip = AudioClip("tapping/bubble_lost");
+    return bubble;
+}
+
+/// Where bubbles start, just out of sight. The fish that they free are placed from here too.
+Object& addSpring(Object& screen, std::string name) {
+    return screen.addChild(std::move(name)).anchored(anchor::bottom).at(0, -bubbleRadius - 10);
+}
+
+void addBubbles(Object& screen, TappingGameController& game) {
+    Object& top = addBorder(screen.addChild("TopBorder").spanning(1, 10).at(0, -hud::height - 10));
+    Object& bottom = addBorder(screen.addChild("BottomBorder").spanning(0, 10));
+    game.BuboollsContainer = addSpring(screen, "bubbles").add<CanvasGroup>();
+    game.BuboollsPrefeb = [&top, &bottom](Object& parent) -> FishDetails& {
+        return buildBubble(parent, top, bottom);
+    };
+}
+
+void addFish(Object& screen, TappingGameController& game) {
+    addBorder(screen.addChild("LeftBorder").anchored(anchor::left).sized(40, 4000));
+    addBorder(screen.addChild("RightBorder").anchored(anchor::right).sized(40, 4000));
+    Object& freed = addSpring(screen, "freed");
+    for (int kind = 0; kind < kindsOfFish; ++kind) {
+        Object& fish = freed.addChild("fish").pivoted({0.5f, 0.1f}).inactive();
+        dressAsFish(fish, kind);
+        fish.add<BoxCollider>().isTrigger = true;
+        game.BigFishies.push_back(fish.add<FishMove>());
+        // Slow enough for a child to see whom they have freed.
+        game.BigFishies.back()->Speed = 16;
+    }
+}
+
+void addSchool(Object& water, TappingGameController& game) {
+    Object& school = water.addChild("school").inactive();
+    dressAsSchool(school);
+    game.Fishies = school.add<LastFishiesAnimation>();
+    // Out of sight after the three seconds that the last section allows it.
+    game.Fishies->Speed = 0.65f;
+}
+
+sectionController& addCard(Object& water) {
+    Object& screen = water.addChild("card").stretched().inactive();
+    screen.add<CanvasGroup>(0);
+    sectionController& card = screen.add<sectionController>();
+
+    Object& target = screen.addChild("play").at(0, 30).sized(1000, 1280);
+    target.add<CanvasGroup>();
+    card.question = target.add<Button>();
+    card.question->dims = false;
+    Object& clam = target.addChild("clam").at(0, 160);
+    card.MainQuestion = dressAsClam(clam, "");
+    Object& sign = target.addChild("tip").at(0, -470).sized(960, 250);
+    ui::card(sign, theme::paper);
+    ui::icon(sign.addChild("icon").anchored(anchor::left).at(86, 4).sized(100, 100), "hint", theme::orange);
+    card.txtTips = ui::label(sign.addChild("text").stretched({160, 36, 16, 24}), "",
+                             ui::aligned(ui::maths(50), Align::Left));
+
+    card.DropsPartical = water.addChild("rush").stretched({0, 0, 350, 0}).inactive();
+    addRushOfDroplets(card.DropsPartical);
+    return card;
+}
+
+void addHud(const Frame& frame, TappingGameController& game) {
+    game.LifeImages = hud::firstSlot(frame.hud, "lives").add<Hearts>();
+    game.TimerBar = addTimeBar(hud::secondSlot(frame.hud, "time"));
+    game.txtSpeedy = addAnnouncer(frame.hud->addChild("speedy").anchored(anchor::top).at(0, -surfaceDepth));
+    frame.score->text->setText("000");
+}
+
+} // namespace
+
+void buildScene(Scene& scene) {
+    scene.camera().orthographicSize = cameraSize;
+    const Frame frame = buildFrame(scene, {.instructions = instructions()});
+    Object& holder = scene.world().addChild("tapping");
+    holder.add<ExtractJsonScriptTipping>();
+    TappingGameController& game = holder.add<TappingGameController>();
+    game.frame = frame;
+    game.m_startTapClip = AudioClip("tapping/card_open");
+
+    Object& water = frame.stage->addChild("water").stretched({0, 0, surfaceDepth, 0});
+    dressAsLagoon(water);
+    addDistantFish(water);
+    addSchool(water, game);
+    game.particales = water.addChild("drift").stretched({0, 0, 300, 0}).inactive();
+    addDriftingDroplets(game.particales);
+    game.GamePlayFirstScreen = addCard(water);
+
+    Object& screen = frame.stage->addChild("section").stretched().inactive();
+    game.GamePlayScreen = screen.add<CanvasGroup>(0);
+    addBubbles(screen, game);
+    addFish(screen, game);
+    game.GamePlayFirstScreen->QuestionTxt = hud::addQuestion(screen);
+    addHud(frame, game);
+}
+
+} // namespace tolvan::tapping

@@ -1,0 +1,231 @@
+#include "games/game_test.h"
+#include "games/tapping/bot.h"
+#include "games/tapping/results.h"
+
+#include <cmath>
+
+namespace tolvan::tapping {
+namespace {
+
+/// Right, wrong, right; then wrong, right.
+const char* const twoSections = R"({"time": {"total": 60}, "correct_count": 3,
+    "content_report": [{"id": 1, "title": "Evens", "sub_title": ""}],
+    "sections": [
+    {"id": 7, "question": "First", "tip": "Halve it", "options": [
+        {"id": 1, "answer": "2", "correct": true},
+        {"id": 2, "answer": "3", "correct": false, "hint_structure": {"pages": [{"lines": ["Three is odd"]}]}},
+        {"id": 1, "answer": "4", "correct": true}]},
+    {"id": 8, "question": "Second", "tip": "Again", "options": [
+        {"id": 3, "answer": "5", "correct": false},
+        {"id": 4, "answer": "6", "correct": true, "hint_structure": {"pages": [{"lines": ["Six is even"]}]}}]}]})";
+
+class Tapping : public GameTest {
+protected:
+    Tapping() : GameTest("tapping") {}
+
+    void beginTwoSections(const char* mode, int lives = 3, int seconds = 60) {
+        server.alterLevel(903, [&](Json& file) {
+            file.add("practice_mode", mode);
+            file.add("question_input", Json::parse(twoSections));
+            file.add("rules", Json::parse(R"({"base": "tapping", "limiter": {"time": {}},
+                "marks": {"speedy": {"time_limit": 5, "max_marks": 20}, "remaining_lives": 50},
+                "end_screen": {"star_thresholds": {"two_star": 700, "three_star": 900}}})"));
+            at(file, "rules/limiter").add("lives", lives);
+            at(file, "rules/limiter/time").add("per_game", seconds);
+        });
+        begin(903);
+    }
+
+    void tapAfter(int option, float secondsInView) {
+        waitFor(bubble(option));
+        wait(secondsInView);
+        tap(find(bubble(option))->rect.centre());
+    }
+
+    float topOf(std::string_view name) const { return find(name).value().rect.min.y; }
+
+    int hearts() const {
+        int count = 0;
+        for (const Seen& seen : look())
+            count += seen.sprite == "ui/heart";
+        return count;
+    }
+};
+
+TEST(SpeedyPoints, FallToNothingAtTheLimit) {
+    const Speedy rule{5, 20.9f};
+    for (const auto& [seconds, points] : {std::pair{0.f, 20}, {1, 16}, {2.4f, 10}, {4, 4}, {5, 0}})
+        EXPECT_EQ(speedyPoints(rule, seconds), points) << seconds;
+    EXPECT_EQ(speedyPoints(rule, 5.1f), std::nullopt);
+    EXPECT_EQ(speedyPoints({0, 20}, 0), std::nullopt);
+}
+
+TEST_F(Tapping, AWinUploadsItsRecords) {
+    beginTwoSections("practice");
+    waitForText("Tip : Halve it");
+    wait(5);
+    openCard(*this);
+    waitForText("001");
+    tapAfter(0, 1.1f);
+    waitForText("SPEEDY ANSWER + 15");
+    EXPECT_EQ(textOf("score/points"), "052");
+    // The wrong bubble floats away at 12.5 s, and the last is gone a second after its slow tap, at 13.3 s.
+    tapAfter(2, 6.1f);
+    waitForText("Tip : Again");
+    EXPECT_EQ(hearts(), 3);
+    openCard(*this);
+    tapAfter(0, 2);
+    // This section is over at 6.5 s.
+    tapAfter(1, 2.35f);
+    waitForText("LIVE REMAINNG BONUS + 100\nSPEEDY ANSWER BONUS + 25");
+    EXPECT_EQ(textOf("score/points"), "800") << "five ticks and three";
+    const Json upload = expectWin();
+    EXPECT_EQ(textOf("win page/panel/result/score"), "925");
+
+    // Whole seconds, right answers, normal marks and speedy marks.
+    const auto summary = [](const Json& attempt) {
+        return std::vector{truncate(attempt["time_spent"].number()), *attempt["correct_count"].integer(),
+                           *attempt["marks"]["normal"].integer(), *attempt["marks"]["speedy"].integer()};
+    };
+    const Json& attempt = upload["game_attempt_data"];
+    EXPECT_EQ(summary(attempt), (std::vector{20, 3, 800, 25}));
+    EXPECT_EQ(attempt["marks"]["remaining_lives"].integer(), 100);
+    EXPECT_EQ(attempt["star_count"].integer(), 3);
+
+    const Json &first = upload["sections"][0], &second = upload["sections"][1];
+    EXPECT_EQ(summary(first["section_attempt_data"]), (std::vector{13, 2, 500, 15}));
+    EXPECT_EQ(summary(second["section_attempt_data"]), (std::vector{6, 1, 800, 10}));
+    EXPECT_EQ(second["id"].integer(), 8);
+    ASSERT_EQ(first["items"].size(), 2u) << "a wrong bubble that is left alone has no record";
+    EXPECT_EQ(summary(first["items"][0]["option_attempt_data"]), (std::vector{1, 0, 100, 15}));
+    EXPECT_EQ(summary(first["items"][1]["option_attempt_data"]), (std::vector{6, 0, 100, 0}))
+        << "a slow tap earns no speedy marks";
+    EXPECT_EQ(second["items"][0]["id"].integer(), 3);
+    EXPECT_EQ(second["items"][0]["option_attempt_data"]["passed"].boolean(), false);
+}
+
+TEST_F(Tapping, EscapesAndWrongTapsCostLivesUntilTheLevelIsLost) {
+    beginTwoSections("practice");
+    openCard(*this);
+    tapBubble(*this, 1);
+    EXPECT_EQ(hearts(), 2);
+    EXPECT_TRUE(heard("tapping/bubble_lost"));
+    waitUntil([&] { return hearts() == 1; }, "the first bubble to escape");
+    tapBubble(*this, 2);
+    // The section ends only if both lost bubbles have sunk away.
+    openCard(*this);
+    tapAfter(0, 5);
+    EXPECT_TRUE(ended());
+    tap(find(bubble(1))->rect.centre());
+    wait(0.5f);
+    EXPECT_TRUE(sees("bubools0/film") && sees("bubools1/film")) << "nothing bursts or pops any more";
+    expectLoss();
+}
+
+TEST_F(Tapping, LastingUntilTheTimeIsUpWinsOnce) {
+    beginTwoSections("practice", 0, 8);
+    openCard(*this);
+    tapBubble(*this, 0);
+    tapBubble(*this, 1);
+    // This bubble goes only after the time is up, and must not bring on the next section.
+    tapAfter(2, 1.4f);
+    waitUntil([&] { return ended(); }, "the time to run out", 1);
+    wait(2);
+    EXPECT_FALSE(sees("school/fish"));
+    const Json upload = expectWin();
+    EXPECT_EQ(upload["game_attempt_data"]["time_spent"].number(), 8);
+    EXPECT_EQ(upload["game_attempt_data"]["marks"]["normal"].integer(), 300);
+    EXPECT_EQ(upload["sections"].size(), 0u);
+}
+
+TEST_F(Tapping, APauseHoldsEverythingEvenJustAfterTheCardIsTapped) {
+    beginTwoSections("practice", 3, 10);
+    openCard(*this);
+    press("pause");
+    wait(15);
+    EXPECT_FALSE(sees(bubble(0)));
+    EXPECT_EQ(textOf("score/points"), "000");
+    press("resume");
+
+    tapAfter(0, 3.5f);
+    wait(0.3f);
+    press("pause");
+    step(2);
+    const auto places = [&] {
+        return std::vector{topOf(bubble(1)), topOf("distant fish"),
+                           std::round(find("freed/fish/body")->rect.centre().x)};
+    };
+    const auto before = places();
+    wait(15);
+    EXPECT_EQ(places(), before);
+    EXPECT_FALSE(ended());
+    press("resume");
+    wait(2);
+    EXPECT_LT(topOf(bubble(1)), before[0] - 100);
+    EXPECT_FALSE(sees("freed/fish/body"));
+}
+
+TEST_F(Tapping, AMistakeIsExplainedAndResumeDoesNotCutTheHintShort) {
+    beginTwoSections("learning");
+    openCard(*this);
+    tapBubble(*this, 1);
+    waitForText("Three is odd");
+    const float top = topOf(bubble(0));
+    press("pause");
+    press("resume");
+    wait(10);
+    EXPECT_EQ(topOf(bubble(0)), top);
+    closeHelp();
+    wait(1);
+    EXPECT_LT(topOf(bubble(0)), top - 30);
+}
+
+TEST_F(Tapping, AnIntroductionHintWaitsForThePauseAndHoldsTheEnd) {
+    beginTwoSections("introduction");
+    openCard(*this);
+    tapBubble(*this, 0);
+    waitFor(bubble(1));
+    press("pause");
+    wait(12);
+    EXPECT_FALSE(reads("Three is odd"));
+    press("resume");
+    waitForText("Three is odd");
+    tapBubble(*this, 2);
+
+    openCard(*this);
+    tapBubble(*this, 0);
+    tapAfter(1, 0.6f);
+    waitForText("Six is even");
+    wait(10);
+    EXPECT_FALSE(ended());
+    closeHelp();
+    expectWin();
+}
+
+TEST_F(Tapping, LeavingWhileTheLastSchoolCrossesKeepsTheWin) {
+    beginTwoSections("practice", 9);
+    openCard(*this);
+    openCard(*this);
+    waitFor(bubble(1));
+    waitFor("school/fish");
+    key(Key::Escape);
+    waitForScene("Main");
+    EXPECT_EQ(server.uploads().size(), 1u);
+}
+
+TEST_F(Tapping, UnplayableContentIsRefused) {
+    const std::function<void(Json&)> faults[]{
+        [](Json& file) { at(file, "question_input").remove("time"); },
+        [](Json& file) { at(file, "question_input").add("sections", Json::array()); },
+        [](Json& file) { at(file, "question_input/sections/1").remove("options"); }};
+    int level = 901;
+    for (const auto& fault : faults)
+        expectRefused(level++, fault);
+}
+
+TEST_F(Tapping, EveryLevelIsWinnable) {
+    expectEveryLevelWinnable();
+}
+
+} // namespace
+} // namespace tolvan::tapping
