@@ -3,6 +3,7 @@
 #include "frame/report/victory_card_controller.h"
 #include "frame/report/victory_pages.h"
 #include "games/agility/scene.h"
+#include "games/cardalgebra/scene.h"
 #include "games/conversion/scene.h"
 #include "games/tapping/scene.h"
 #include "home/main_scene.h"

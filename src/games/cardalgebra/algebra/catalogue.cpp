@@ -1,0 +1,28 @@
+#include "games/cardalgebra/algebra/catalogue.h"
+
+#include "engine/base/failure.h"
+#include "engine/base/format.h"
+#include "engine/base/resources.h"
+
+#include <algorithm>
+
+namespace tolvan::cardalgebra {
+
+const ZididuBoxItems* ZididuBoxItemModel::find(int id) const {
+    const auto found = std::ranges::find(items, id, &ZididuBoxItems::id);
+    return found == items.end() ? nullptr : &*found;
+}
+
+const ZididuBoxItems& ZididuBoxItemModel::at(int id) const {
+    const ZididuBoxItems* item = find(id);
+    if (!item)
+        fail(format("there is no card {}", id));
+    return *item;
+}
+
+const ZididuBoxItemModel& catalogue() {
+    static const auto shipped = fromJson<ZididuBoxItemModel>(Json::parse(resources::text("Text/ZididuJson")));
+    return shipped;
+}
+
+} // namespace tolvan::cardalgebra

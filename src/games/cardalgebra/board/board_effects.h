@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace tolvan {
+class Image;
+class ParticleSystem;
+} // namespace tolvan
+
+namespace tolvan::cardalgebra {
+
+/// What flashes up on the board in answer to a move. Points are in world units.
+class BoardEffects : public Component {
+public:
+    static inline Ref<BoardEffects> Instance;
+
+    /// Builds the effects under their object.
+    explicit BoardEffects(Object& root);
+
+    void rightPair(Vec2 first, Vec2 second);
+    void wrongDrop(Vec2 point);
+    /// A zero or a one card has been tapped away.
+    void vanish(Vec2 point);
+    /// A card was pressed that cannot move now.
+    void _RippleEffectMethod(Vec2 point);
+    /// Sends a remark up from each of the points, one after another.
+    Task _UselessAnimation(std::vector<Vec2> points);
+
+protected:
+    void onCreate() override { claim(Instance, *this); }
+
+private:
+    ParticleSystem& m_Effect_1;
+    ParticleSystem& m_Effect_2;
+    ParticleSystem& m_warmEffect;
+    Image& m_WrongEffect;
+    Image& m_RippleEffct;
+    /// Holds one text for each useless term of the longest list so far.
+    Object& m_Useless;
+};
+
+} // namespace tolvan::cardalgebra

@@ -1,0 +1,133 @@
+#include "games/cardalgebra/board/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolvan::cardalgebra {
+namespace {
+
+/// From the centre line to the middle of a row.
+constexpr float rowHeight = 1.08f;
+constexpr float divisorDrop = 1.8f;
+constexpr float outerEdge = 13.4f;
+constexpr float innerEdge = 0.9f;
+constexpr float deckPitch = 2.5f;
+constexpr float deckWidth = 12.5f;
+
+/// A row with its positions as distances from the equals sign, and how far out it reaches.
+struct Outwards {
+    std::vector<RowSlot> slots;
+    float length = 0;
+};
+
+Outwards lineUp(const std::vector<RowItem>& items, Side side, float scale) {
+    const float gap = (3 - cardSize) * scale;
+    Outwards row;
+    for (const RowItem& item : items) {
+        const Rect& covers = item.footprint;
+        const float inwards = (side == Side::Left ? covers.max.x : -covers.min.x) * scale;
+        const float x = row.slots.empty() ? std::max(item.single ? 2.5f : 3, innerEdge + inwards)
+                                          : row.length + gap + inwards;
+        row.slots.push_back({x, row.length + gap / 2});
+        row.length = x - inwards + covers.width() * scale;
+    }
+    return row;
+}
+
+Rect shifted(Rect rect, Vec2 by) {
+    return {rect.min + by, rect.max + by};
+}
+
+Rect keptWithin(Rect area, Rect rect) {
+    const Vec2 half = rect.size() / 2;
+    return Rect::around(clampedTo({area.min + half, area.max - half}, rect.centre()), rect.size());
+}
+
+/// Parts two rectangles by the shortest way that the area has room for.
+void pushApart(Rect& a, Rect& b, Rect area) {
+    constexpr float gap = 0.9f;
+    const Vec2 between = b.centre() - a.centre();
+    const Vec2 needed = (a.size() + b.size()) / 2 + Vec2{gap, gap};
+    const Vec2 depth = needed - Vec2{std::abs(between.x), std::abs(between.y)};
+    if (depth.x <= 0 || depth.y <= 0)
+        return;
+    const bool sideways = depth.x < depth.y && a.width() + b.width() + gap <= area.width();
+    const Vec2 push =
+        sideways ? Vec2{std::copysign(depth.x, between.x), 0} : Vec2{0, std::copysign(depth.y, between.y)};
+    a = shifted(a, -push / 2);
+    b = shifted(b, push / 2);
+}
+
+} // namespace
+
+Rect sideArea(Side side) {
+    constexpr float bottom = -2.2f, top = 7.2f;
+    return side == Side::Left ? Rect{{-outerEdge, bottom}, {-innerEdge, top}}
+                              : Rect{{innerEdge, bottom}, {outerEdge, top}};
+}
+
+Vec2 clampedTo(Rect area, Vec2 point) {
+    return {std::max(area.min.x, std::min(point.x, area.max.x)),
+            std::max(area.min.y, std::min(point.y, area.max.y))};
+}
+
+Vec2 cardOffset(const Term& term, Row row, int index) {
+    const float middle = (static_cast<float>(term[row].size()) - 1) / 2;
+    const float y = term.lower.empty() ? 0 : row == Row::Upper ? rowHeight : -rowHeight;
+    return {(index - middle) * rowPitch, y};
+}
+
+Vec2 nextCardOffset(const Term& term, Row row) {
+    if (term[row].empty())
+        return {0, row == Row::Upper ? rowHeight : -divisorDrop};
+    return cardOffset(term, row, static_cast<int>(term[row].size()));
+}
+
+Rect footprintOf(const Term& term, std::optional<Row> blank) {
+    Rect centres;
+    for (Row row : bothRows)
+        for (int i = 0; i < std::ssize(term[row]); ++i)
+            centres = centres.including(cardOffset(term, row, i));
+    if (blank)
+        centres = centres.including(nextCardOffset(term, *blank));
+    return centres.grown(cardSize / 2);
+}
+
+std::vector<RowSlot> linearRow(const std::vector<RowItem>& items, Side side, float scale) {
+    Outwards row = lineUp(items, side, scale);
+    const float squeeze = row.length > outerEdge ? (outerEdge - cardSize * scale) / row.length : 1;
+    const float factor = side == Side::Left ? -squeeze : squeeze;
+    for (RowSlot& slot : row.slots)
+        slot = {slot.x * factor, slot.plusX * factor};
+    return row.slots;
+}
+
+float fittingScale(const Sides<std::vector<RowItem>>& rows) {
+    for (float scale : {1.f, 0.8f, 0.6f}) {
+        const auto fits = [&](Side side) { return lineUp(rows[side], side, scale).length <= outerEdge; };
+        if (std::ranges::all_of(bothSides, fits))
+            return scale;
+    }
+    return 0.4f;
+}
+
+void spreadOut(std::vector<Rect>& rects, Rect area) {
+    constexpr int rounds = 40;
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                pushApart(rects[i], rects[j], area);
+        for (Rect& rect : rects)
+            rect = keptWithin(area, rect);
+    }
+}
+
+float deckScale(int count) {
+    return std::min(1.f, deckWidth / (deckPitch * count));
+}
+
+Vec2 deckSlot(int index, int count) {
+    return {(index - (count - 1) / 2.f) * deckPitch * deckScale(count), deckY};
+}
+
+} // namespace tolvan::cardalgebra

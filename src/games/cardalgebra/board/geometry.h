@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "games/cardalgebra/algebra/equation.h"
+
+/// Where things stand on the board, in world units. The two sides meet at x = 0.
+namespace tolvan::cardalgebra {
+
+/// One canvas unit.
+inline constexpr float canvasUnit = 16 / 1080.f;
+inline constexpr float cardSize = 1.8f;
+/// From one card of a row to the next.
+inline constexpr float rowPitch = 2.2f;
+inline constexpr float linearRowY = 3;
+inline constexpr float deckY = -4.7f;
+/// A card let go below this is not on the board.
+inline constexpr float boardFloor = -2;
+inline constexpr Vec2 boardCentre{0, 2.3f};
+
+constexpr Side sideAt(Vec2 point) {
+    return point.x > 0 ? Side::Right : Side::Left;
+}
+
+/// The room that a side's terms have.
+Rect sideArea(Side side);
+Vec2 clampedTo(Rect area, Vec2 point);
+
+// These three are measured from the term's own position, at full scale.
+Vec2 cardOffset(const Term& term, Row row, int index);
+/// Where a card that is about to join a row is laid.
+Vec2 nextCardOffset(const Term& term, Row row);
+/// What the term covers, with the blank that is parked in one of its rows.
+Rect footprintOf(const Term& term, std::optional<Row> blank);
+
+/// A term as the linear layout sees it.
+struct RowItem {
+    Rect footprint;
+    bool single = true;
+};
+
+struct RowSlot {
+    float x = 0;
+    /// Of the plus sign between this term and the one before it.
+    float plusX = 0;
+};
+
+/// Lines a side up, from the equals sign outwards. A row that is too long is squeezed onto the board.
+std::vector<RowSlot> linearRow(const std::vector<RowItem>& items, Side side, float scale);
+/// The largest object scale at which both rows fit, in steps of 0.2 down to 0.4.
+float fittingScale(const Sides<std::vector<RowItem>>& rows);
+
+/// Nudges rectangles apart as far as the area allows, and brings them all into it.
+void spreadOut(std::vector<Rect>& rects, Rect area);
+
+/// The deck is one centred row, and shrinks when it is long.
+float deckScale(int count);
+Vec2 deckSlot(int index, int count);
+
+} // namespace tolvan::cardalgebra

@@ -1,0 +1,166 @@
+#include "games/cardalgebra/board/movement_controller.h"
+
+#include "engine/scene/input.h"
+#include "engine/scene/time.h"
+#include "frame/level/pause_ui.h"
+#include "games/cardalgebra/algebra/catalogue.h"
+#include "games/cardalgebra/board/board.h"
+#include "games/cardalgebra/board/board_effects.h"
+#include "games/cardalgebra/board/card_drop.h"
+#include "games/cardalgebra/board/geometry.h"
+#include "games/cardalgebra/board/hint_positions.h"
+#include "games/cardalgebra/board/operation_manager.h"
+#include "games/cardalgebra/board/question_handler.h"
+#include "games/cardalgebra/screen/zididu_sound.h"
+
+namespace tolvan::cardalgebra {
+namespace {
+
+/// A press that is held no longer than this is a tap.
+constexpr float tapSeconds = 0.2f;
+constexpr float balancingHoldSeconds = 0.25f;
+/// Two cards do not meet lower than this.
+constexpr float pairingFloor = -1.5f;
+
+/// A card of a side never leaves it; a deck card may be carried anywhere.
+Rect zoneOf(const ZididuCard& card) {
+    if (card.inDeck())
+        return {{-13, -5.5f}, {12.5f, 7.79f}};
+    return card.place().term.side == Side::Left ? Rect{{-13, -2.1f}, {-1.5f, 7.7f}}
+                                                : Rect{{1.4f, -2.1f}, {12.5f, 7.7f}};
+}
+
+bool balancing() {
+    return OperationManager::Instance->puzzle().balancing().has_value();
+}
+
+bool twinsOfOneFraction(const ZididuCard& card, const ZididuCard& other) {
+    return !card.inDeck() && card.place().row == Row::Lower && &card.owner() == &other.owner() &&
+           card.id() == other.id();
+}
+
+} // namespace
+
+void MovementController::setPhase(Phase phase) {
+    phase_ = phase;
+    pressed_ = false;
+    inputDelay_.stop();
+    m_Hinter.setActive(false);
+    for (const Ref<ZididuCard>& card : {m_SelectedCard, m_IntractedBottomCard})
+        if (card)
+            card->returnAtOnce();
+    m_SelectedCard = m_ToggleGameobj = m_IntractedBottomCard = nullptr;
+}
+
+void MovementController::update() {
+    if ((phase_ == Phase::Playing || phase_ == Phase::Rebuilding) && !paused())
+        m_SectionTime += gameTime().delta();
+    if (phase_ != Phase::Playing)
+        return;
+
+    if (input().pressed() && !inputDelay_.running() && !paused())
+        press();
+    if (pressed_ && input().held()) {
+        m_Detector += gameTime().delta();
+        if (m_SelectedCard && m_Detector > (balancing() ? balancingHoldSeconds : tapSeconds))
+            MoveObject(m_SelectedCard);
+    }
+    if (pressed_ && input().released())
+        release();
+}
+
+void MovementController::press() {
+    pressed_ = true;
+    m_Detector = 0;
+    if (ZididuCard* card = Board::Instance->cardAt(input().world()))
+        CardIdentiFication(*card);
+}
+
+void MovementController::CardIdentiFication(ZididuCard& card) {
+    ++m_tapCount;
+    if (balancing() && &card != m_IntractedBottomCard.get())
+        return BoardEffects::Instance->_RippleEffectMethod(input().world());
+    if (card::isZero(card.id()))
+        return OperationManager::Instance->_OperationHandller(card);
+
+    m_SelectedCard = card;
+    card.lift();
+    for (Side side : bothSides)
+        spacePos_[side] = Board::Instance->freePoint(side);
+}
+
+void MovementController::MoveObject(ZididuCard& card) {
+    card.object().setWorldPosition(clampedTo(zoneOf(card), input().world()));
+    ZididuCard* target = touchedCard(card);
+    if (target && target != m_ToggleGameobj.get() && twinsOfOneFraction(card, *target))
+        ZididuSound::Instance->_MatchedSound();
+    m_ToggleGameobj = target;
+    _SetingHinterPos(card);
+}
+
+void MovementController::_SetingHinterPos(const ZididuCard& card) {
+    const bool wanted =
+        card.inDeck() && !balancing() &&
+        (!QuestionHandler::Instance->question().hinted() || HintPositions::Instance->showsHinter());
+    const std::optional<Landing> landing = wanted ? landingOf(card) : std::nullopt;
+    m_Hinter.setActive(landing.has_value());
+    if (!landing)
+        return;
+    const Board& board = Board::Instance;
+    m_Hinter.scaled(board.scale())
+        .at(landing->row ? board.at(landing->term).nextCardPoint(*landing->row)
+                         : spacePos_[landing->term.side]);
+}
+
+void MovementController::release() {
+    if (m_SelectedCard) {
+        ZididuCard& card = m_SelectedCard;
+        if (m_Detector <= tapSeconds) {
+            tap(card);
+        } else if (!drop(card)) {
+            ZididuSound::Instance->_PlayClipInSecondarySource(ZididuSound::m_SwapedClip);
+            BoardEffects::Instance->wrongDrop(card.position());
+            card._SnapAnimation();
+        }
+    }
+    pressed_ = false;
+    m_SelectedCard = m_ToggleGameobj = nullptr;
+    m_Hinter.setActive(false);
+    inputDelay_ = start(_EnableInput());
+}
+
+void MovementController::tap(ZididuCard& card) {
+    card._SnapAnimation();
+    if (balancing())
+        return;
+    if (card.inDeck()) {
+        ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_TurningCard);
+        card.turnOver(0.2f);
+    } else {
+        OperationManager::Instance->_OnClickmulipplicationOperation(card);
+    }
+}
+
+bool MovementController::drop(ZididuCard& card) {
+    OperationManager& operations = OperationManager::Instance;
+    if (!card.inDeck())
+        return m_ToggleGameobj && card.position().y > pairingFloor &&
+               !HintPositions::Instance->claimsDrops() &&
+               operations._ComparingOperations(card, m_ToggleGameobj);
+
+    const std::optional<Landing> landing = landingOf(card);
+    if (!landing || !operations.layDeckCard(card, *landing, spacePos_))
+        return false;
+    // The deck never runs out: the board has taken a copy.
+    card.returnAtOnce();
+    m_IntractedBottomCard = card;
+    return true;
+}
+
+Task MovementController::_EnableInput() {
+    co_await realSeconds(0.4f);
+    if (balancing())
+        m_IntractedBottomCard->_BouncyAnimation();
+}
+
+} // namespace tolvan::cardalgebra

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "games/cardalgebra/algebra/content.h"
+#include "games/cardalgebra/algebra/puzzle.h"
+#include "games/cardalgebra/board/card_drop.h"
+
+namespace tolvan {
+class Button;
+class Text;
+} // namespace tolvan
+
+namespace tolvan::cardalgebra {
+
+/// Makes each move in the puzzle and then shows it on the board; also serves Back and Reset.
+class OperationManager : public Component {
+public:
+    static inline Ref<OperationManager> Instance;
+
+    /// Shows where the other side's copy of an added card will lie.
+    Ref<Object> m_Space;
+    Ref<Text> m_StepsText;
+    Ref<Button> m_Backbutton;
+    Ref<Button> m_ResetButton;
+
+    const Puzzle& puzzle() const { return puzzle_; }
+    void begin(const FractionQuestions& question);
+
+    /// A zero card was pressed.
+    void _OperationHandller(ZididuCard& zero);
+    /// A card of a side was tapped; a one card goes if it can.
+    void _OnClickmulipplicationOperation(ZididuCard& card);
+    /// Cancels or divides two cards, if the rules allow either.
+    bool _ComparingOperations(ZididuCard& dragged, ZididuCard& target);
+    /// Lays a copy of a deck card, if the rules allow it. An addition uses the free points of both sides.
+    bool layDeckCard(const ZididuCard& card, Landing landing, const Sides<Vec2>& freePoints);
+
+protected:
+    void onCreate() override;
+    void lateUpdate() override;
+
+private:
+    void showCancelled(MainController& dragged, MainController& target);
+    void remove(MainController& main);
+    void refresh(MainController& main);
+    void _CheckingIfBothSideBalanced();
+    Task _CheckForGameOver();
+
+    bool canGoBack() const;
+    void _GoingBackStep();
+    void _OnResetButtonPressed();
+    void showSteps();
+
+    Puzzle puzzle_;
+    TaskHandle check_;
+};
+
+} // namespace tolvan::cardalgebra

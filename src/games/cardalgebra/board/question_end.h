@@ -1,0 +1,33 @@
+#pragma once
+
+#include "frame/end/game_data.h"
+#include "games/cardalgebra/algebra/verdict.h"
+#include "games/cardalgebra/board/main_controller.h"
+
+namespace tolvan::cardalgebra {
+
+/// Once the box stands alone: judges the other side, has the box eat it, and records the question.
+class QuestionEnd : public Component {
+public:
+    static inline Ref<QuestionEnd> Instance;
+
+    explicit QuestionEnd(Object& laser) : laser_(laser) {}
+
+    /// One record for each solved question.
+    std::vector<EndGameSection> m_sections;
+
+    void _OnGameOver(Side boxSide) { start(celebrate(boxSide)); }
+
+protected:
+    void onCreate() override { claim(Instance, *this); }
+
+private:
+    Task celebrate(Side boxSide);
+    Task shineOn(Ref<MainController> box);
+    Task feed(Ref<MainController> box, Side meal);
+    void _CurruntSectionDataSetup(Verdict verdict);
+
+    Object& laser_;
+};
+
+} // namespace tolvan::cardalgebra

@@ -1,0 +1,96 @@
+#include "games/cardalgebra/board/question_handler.h"
+
+#include "engine/ui/text.h"
+#include "games/cardalgebra/board/board.h"
+#include "games/cardalgebra/board/hint_positions.h"
+#include "games/cardalgebra/board/movement_controller.h"
+#include "games/cardalgebra/board/operation_manager.h"
+#include "games/cardalgebra/screen/json_extractor.h"
+#include "games/cardalgebra/screen/zididu_box_ui.h"
+#include "games/cardalgebra/screen/zididu_sound.h"
+
+namespace tolvan::cardalgebra {
+namespace {
+
+constexpr Vec2 offTheTable{-20, -3};
+
+void turnDeckOver() {
+    for (const MainController* main : Board::Instance->deck())
+        main->lastCard(Row::Upper).turnOver(0.5f);
+}
+
+} // namespace
+
+const FractionQuestions& QuestionHandler::question() const {
+    return JsonExtractor::Instance->DBM.questions.at(m_curruntQuestion);
+}
+
+Task QuestionHandler::generate() {
+    MovementController& movement = MovementController::Instance;
+    movement.setPhase(Phase::Dealing);
+    movement.m_SectionTime = 0;
+    movement.m_tapCount = 0;
+    OperationManager::Instance->begin(question());
+    m_QuestionNumber->setNumber(m_curruntQuestion);
+    showSetup(question().layout());
+
+    co_await deal();
+    HintPositions::Instance->_HintCases();
+    if (!Board::Instance->deck().empty())
+        co_await _AFterGenrationBottomCardAnimation();
+    movement.setPhase(Phase::Playing);
+}
+
+void QuestionHandler::showSetup(Setup setup) {
+    m_Upper->setActive(setup == Setup::Fraction);
+    m_Bottom->setActive(setup == Setup::Fraction);
+    m_BackGround->setActive(setup == Setup::Linear);
+    slate->setActive(setup == Setup::Equation);
+    m_EqualTo->setActive(setup != Setup::Fraction);
+    Board::Instance->m_liniarMode = setup != Setup::Fraction;
+}
+
+Task QuestionHandler::deal() {
+    co_await realSeconds(0.3f);
+    if (question().hinted()) {
+        ZididuSound::Instance->_PlayClipInSecondarySource(ZididuSound::m_hintSound);
+        co_await realSeconds(0.3f);
+    }
+    ZididuBoxUI::Instance->_SlideOut();
+    co_await realSeconds(0.5f);
+
+    Board& board = Board::Instance;
+    board.setEquation(question().equation());
+    board.setDeck(question().sections.bottom.items);
+    if (question().hinted())
+        HintPositions::Instance->_SetPositionAndGetHintObject(question().hints.front().type);
+    constexpr float gathered = 0.3f;
+    for (MainController* main : board.terms())
+        main->dealFrom({}, gathered);
+    for (MainController* main : board.deck())
+        main->dealFrom(offTheTable, gathered);
+    co_await realSeconds(gathered);
+
+    ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_genrationSound);
+    co_await realSeconds(0.5f);
+}
+
+/// Shows that each deck card has an opposite.
+Task QuestionHandler::_AFterGenrationBottomCardAnimation() {
+    turnDeckOver();
+    co_await realSeconds(1);
+    turnDeckOver();
+    co_await realSeconds(0.1f);
+}
+
+Task QuestionHandler::rebuild(Equation equation) {
+    MovementController::Instance->setPhase(Phase::Rebuilding);
+    ZididuBoxUI::Instance->_SlideIn();
+    co_await realSeconds(1);
+    Board::Instance->setEquation(equation);
+    co_await realSeconds(0.5f);
+    ZididuBoxUI::Instance->_SlideOut();
+    MovementController::Instance->setPhase(Phase::Playing);
+}
+
+} // namespace tolvan::cardalgebra

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "games/cardalgebra/algebra/content.h"
+
+namespace tolvan::cardalgebra {
+
+/// Reads the level's questions when they arrive.
+class JsonExtractor : public Component {
+public:
+    static inline Ref<JsonExtractor> Instance;
+
+    ZididuBoxModel DBM;
+    /// How many questions are played: at least one, and no more than there are.
+    int m_questionLimit = 0;
+
+protected:
+    void onCreate() override { claim(Instance, *this); }
+    void onActivate() override;
+
+private:
+    void _ExtractJson(const std::string& json);
+};
+
+} // namespace tolvan::cardalgebra

@@ -1,0 +1,133 @@
+#include "games/cardalgebra/screen/zididu_box_ui.h"
+
+#include "engine/tween/tween.h"
+#include "frame/end/data_to_be_sent.h"
+#include "frame/end/game_end_page.h"
+#include "frame/level/level_flow.h"
+#include "games/cardalgebra/board/board.h"
+#include "games/cardalgebra/board/hint_positions.h"
+#include "games/cardalgebra/board/movement_controller.h"
+#include "games/cardalgebra/board/question_end.h"
+#include "games/cardalgebra/board/question_handler.h"
+#include "games/cardalgebra/screen/json_extractor.h"
+#include "games/cardalgebra/screen/zididu_sound.h"
+
+namespace tolvan::cardalgebra {
+namespace {
+
+void fillResultTree() {
+    GameData& result = resultTree();
+    result.game_id = JsonExtractor::Instance->DBM.id;
+    result.sections = QuestionEnd::Instance->m_sections;
+    EndGameDataObject& whole = result.game_attempt_data;
+    whole = {.displayed = true, .passed = true};
+    for (const EndGameSection& section : result.sections) {
+        const EndGameDataObject& part = section.section_attempt_data;
+        whole.time_spent += part.time_spent;
+        for (int EndGameMarks::*mark :
+             {&EndGameMarks::alone_box, &EndGameMarks::minimum_steps, &EndGameMarks::minimum_cards})
+            whole.marks.*mark = truncate(static_cast<double>(whole.marks.*mark) + part.marks.*mark);
+    }
+}
+
+} // namespace
+
+void ZididuBoxUI::onCreate() {
+    claim(Instance, *this);
+    for (const Object& star : m_Stars)
+        m_StartPos.push_back(star.position.xy());
+}
+
+void ZididuBoxUI::update() {
+    // A child who leaves during the last celebration should not have to sit it out.
+    if (level().won() && level().leaving())
+        start(upload());
+}
+
+void ZididuBoxUI::_StartGame() {
+    ZididuSound::Instance->_ButtonSound();
+    m_idText->setNumber(ExtractGameStartPage::Instance->GameId);
+    QuestionHandler::Instance->_GenrateNewQuestion();
+}
+
+void ZididuBoxUI::slide(float distance, float logoAlpha) {
+    constexpr float seconds = 0.7f;
+    tween::moveY(m_UP, -distance, seconds);
+    tween::moveY(m_Dowan, distance, seconds);
+    tween::fade(m_Logo, logoAlpha, seconds);
+}
+
+Task ZididuBoxUI::_WaitAndresetQuestion() {
+    _SlideIn();
+    MovementController::Instance->setPhase(Phase::Dealing);
+    HintPositions::Instance->_HintObjectDeactivation();
+    co_await realSeconds(1);
+    Board::Instance->clear();
+    QuestionHandler::Instance->_GenrateNewQuestion();
+}
+
+Task ZididuBoxUI::_OnGameOverOpenPanel(Verdict verdict) {
+    co_await showResult(verdict);
+    if (level().won()) {
+        co_await finishLevel();
+    } else {
+        ++QuestionHandler::Instance->m_curruntQuestion;
+        QuestionHandler::Instance->_GenrateNewQuestion();
+        m_gameoverPanel->object().setActive(false);
+    }
+}
+
+Task ZididuBoxUI::showResult(Verdict verdict) {
+    for (Object& star : m_Stars)
+        star.at(0, -600).scaled(0);
+    for (std::size_t i = 0; i < m_pointStatus.size(); ++i)
+        m_pointStatus[i]->sprite = verdict.criteria().at(i) ? m_true : m_wrong;
+    co_await realSeconds(0.2f);
+    _SlideIn();
+    co_await realSeconds(1);
+
+    m_gameoverPanel->object().setActive(true);
+    m_gameoverPanel->alpha = 0;
+    tween::fade(m_gameoverPanel, 1, 0.2f);
+    ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_VictoryClip);
+    co_await realSeconds(0.3f);
+    for (int i = 0; i < verdict.stars(); ++i) {
+        tween::move(m_Stars.at(i), m_StartPos.at(i), 0.4f);
+        tween::scale(m_Stars.at(i), 1, 0.4f);
+        ZididuSound::Instance->_PlayClipInSecondarySource(ZididuSound::m_starSound);
+        co_await realSeconds(0.4f);
+    }
+    co_await realSeconds(2.5f);
+}
+
+Task ZididuBoxUI::finishLevel() {
+    for (Button& button : {m_Replay, m_Done}) {
+        button.interactable = false;
+        button.object().setActive(true);
+    }
+    co_await realSeconds(2);
+    co_await upload();
+    co_await until([] { return DataToBeSent::Instance->m_dataUploded; });
+    m_Replay->interactable = m_Done->interactable = true;
+}
+
+Task ZididuBoxUI::upload() {
+    if (std::exchange(uploading_, true))
+        co_return;
+    fillResultTree();
+    GameEndPage::_Notyfy_OnUploadJsonData();
+    co_await realSeconds(0.5f);
+    GameEndPage::_NotyfyOnCallEndGameAPI();
+}
+
+void ZididuBoxUI::_ReloadScene() {
+    ZididuSound::Instance->_ButtonSound();
+    level().restart();
+}
+
+void ZididuBoxUI::_HomeButtonMethod() {
+    ZididuSound::Instance->_ButtonSound();
+    level().goHome();
+}
+
+} // namespace tolvan::cardalgebra

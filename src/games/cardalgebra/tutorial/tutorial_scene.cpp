@@ -1,0 +1,88 @@
+#include "engine/ui/widgets.h"
+#include "frame/level/scenery.h"
+#include "games/cardalgebra/board/zididu_card.h"
+#include "games/cardalgebra/scene.h"
+#include "games/cardalgebra/screen/panels.h"
+#include "games/cardalgebra/screen/zididu_sound.h"
+#include "games/cardalgebra/tutorial/zididubox_animations.h"
+#include "services/android_back_button.h"
+#include "services/services.h"
+
+namespace tolvan::cardalgebra {
+namespace {
+
+/// From the middle of the screen to the middle of a side.
+constexpr float sideX = 484;
+constexpr float clothY = 40;
+
+Graphic& unseen(Graphic& graphic) {
+    graphic.color.a = 0;
+    return graphic;
+}
+
+Graphic& addCaption(Object& canvas, const char* words, Vec2 place, float size, Color color = theme::white) {
+    return unseen(
+        ui::label(canvas.addChild("caption").at(place).sized(1700, 120), words, ui::outlined(size, color)));
+}
+
+void addCaptions(Object& canvas, ZididuboxAnimations& show) {
+    constexpr Vec2 top{0, 468};
+    show.m_TwoeSide = addCaption(canvas, "An equation has two sides", top, 76);
+    show.m_here = addCaption(canvas, "One here", {-sideX, clothY}, 88);
+    show.m_andHere = addCaption(canvas, "and one here", {sideX, clothY}, 88);
+    show.m_abox = addCaption(canvas, "This is the box", top, 76);
+    show.m_someCard = addCaption(canvas, "It shares the two sides with some cards", top, 76);
+    show.m_towin = addCaption(canvas, "To win, clear the cards away", top, 76);
+    show.m_isolatebox = addCaption(canvas, "until the box is alone!", {sideX, -170}, 72, theme::gold);
+}
+
+void addBoxAndCards(Object& canvas, ZididuboxAnimations& show) {
+    const auto addCard = [&](int id, float x, float y) -> Graphic& {
+        Graphic& card = unseen(ui::image(canvas.addChild("card").at(x, y), cardSprite(id)));
+        show.m_Boxes.push_back(card);
+        return card;
+    };
+    addCard(3, -680, 180);
+    addCard(9, -300, 110);
+    addCard(14, -540, -130);
+    show.m_BoxesRight = {addCard(5, 190, 230), addCard(6, 780, 200), addCard(7, 220, -140),
+                         addCard(8, 740, -130)};
+
+    Object& rightSide = canvas.addChild("right_side").at(sideX - 70, -110);
+    show.m_box = unseen(ui::image(rightSide.addChild("box").at(70, -300), "cardalgebra/box"));
+}
+
+void addButtons(Object& canvas, ZididuboxAnimations& show) {
+    Object& buttons = canvas.addChild("tutorial").at(0, -440).inactive();
+    show.m_buttonContainer = buttons;
+    ui::button(buttons.addChild("replay").at(-260, 0).sized(460, 140), "Watch again", theme::blue, "replay")
+        .onClick.add(show, &ZididuboxAnimations::_ReplayButton);
+    ui::button(buttons.addChild("next").at(260, 0).sized(460, 140), "Next", theme::green, "next")
+        .onClick.add(show, &ZididuboxAnimations::_NextButton);
+}
+
+} // namespace
+
+void buildTutorialScene(Scene& scene) {
+    addServices(scene);
+    Object& canvas = scene.canvas();
+    buildBackground(canvas);
+    addPlanks(canvas.addChild("shelf").spanning(0.5f, 440).pivoted(anchor::top).at(0, -306), anchor::top);
+    ui::image(canvas.addChild("halves").at(0, clothY), "cardalgebra/cloth/halves.lagoon");
+
+    Object& holder = scene.world().addChild("tutorial");
+    holder.add<ZididuSound>();
+    holder.add<AndroidBackButton>();
+    ZididuboxAnimations& show = holder.add<ZididuboxAnimations>();
+    const auto addLight = [&](const char* name, float x) -> Graphic& {
+        return unseen(
+            ui::box(canvas.addChild(name).at(x, clothY + 6).sized(892, 680), theme::mint.shaded(0.8f), 32));
+    };
+    show.m_LHS = addLight("left_light", -sideX);
+    show.m_RHS = addLight("right_light", sideX);
+    addBoxAndCards(canvas, show);
+    addCaptions(canvas, show);
+    addButtons(canvas, show);
+}
+
+} // namespace tolvan::cardalgebra

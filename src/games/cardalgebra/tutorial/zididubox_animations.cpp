@@ -1,0 +1,104 @@
+#include "games/cardalgebra/tutorial/zididubox_animations.h"
+
+#include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/graphic.h"
+#include "games/cardalgebra/scene.h"
+#include "games/cardalgebra/screen/zididu_sound.h"
+
+namespace tolvan::cardalgebra {
+namespace {
+
+void fade(std::initializer_list<Ref<Graphic>> graphics, float alpha, float seconds) {
+    for (Graphic& graphic : graphics)
+        tween::fade(graphic, alpha, seconds);
+}
+
+void chime() {
+    ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_hintSound);
+}
+
+void knock() {
+    ZididuSound::Instance->_PlayClipInSecondarySource(ZididuSound::m_boxClip);
+}
+
+} // namespace
+
+void ZididuboxAnimations::_ReplayButton() {
+    ZididuSound::Instance->_ButtonSound();
+    scene().reload();
+}
+
+void ZididuboxAnimations::_NextButton() {
+    ZididuSound::Instance->_ButtonSound();
+    scene().load(gameScene);
+}
+
+Task ZididuboxAnimations::play() {
+    co_await realSeconds(0.7f);
+    co_await showSides();
+    co_await showBoxAndCards();
+    co_await showGoal();
+    m_buttonContainer->setActive(true);
+}
+
+Task ZididuboxAnimations::showSides() {
+    fade({m_TwoeSide}, 1, 0.3f);
+    chime();
+    knock();
+    co_await realSeconds(0.7f);
+    fade({m_LHS, m_here}, 1, 0.3f);
+    chime();
+    co_await realSeconds(1);
+    fade({m_LHS, m_here}, 0, 0.3f);
+    co_await realSeconds(1);
+    fade({m_RHS, m_andHere}, 1, 0.3f);
+    chime();
+    knock();
+    co_await realSeconds(1);
+    fade({m_RHS, m_andHere, m_TwoeSide}, 0, 0.2f);
+    co_await realSeconds(0.5f);
+}
+
+Task ZididuboxAnimations::showBoxAndCards() {
+    ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_eating);
+    fade({m_box}, 1, 0.2f);
+    tween::move(m_box->object(), {70, 210}, 1);
+    co_await realSeconds(1);
+    fade({m_abox}, 1, 0.2f);
+    co_await realSeconds(1);
+    chime();
+    fade({m_abox}, 0, 0.1f);
+    fade({m_someCard}, 1, 0.2f);
+    co_await realSeconds(1);
+
+    ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_genrationSound);
+    for (Graphic& card : m_Boxes) {
+        const Vec2 laidOut = card.object().position.xy();
+        card.object().setWorldPosition(m_box->object().worldPosition());
+        tween::fade(card, 1, 0.2f);
+        tween::move(card.object(), laidOut, 1);
+    }
+    co_await realSeconds(3);
+    fade({m_someCard}, 0, 0.2f);
+    for (Graphic& card : m_Boxes)
+        tween::fade(card, 0.5f, 0.2f);
+    co_await realSeconds(0.5f);
+}
+
+Task ZididuboxAnimations::showGoal() {
+    chime();
+    fade({m_towin}, 1, 0.2f);
+    co_await realSeconds(0.7f);
+    for (Graphic& card : m_BoxesRight) {
+        tween::fade(card, 0, 0.2f);
+        ZididuSound::Instance->_PlayClipInSecondarySource(ZididuSound::m_warmCardclip);
+        co_await realSeconds(0.4f);
+    }
+    co_await realSeconds(0.5f);
+    chime();
+    fade({m_isolatebox}, 1, 0.5f);
+    co_await realSeconds(0.5f);
+}
+
+} // namespace tolvan::cardalgebra
