@@ -1,0 +1,175 @@
+#include "games/cardalgebra/board_test.h"
+
+namespace tolvan::cardalgebra {
+namespace {
+
+const std::string deck = "deck0/upper0";
+
+TEST_F(CardAlgebra, ADivisorJoinsTheSingleAboveItAndEveryOtherTermWaits) {
+    beginWith({question("linear", equation({{{box}}, {{fish}}}, {{{owl}}}), {frog})});
+    // Under the second single, and within reach of the first.
+    dropAt(deck, {-4.6f, 1.2f});
+    EXPECT_EQ(board(), equation({{{box}}, {{fish}, {frog}}}, {{{owl}}}));
+    EXPECT_TRUE(sees("left0/blank") && sees("right0/blank") && !sees("left1/blank"));
+    EXPECT_TRUE(heard("cardalgebra/added"));
+    picture("balancing");
+
+    // Nothing else moves or turns meanwhile, and a term takes no second copy.
+    down(pixelOf(*this, "right0/upper0"));
+    step(8);
+    EXPECT_TRUE(sees("ripple"));
+    up(pixelAt({}));
+    wait(0.5f);
+    tapOn(deck);
+    dropAt(deck, {-8, 2});
+    EXPECT_EQ(textOf("steps"), "0/9");
+    balance(*this, deck);
+    EXPECT_EQ(board(), equation({{{box}, {frog}}, {{fish}, {frog}}}, {{{owl}, {frog}}}));
+    EXPECT_EQ(textOf("steps"), "1/9");
+}
+
+TEST_F(CardAlgebra, AnAddedCardLandsOnTheHinterAndItsCopyOnlyOnTheOtherSide) {
+    FractionQuestions adding = question("fraction", equation({{{box}}, {{fish}}}, {{{owl}}}), {fish});
+    adding.mode = "addition";
+    beginWith({adding});
+    tapOn(deck);
+    down(pixelOf(*this, deck));
+    wait(0.3f);
+    move(pixelOf(*this, "right0/upper0"));
+    const Vec2 promised = waitFor("hinter").rect.centre();
+    up(pixelOf(*this, "right0/upper0"));
+    wait(0.5f);
+    EXPECT_LT((pixelOf(*this, "right1/upper0") - promised).length(), 1);
+
+    dropAt(deck, {8, 2});
+    dropAt(deck, {-8, -3});
+    EXPECT_EQ(board(), equation({{{box}}, {{fish}}}, {{{owl}}, {{night(fish)}}}));
+    dropAt(deck, {-8, 2});
+    EXPECT_EQ(board().left.back(), Term{{night(fish)}});
+    EXPECT_EQ(textOf("steps"), "1/9");
+}
+
+TEST_F(CardAlgebra, ARefusedCardFliesBackAndATappedOneDoesNotActLater) {
+    const Equation start = equation({{{fish}, {box}}, {{box}}, {{owl}}, {{night(owl)}}}, {{{night(owl)}}});
+    beginWith({question("linear", start, {frog})});
+    const Vec2 seat = pixelOf(*this, "left0/lower0");
+    drag(seat, pixelOf(*this, "left1/upper0"), 0.4f);
+    step(10);
+    EXPECT_TRUE(sees("wrong") && heard("cardalgebra/snap_back"));
+    picture("wrong");
+    wait(0.5f);
+    EXPECT_EQ(pixelOf(*this, "left0/lower0"), seat);
+
+    dropOn("left2/upper0", "right0/upper0");
+    tapOn("left2/upper0");
+    drag(pixelAt({6, 0}), pixelOf(*this, "left3/upper0"), 0.4f);
+    wait(0.5f);
+    EXPECT_EQ(board(), start);
+
+    drag(pixelOf(*this, "left2/upper0"), pixelOf(*this, "left3/upper0"), 0.4f);
+    step(12);
+    picture("right");
+    EXPECT_EQ(board(), equation({{{fish}, {box}}, {{box}}, {{1}}}, {{{night(owl)}}}));
+}
+
+TEST_F(CardAlgebra, ALoneNegativeBoxIsNotSolved) {
+    beginWith({question("linear", equation({{{1}}}, {{{night(box)}}, {{owl}}}), {box})});
+    tapOn(deck);
+    tapOn("left0/upper0");
+    dropAt(deck, {-8, 0});
+    balance(*this, deck);
+    wait(2);
+    EXPECT_EQ(board().left, std::vector{Term{{night(box)}}});
+    EXPECT_FALSE(ended());
+}
+
+TEST_F(CardAlgebra, AQuickBackUndoesOneStepAndNothingWorksDuringTheRebuild) {
+    const Equation start = equation({{{box}}, {{1}}, {{1}}}, {{{owl}}});
+    beginWith({question("linear", start, {})});
+    EXPECT_FALSE(sees("back"));
+    const Vec2 reset = find("reset")->rect.centre();
+    tapOn("left1/upper0");
+    // This would leave the box alone, but Back comes first.
+    tap(pixelOf(*this, "left1/upper0"));
+    tap(find("back")->rect.centre());
+    tap(reset);
+    wait(1.1f);
+    tap(pixelOf(*this, "left1/upper0"));
+    awaitTurn(*this);
+    EXPECT_EQ(board(), equation({{{box}}, {{1}}}, {{{owl}}}));
+    EXPECT_EQ(textOf("steps"), "1/9");
+    goBack();
+    EXPECT_EQ(board(), start);
+    EXPECT_FALSE(canPress("back") || ended());
+}
+
+TEST_F(CardAlgebra, ACrowdedSideAndALongDeckStayOnTheBoard) {
+    const Equation crowd = equation(std::vector(30, Term{{fish}}), {{{box}}, {{owl}}});
+    for (const char* setup : {"fraction", "linear"}) {
+        beginWith({question(setup, crowd, std::vector(12, frog))});
+        wait(0.5f);
+        EXPECT_EQ(board(), crowd);
+        // What is partly off the screen is seen narrower than it is high, or the other way round.
+        for (const Seen& face : findAll("face"))
+            EXPECT_NEAR(face.rect.width(), face.rect.height(), 0.5f) << face.path;
+        EXPECT_EQ(findAll("face").size(), 44u);
+    }
+}
+
+TEST_F(CardAlgebra, ScatteredTermsMakeRoomAsTheyGrow) {
+    beginWith({question("fraction", equation({{{box}, {owl}}, {{fish}}, {{owl}}}, {{{fish, owl}}, {{frog}}}),
+                        {frog})});
+    dropOn(deck, "left0/upper0");
+    balance(*this, deck);
+    dropOn(deck, "left0/lower0");
+    balance(*this, deck);
+    picture("grown");
+    const std::vector<Seen> faces = findAll("face");
+    EXPECT_EQ(faces.size(), 18u);
+    for (const Seen& a : faces)
+        for (const Seen& b : faces)
+            EXPECT_TRUE(a.path == b.path || a.rect.intersection(b.rect).empty()) << a.path << " " << b.path;
+}
+
+TEST_F(CardAlgebra, ThePausePanelShieldsTheCards) {
+    beginWith({question("linear", equation({{{box}}, {{fish}}, {{owl}}, {{1}}}, {{{owl}}}), {})});
+    press("pause");
+    wait(0.5f);
+    picture("pause");
+    tapOn("left3/upper0");
+    press("resume");
+    wait(0.5f);
+    EXPECT_EQ(textOf("steps"), "0/9");
+    tapOn("left3/upper0");
+    EXPECT_EQ(textOf("steps"), "1/9");
+}
+
+TEST_F(CardAlgebra, AFractionHintLeadsTheWayAndAllowsNoWayBack) {
+    FractionQuestions hinted = question("fraction", equation({{{frog, box}}}, {{{fish}}, {{owl}}}), {frog});
+    hinted.hints = {{"drop_deck_card_lower_fraction"}};
+    beginWith({hinted});
+    dropOn(deck, "right0/upper0");
+    EXPECT_EQ(board(), hinted.equation());
+    EXPECT_EQ(findAll("marker").size(), 1u);
+
+    dropOn(deck, "left0/upper0");
+    EXPECT_EQ(board().left, (std::vector{Term{{frog, box}, {frog}}}));
+    EXPECT_EQ(findAll("marker").size(), 2u);
+    picture("hint-balancing");
+    balance(*this, deck);
+    EXPECT_FALSE(sees("marker") || canPress("back"));
+}
+
+TEST_F(CardAlgebra, HintsSurviveBoardsThatTheyWereNotWrittenFor) {
+    std::vector<FractionQuestions> questions;
+    for (const char* type : {"drop_on_negative", "no_such_hint", "divide_card", "add_deck_card"}) {
+        questions.push_back(question("fraction", equation({{{box}}, {{1}}}, {{{owl}}}), {}));
+        questions.back().hints = {{type}};
+    }
+    beginWith(questions);
+    botFor("zididubox")(*this, server.levelDetails(201)["game_level_detail"]);
+    EXPECT_EQ(expectWin()["sections"].size(), 4u);
+}
+
+} // namespace
+} // namespace tolvan::cardalgebra
