@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/canvas_group.h"
+#include "games/proportion/content.h"
+
+namespace tolvan::proportion {
+
+/// One face of a chunk.
+class MyContent : public Component {
+public:
+    std::string m_Key;
+    std::string m_MyHint;
+    /// Golden, with a tick; transparent until the face has been matched.
+    Ref<CanvasGroup> m_BackGrounImage;
+
+    /// Whether it looks straight at the camera.
+    bool inFront() const;
+    void light();
+};
+
+/// Paints a face of the block at that row on an object that is some 400 units high.
+MyContent& addFace(Object& side, const PrapotionBlocks& block, const PrapotionFace& face, int row);
+
+/// Each row of the column has a colour of its own.
+Color rowColor(int row);
+
+} // namespace tolvan::proportion

@@ -1,0 +1,105 @@
+#include "games/proportion/praportion_in_game_ui.h"
+
+#include "engine/base/format.h"
+#include "engine/tween/tween.h"
+#include "frame/level/level_flow.h"
+
+namespace tolvan::proportion {
+namespace {
+
+constexpr Ease m_MyEase = Ease::OutBack;
+
+void raise(Object& banner, float duration) {
+    tween::moveY(banner, 50, duration, {.ease = m_MyEase});
+}
+
+void lower(Object& banner, float duration, float delay = 0) {
+    tween::moveY(banner, -250, duration, {.delay = delay, .ease = m_MyEase});
+}
+
+/// Scales the labels that have a chunk, each `stagger` seconds after the one above it.
+void scaleLabels(const std::vector<Ref<TextPositions>>& labels, float scale, float delay = 0,
+                 float stagger = 0) {
+    for (TextPositions& label : labels) {
+        tween::scale(label.object(), label.chunk ? scale : 0, 0.3f, {.delay = delay});
+        delay += stagger;
+    }
+}
+
+} // namespace
+
+void PraportionInGameUi::onActivate() {
+    listen(veilButton->onClick, &PraportionInGameUi::RemoveInstruction);
+    listen(level().onEnded, [this](Outcome) { clearBanners(); });
+}
+
+void PraportionInGameUi::clearBanners() {
+    for (Object& banner : {m_SetCountPopUp, m_RoaterInFoPopUp, m_HintPopup})
+        banner.setActive(false);
+}
+
+void PraportionInGameUi::CompleteFaceCountTextData(int count, int toWin) {
+    m_CorrectCountText->setText(format("{}/{}", count, toWin));
+    tween::punchScale(*m_CorrectCountText->object().parent(), 0.15f, 0.4f, 2);
+}
+
+void PraportionInGameUi::SetsToGoAnimaton(int setsToGo) {
+    m_SetCountText->setText(format("{} Sets To Go", setsToGo));
+    raise(m_SetCountPopUp, 0.3f);
+}
+
+void PraportionInGameUi::afterSetEffect() {
+    lower(m_SetCountPopUp, 0.2f);
+    start(RotateCubeAnimationPopUp());
+}
+
+Task PraportionInGameUi::RotateCubeAnimationPopUp() {
+    co_await realSeconds(0.7f);
+    raise(m_RoaterInFoPopUp, 0.2f);
+    lower(m_RoaterInFoPopUp, 0.2f, 3);
+}
+
+Task PraportionInGameUi::InstructionAnimation() {
+    tween::moveY(m_SpinCubePopUp, -37, 0.3f, {.ease = m_MyEase});
+    scaleLabels(m_TypeTextList, 1, 1, 0.01f);
+    tween::moveY(m_SpinCubePopUp, 100, 0.2f, {.delay = 2});
+    co_await realSeconds(3);
+    tween::fade(M_BluryImage, 0.5f, 0.3f);
+    tween::fade(arrows, 1, 0.3f);
+    raise(m_RoaterInFoPopUp, 0.2f);
+    veilButton->object().setActive(true);
+    while (veilButton->object().active())
+        co_await nextFrame();
+}
+
+void PraportionInGameUi::RemoveInstruction() {
+    constexpr float delay = 0.5f;
+    veilButton->object().setActive(false);
+    scaleLabels(m_TypeTextList, 0, delay, 0.01f);
+    tween::fade(arrows, 0, 0.3f, {.delay = delay});
+    tween::fade(M_BluryImage, 0, 0.3f, {.delay = delay});
+    lower(m_RoaterInFoPopUp, 0.2f, delay);
+}
+
+void PraportionInGameUi::InGameUITextSetup(const std::vector<Ref<ChunkManager>>& chunks) {
+    for (std::size_t row = 0; row < chunks.size(); ++row) {
+        m_TypeTextList.at(row)->chunk = m_HinttextList.at(row)->chunk = chunks[row]->object();
+        m_TypeTextList.at(row)->m_TextOfType->setText(chunks[row]->m_ValueType);
+    }
+}
+
+void PraportionInGameUi::HintTextSetup(std::string hint, int row) {
+    m_HinttextList.at(row)->m_TextOfType->setText(std::move(hint));
+}
+
+void PraportionInGameUi::HintPopUp() {
+    scaleLabels(m_HinttextList, 1);
+    raise(m_HintPopup, 0.3f);
+    lower(m_HintPopup, 0.3f, 3);
+}
+
+void PraportionInGameUi::HideHint() {
+    scaleLabels(m_HinttextList, 0);
+}
+
+} // namespace tolvan::proportion
