@@ -27,6 +27,8 @@ std::vector<SceneEntry> sceneTable(const Configuration& configuration) {
         {firstScene, [id = configuration.pushApplicationId](Scene& scene) { buildFirstRunScene(scene, id); }},
         {"Main", buildMain},
         {"conversion", conversion::buildScene},
+        {cardalgebra::gameScene, cardalgebra::buildScene, Orientation::Landscape},
+        {cardalgebra::tutorialScene, cardalgebra::buildTutorialScene, Orientation::Landscape},
         {"agility", agility::buildScene},
         {"tapping", tapping::buildScene},
         {"proportion", proportion::buildScene},

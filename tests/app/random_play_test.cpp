@@ -75,7 +75,7 @@ std::string sceneOf(const testing::TestParamInfo<std::string>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(In, RandomGame, testing::ValuesIn(gameScenes()), sceneOf);
-INSTANTIATE_TEST_SUITE_P(In, RandomPlay, testing::Values("Main", firstScene), sceneOf);
+INSTANTIATE_TEST_SUITE_P(In, RandomPlay, testing::Values("Main", firstScene, "ZididuAnimations"), sceneOf);
 
 } // namespace
 } // namespace tolvan

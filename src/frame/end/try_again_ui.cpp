@@ -20,6 +20,9 @@ void TryAgainUI::onActivate() {
     tween::fade(object().get<CanvasGroup>(), 1, 0.3f);
     m_Title->setActive(endPage().m_gameoverByTime);
     fillContentReport(ReportContainer, ContentReportParent);
+    // A short report needs no room to scroll in.
+    ContentReportParent->get<Layout>().arrange();
+    ReportContainer->sizeDelta.y = std::min(ReportContainer->sizeDelta.y, ContentReportParent->sizeDelta.y);
 }
 
 void TryAgainUI::RestartMethod() {

@@ -1,6 +1,7 @@
 #include "frame/play/announcer.h"
 
 #include "engine/base/format.h"
+#include "engine/gfx/painter.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/widgets.h"
 
@@ -36,7 +37,15 @@ void Announcer::fadeAway(float delay, float duration) {
 }
 
 Announcer& addAnnouncer(Object& object) {
-    ui::label(object.sized(1020, 170).onLayer(layer::effects), "", ui::outlined(56, theme::gold)).color.a = 0;
+    // A dark plate that hugs the text and fades with it.
+    const auto plate = [&object](Painter& painter, Rect rect, Color) {
+        const Text& text = object.get<Text>();
+        if (text.color.a > 0 && !text.text().empty())
+            painter.box(Rect::around(rect.centre(), text.preferredSize(rect.width()) + Vec2{56, 16}),
+                        theme::night.withAlpha(0.88f * text.color.a), theme::radius);
+    };
+    object.sized(980, 170).onLayer(layer::effects).add<Drawing>(plate);
+    ui::label(object, "", {.size = 52, .color = theme::gold.withAlpha(0), .bold = true});
     return object.add<Announcer>();
 }
 
