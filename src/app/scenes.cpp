@@ -5,6 +5,7 @@
 #include "games/agility/scene.h"
 #include "games/cardalgebra/scene.h"
 #include "games/conversion/scene.h"
+#include "games/division/scene.h"
 #include "games/proportion/scene.h"
 #include "games/tapping/scene.h"
 #include "home/main_scene.h"
@@ -32,6 +33,7 @@ std::vector<SceneEntry> sceneTable(const Configuration& configuration) {
         {"agility", agility::buildScene},
         {"tapping", tapping::buildScene},
         {"proportion", proportion::buildScene},
+        {"division", division::buildScene},
     };
 }
 

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "frame/frame.h"
+#include "games/division/display_answer.h"
+#include "games/division/stack.h"
+
+namespace tolvan::division {
+
+/// The rules: puts each question up, checks the built answer, keeps score and ends the level.
+class QuestionLoader : public Component {
+public:
+    Frame frame;
+    Ref<Object> GamePlay;
+    /// Holds the stacks, and locks them.
+    Ref<CanvasGroup> stackList;
+    Ref<Button> checkButton;
+    Ref<DivisionDisplayAnswer> answerCircle;
+    Ref<Animation> uiQuestion;
+    Ref<Text> uiQuestionText, uiQuestionEndicator;
+    Ref<Announcer> uiSpeedyText, uiBONUSText;
+    Ref<Hearts> healthbar;
+    AudioClip m_rightClip, m_wrongClip;
+
+protected:
+    void onActivate() override;
+
+private:
+    void LoadQuestionList();
+    void _OnPlayButtonStartGame();
+
+    Task loadNewQuestion();
+    void buildStacks();
+    void onStackChanged();
+    void _OnHintFinishes();
+
+    void checkAnswer();
+    void AddToScore(float answerTime);
+    void reduceOneHelth();
+    Task afterVerdict(bool right);
+
+    void GameEnd();
+    void TryAgain();
+    void setEndPageCounts();
+    Task setUpEndGameData(bool passed);
+
+    const QuestionModle& question() const { return questions.at(questionIndex); }
+    std::vector<Pile> piles() const;
+
+    std::vector<QuestionModle> questions;
+    int questionIndex = -1;
+    int requiredQuestions = 0;
+    std::vector<Ref<Stack>> stacks;
+    BuiltAnswer answerTocheck;
+
+    int livesCount = 0;
+    int correctAnswer = 0;
+    int speedyCount = 0;
+    int score = 0;
+
+    /// Game times.
+    double gameStartTime = 0;
+    double answerClockStart_ = 0;
+    /// The note may already have stopped time when the pause comes.
+    float scaleBeforePause_ = 1;
+};
+
+} // namespace tolvan::division
