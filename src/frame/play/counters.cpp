@@ -37,7 +37,8 @@ void Hearts::setUp(int lives) {
 void Hearts::loseOne() {
     if (left() == 0)
         return;
-    Image& heart = hearts_[lost_++];
+    Image& heart = hearts_[emptiesFromRight ? left() - 1 : lost_];
+    ++lost_;
     heart.sprite = "ui/heart_empty";
     tween::punchScale(heart.object(), 0.6f, 0.6f);
 }

@@ -7,6 +7,9 @@ namespace tolvan {
 /// The lives, as a row of hearts that empties from the left. Many hearts shrink to fit.
 class Hearts : public Component {
 public:
+    /// Empties the row from its other end.
+    bool emptiesFromRight = false;
+
     void setUp(int lives);
     /// Empties the next heart, if one is left.
     void loseOne();
