@@ -102,11 +102,11 @@ EPQpanel& addProficiencyPanel(Object& column, Object& page) {
     ui::sheet(popUp, layer::report + 5).alpha = 0;
     popUp.add<Button>().dips = false;
     EPQpanel& panel = popUp.add<EPQpanel>();
-    Object& paper = popUp.addChild("panel").sized(900, 640);
+    Object& paper = popUp.addChild("panel").sized(900, 560);
     ui::panel(paper);
     panel.m_headerTitle =
         ui::ribbon(paper.addChild("title").anchored(anchor::top).at(0, -10), "", theme::blue);
-    panel.m_content_1 = ui::label(paper.addChild("text").stretched({70, 70, 110, 130}), "");
+    panel.m_content_1 = ui::label(paper.addChild("text").stretched({70, 70, 110, 130}), "", {.size = 56});
     ui::label(paper.addChild("tip").anchored(anchor::bottom).at(0, 95).sized(600, 60), "Tap to close",
               ui::caption);
 
