@@ -7,6 +7,7 @@
 #include "games/conversion/scene.h"
 #include "games/division/scene.h"
 #include "games/proportion/scene.h"
+#include "games/refinement/scene.h"
 #include "games/tapping/scene.h"
 #include "home/main_scene.h"
 #include "onboarding/scene.h"
@@ -28,6 +29,7 @@ std::vector<SceneEntry> sceneTable(const Configuration& configuration) {
         {firstScene, [id = configuration.pushApplicationId](Scene& scene) { buildFirstRunScene(scene, id); }},
         {"Main", buildMain},
         {"conversion", conversion::buildScene},
+        {"refinement", refinement::buildScene},
         {cardalgebra::gameScene, cardalgebra::buildScene, Orientation::Landscape},
         {cardalgebra::tutorialScene, cardalgebra::buildTutorialScene, Orientation::Landscape},
         {"agility", agility::buildScene},

@@ -1,0 +1,116 @@
+#include "games/refinement/block_row.h"
+
+#include "engine/base/format.h"
+#include "engine/scene/time.h"
+#include "engine/tween/tween.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tolvan::refinement {
+namespace {
+
+/// Green and red are kept for the results.
+constexpr std::array m_optionColorList{Color::hex(0x3F8BDD), Color::hex(0xE09A1B), Color::hex(0x8E6CE0),
+                                       Color::hex(0x18A5AE), Color::hex(0xD8569B), Color::hex(0x6C74A8)};
+constexpr float largestPitch = 230;
+constexpr float idleSeconds = 10;
+constexpr float shineSeconds = 1.2f;
+
+/// The fewest rows that leave the blocks as large as they can be.
+int rowsFor(int count, Vec2 room) {
+    int rows = 1;
+    while (room.y / (rows + 1) > room.x / ((count + rows - 1) / rows))
+        ++rows;
+    return rows;
+}
+
+} // namespace
+
+void RefinmentOptions::showResult(bool right) {
+    stone->color = right ? theme::right : theme::wrong;
+    m_myIcon->sprite = right ? "icons/check" : "icons/close";
+    tween::punchScale(m_myIcon->object(), 0.35f, 0.5f);
+}
+
+RefinmentOptions& buildBlock(Object& parent, int index, float size) {
+    const std::size_t kind = index % m_optionColorList.size();
+    Object& object = parent.addChild(format("block {}", index + 1)).sized(size, size);
+    RefinmentOptions& block = object.add<RefinmentOptions>();
+    block.glow = object.addChild("glow").stretched(Insets::all(-0.45f * size)).inactive();
+    ui::image(block.glow, "ui/glow", theme::gold);
+    block.stone =
+        ui::image(object.addChild("stone").stretched(), "refinement/block", m_optionColorList[kind]);
+    block.m_myIcon = ui::image(object.addChild("icon").at(0, 0.03f * size).sized(Vec2{size, size} * 0.54f),
+                               format("refinement/gem_{}", kind + 1));
+    ui::image(object.addChild("shine").stretched(), "refinement/shine", theme::clear);
+    return block;
+}
+
+void BlockRow::setUp(int count) {
+    const Vec2 room = object().size();
+    const int rows = rowsFor(count, room);
+    const int columns = (count + rows - 1) / rows;
+    const float pitch = std::min({largestPitch, room.x / columns, room.y / rows});
+    const float size = 0.92f * pitch;
+    for (int index = 0; index < count; ++index) {
+        object().spawn([&](Object& row) -> Object& {
+            RefinmentOptions& block = buildBlock(row, index, size);
+            block.button = block.object().add<Button>();
+            block.button->dims = false;
+            block.button->onClick.add(*this, [this, index] { onChosen.raise(index); });
+            m_OptionsButtonsList.push_back(block);
+            return block.object();
+        });
+        const int shelf = rows - 1 - index / columns;
+        Object& placed = block(index).object().anchored(anchor::bottom).scaled(0);
+        placed.at((index % columns - (columns - 1) / 2.f) * pitch, (shelf + 0.5f) * size);
+        tween::scale(placed, 1, 0.3f, {.delay = 0.3f * index / count, .ease = Ease::OutBack});
+    }
+    m_freeTime = 0;
+    prompt->setActive(true);
+}
+
+void BlockRow::clear() {
+    for (const Ref<RefinmentOptions>& block : std::exchange(m_OptionsButtonsList, {}))
+        tween::scale(block->object(), 0, 0.25f,
+                     {.ease = Ease::InBack, .then = [block] { block->object().destroy(); }});
+}
+
+std::optional<int> BlockRow::firstUnopened() const {
+    for (int index = 0; index < std::ssize(m_OptionsButtonsList); ++index)
+        if (!block(index).m_amIopened)
+            return index;
+    return std::nullopt;
+}
+
+RefinmentOptions& BlockRow::open(int index) {
+    prompt->setActive(false);
+    for (const Ref<RefinmentOptions>& other : m_OptionsButtonsList)
+        other->button->interactable = false;
+    block(index).m_amIopened = true;
+    return block(index);
+}
+
+void BlockRow::update() {
+    if (!prompt->active() || shining_.running())
+        return;
+    m_freeTime += gameTime().delta();
+    if (m_freeTime > idleSeconds)
+        shining_ = start(_AnimBlink());
+}
+
+Task BlockRow::_AnimBlink() {
+    const float stagger = shineSeconds / 2 / m_OptionsButtonsList.size();
+    float delay = 0;
+    for (const Ref<RefinmentOptions>& block : m_OptionsButtonsList) {
+        const tween::Options thereAndBack{.delay = delay, .loops = 2, .yoyo = true};
+        tween::fade(block->object().child("shine").get<Image>(), 1, shineSeconds / 4, thereAndBack);
+        tween::scale(block->object(), 1.08f, shineSeconds / 4, thereAndBack);
+        delay += stagger;
+    }
+    co_await realSeconds(shineSeconds);
+    m_freeTime = 0;
+}
+
+} // namespace tolvan::refinement

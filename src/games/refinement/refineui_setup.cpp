@@ -1,0 +1,192 @@
+#include "games/refinement/refineui_setup.h"
+
+#include "engine/scene/time.h"
+#include "frame/effects/collecting_effect.h"
+#include "frame/hints/hint_controller.h"
+#include "frame/level/extract_game_start_page.h"
+#include "frame/level/level_flow.h"
+#include "frame/level/menu_controller.h"
+#include "frame/level/pause_ui.h"
+#include "frame/report/graph_controller.h"
+#include "services/sound_manager.h"
+
+#include <algorithm>
+
+namespace tolvan::refinement {
+namespace {
+
+constexpr float blinkBelowSeconds = 4;
+
+SoundManager& sound() {
+    return SoundManager::Instance;
+}
+
+} // namespace
+
+void RefineuiSetup::onActivate() {
+    listen(frame.play->onClick, &RefineuiSetup::_PlayButtonMethod);
+    listen(replay->onClick, &RefineuiSetup::startVoiceAudio);
+    listen(m_optionPanel->onChosen, [this](int index) { start(_setupSubOptionPanel(index)); });
+    listen(card->onAnswer, [this](int index) { start(_OnClickAnimationAndCallBack(index)); });
+}
+
+void RefineuiSetup::update() {
+    if (countingDown())
+        _TimerFiller();
+}
+
+bool RefineuiSetup::countingDown() const {
+    return m_canSubOptionClick && !paused();
+}
+
+void RefineuiSetup::awaitAnswer(bool awaited) {
+    m_canSubOptionClick = awaited;
+    card->acceptAnswers(awaited);
+}
+
+void RefineuiSetup::_PlayButtonMethod() {
+    lives->setUp(truncate(scoreRules().limiter.lives));
+    _setupNewGameData();
+}
+
+void RefineuiSetup::_setupNewGameData() {
+    m_optionPanel->setUp(static_cast<int>(section().blocks.size()));
+    startVoiceAudio();
+}
+
+void RefineuiSetup::startVoiceAudio() {
+    start(sound().setQuestionText(m_MainQuestion, section().question, section().audio_url));
+}
+
+Task RefineuiSetup::_setupSubOptionPanel(int index) {
+    openBlock_ = index;
+    attempt_ = {};
+    sound()._PlayOneShotClip(m_optionClip);
+    hints().m_hintstructure = block().hint_structure;
+    m_MainQuestion->setText(block().section_question);
+    co_await card->unfold(m_optionPanel->open(index), block());
+    if (hintDueIn(GameHintMode::introduction))
+        co_await ShowHint();
+    co_await realSeconds(0.2f);
+    awaitAnswer(true);
+}
+
+void RefineuiSetup::_TimerFiller() {
+    attempt_.seconds += gameTime().delta();
+    card->timer.show(secondsLeft() / block().time);
+    if (secondsLeft() < 0) {
+        awaitAnswer(false);
+        start(_StartNewSubOptions());
+    } else if (secondsLeft() < blinkBelowSeconds) {
+        card->timer.blink->blinkWhile([this] { return countingDown() && secondsLeft() < blinkBelowSeconds; });
+    }
+}
+
+Task RefineuiSetup::_OnClickAnimationAndCallBack(int index) {
+    // The time may have run out under the finger.
+    if (!countingDown())
+        co_return;
+    awaitAnswer(false);
+    const ROption& option = block().options.at(index);
+    attempt_.optionId = option.id;
+    attempt_.right = option.correct;
+    card->answer(index).showResult(option.correct, 0.1f);
+    sound()._PlayOneShotClip(option.correct ? m_rightClip : m_wrongClip);
+
+    if (option.correct) {
+        CollectingEffect::Instance->_Activateeffect(card->answer(index).object().worldPosition());
+        co_await realSeconds(0.1f);
+    } else {
+        frame.pause->interactable = false;
+        co_await realSeconds(0.3f);
+        _OnWrongAttemptShowCorrectAnswer();
+        co_await realSeconds(0.3f);
+    }
+    start(_StartNewSubOptions());
+}
+
+void RefineuiSetup::_OnWrongAttemptShowCorrectAnswer() {
+    const std::vector<ROption>& options = block().options;
+    if (const auto right = std::ranges::find_if(options, &ROption::correct); right != options.end())
+        card->answer(static_cast<int>(right - options.begin())).showResult(true, 0.2f);
+}
+
+Task RefineuiSetup::_StartNewSubOptions() {
+    if (!attempt_.right) {
+        sound()._PlayOneShotClip(m_LiveLostClip, 1);
+        lives->loseOne();
+    }
+    m_optionPanel->block(openBlock_).showResult(attempt_.right);
+    handller->_ScoreUpdator(attempt_);
+
+    const bool explain = !attempt_.right && hintDueIn(GameHintMode::learning);
+    // Leaving a won level waits for its upload, which an open hint would hold up.
+    if (!explain)
+        secureWin();
+    co_await realSeconds(1);
+    if (explain) {
+        co_await ShowHint();
+        secureWin();
+    }
+    start(ShowAfterHint());
+}
+
+void RefineuiSetup::secureWin() {
+    if (lives->left() > 0 && lastSection() && !m_optionPanel->firstUnopened())
+        level().end(Outcome::Won);
+}
+
+Task RefineuiSetup::ShowAfterHint() {
+    frame.pause->interactable = true;
+    co_await card->foldAway();
+    m_MainQuestion->setText(section().question);
+    _ContentReportSetup();
+    handller->_DataToBeSendOnEveryQuestion(attempt_);
+    co_await realSeconds(0.1f);
+
+    if (lives->left() == 0) {
+        level().end(Outcome::Lost);
+        start(handller->_Gameover(0));
+    } else if (const std::optional<int> next = m_optionPanel->firstUnopened()) {
+        co_await realSeconds(0.5f);
+        co_await untilResumed();
+        start(_setupSubOptionPanel(*next));
+    } else {
+        handller->_DataUploadOnSectionEnd(section().id);
+        co_await realSeconds(0.2f);
+        start(lastSection() ? handller->_Gameover(lives->left()) : _StartingNextSection());
+    }
+}
+
+Task RefineuiSetup::_StartingNextSection() {
+    co_await realSeconds(0.1f);
+    m_optionPanel->clear();
+    co_await realSeconds(0.5f);
+    co_await untilResumed();
+    ++m_CurruntSetction;
+    _setupNewGameData();
+}
+
+bool RefineuiSetup::hintDueIn(GameHintMode::m_HintMode mode) const {
+    return hintMode() == mode && !hints()._HintAvailable();
+}
+
+Task RefineuiSetup::ShowHint() {
+    co_await untilResumed();
+    sound()._PlayOneShotClip(m_openHint, 1);
+    hints()._OpenHint();
+    co_await until([] { return !hints().isOpen(); });
+    sound()._PlayOneShotClip(m_openHint, 1);
+}
+
+void RefineuiSetup::_ContentReportSetup() const {
+    // Every block gets a row of its own, even if another has the same id.
+    const std::vector<ContertReport>& kinds = ExtractGameStartPage::Instance->m_CR;
+    if (const auto kind = std::ranges::find(kinds, block().id, &ContertReport::id); kind != kinds.end())
+        report().m_CL.push_back({.Id = kind->id,
+                                 .Title = kind->title,
+                                 .Sub_title = kind->sub_title,
+                                 .Right_Attempt = attempt_.right});
+}
+
+} // namespace tolvan::refinement

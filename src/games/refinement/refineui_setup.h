@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "frame/level/game_hint_mode.h"
+#include "games/refinement/answer_card.h"
+#include "games/refinement/refinment_handller.h"
+
+namespace tolvan::refinement {
+
+/// The rules: opens a section's blocks one by one, runs their countdowns, judges and takes lives.
+class RefineuiSetup : public Component {
+public:
+    Frame frame;
+    Ref<RefinmentJson> content;
+    Ref<RefinmentHandller> handller;
+    Ref<BlockRow> m_optionPanel;
+    Ref<AnswerCard> card;
+    Ref<Hearts> lives;
+    Ref<Text> m_MainQuestion;
+    /// Has the section's question spoken again.
+    Ref<Button> replay;
+    AudioClip m_optionClip, m_rightClip, m_wrongClip, m_LiveLostClip, m_openHint;
+
+protected:
+    void onActivate() override;
+    void update() override;
+
+private:
+    // The steps of play, in their order.
+    void _PlayButtonMethod();
+    void _setupNewGameData();
+    Task _setupSubOptionPanel(int index);
+    void _TimerFiller();
+    Task _OnClickAnimationAndCallBack(int index);
+    /// The block has been answered, or its time is over.
+    Task _StartNewSubOptions();
+    Task ShowAfterHint();
+    Task _StartingNextSection();
+
+    void startVoiceAudio();
+    void awaitAnswer(bool awaited);
+    void _OnWrongAttemptShowCorrectAnswer();
+    void _ContentReportSetup() const;
+    /// Whether the level is in that mode and the open block has a hint.
+    bool hintDueIn(GameHintMode::m_HintMode mode) const;
+    /// Ends when the hint has closed.
+    Task ShowHint();
+    /// Ends the level as won if the last block has been survived.
+    void secureWin();
+
+    const Rsections& section() const { return content->RM.sections.at(m_CurruntSetction); }
+    const RBlock& block() const { return section().blocks.at(openBlock_); }
+    bool lastSection() const { return m_CurruntSetction + 1 == std::ssize(content->RM.sections); }
+    float secondsLeft() const { return block().time - attempt_.seconds; }
+    bool countingDown() const;
+
+    int m_CurruntSetction = 0;
+    int openBlock_ = 0;
+    Attempt attempt_;
+    /// An answer is awaited.
+    bool m_canSubOptionClick = false;
+};
+
+} // namespace tolvan::refinement

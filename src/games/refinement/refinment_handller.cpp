@@ -1,0 +1,106 @@
+#include "games/refinement/refinment_handller.h"
+
+#include "engine/base/format.h"
+#include "frame/end/data_to_be_sent.h"
+#include "frame/end/game_end_page.h"
+#include "frame/level/level_flow.h"
+#include "frame/report/graph_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolvan::refinement {
+namespace {
+
+int normalScore() {
+    return truncate(scoreRules().marks.normal.attempt);
+}
+
+/// The level's rule, in whole seconds and whole points.
+Speedy speedyRule() {
+    const Speedy& rule = scoreRules().marks.speedy;
+    return {std::trunc(rule.time_limit), std::trunc(rule.max_marks)};
+}
+
+void addPoints(int& sum, int points) {
+    sum = truncate(0.0 + sum + points);
+}
+
+} // namespace
+
+void RefinmentHandller::onActivate() {
+    listen(GameEndPage::_UploadJsonDataNow, [this] { _DataSendOnGameOver(); });
+}
+
+void RefinmentHandller::_ScoreUpdator(Attempt& attempt) {
+    m_answerStatusList.push_back(attempt.right);
+    if (!attempt.right)
+        return;
+    addPoints(m_gameScore, normalScore());
+    if (const Speedy rule = speedyRule(); attempt.seconds < rule.time_limit) {
+        attempt.speedyPoints = truncate(rule.pointsAfter(attempt.seconds));
+        addPoints(m_gameScore, attempt.speedyPoints);
+        addPoints(totalspeedy, attempt.speedyPoints);
+        ++m_speedyanswerCount;
+        m_speedyAnswerText->flash(format("SPEEDY ANSWER + {}", attempt.speedyPoints), 0.1f, 1.4f);
+    }
+    frame.score->countTo(m_gameScore);
+}
+
+void RefinmentHandller::_DataToBeSendOnEveryQuestion(const Attempt& attempt) {
+    // The server knows a block by the answer that was tapped, not by its own id.
+    section_.blocks.push_back(
+        {attempt.optionId,
+         {.displayed = true,
+          .time_spent = attempt.seconds,
+          .passed = attempt.right,
+          .attempted_option = attempt.optionId,
+          .marks = {.normal = attempt.right ? normalScore() : 0, .speedy = attempt.speedyPoints}}});
+    section_.section_attempt_data.time_spent += attempt.seconds;
+    addPoints(section_.section_attempt_data.marks.speedy, attempt.speedyPoints);
+    m_gaametimeCount += attempt.seconds;
+}
+
+void RefinmentHandller::_DataUploadOnSectionEnd(int sectionId) {
+    section_.id = sectionId;
+    EndGameDataObject& record = section_.section_attempt_data;
+    record.displayed = record.passed = true;
+    // The level's score so far, not the section's own.
+    record.marks.normal = m_gameScore;
+    resultTree().sections.push_back(std::exchange(section_, {}));
+}
+
+Task RefinmentHandller::_Gameover(int livesLeft) {
+    GameEndPage& end = endPage();
+    end.LiveRemaining = livesLeft;
+    end.m_gamescorecount = m_gameScore;
+    end.SpeedyAnswers = m_speedyanswerCount;
+    end.m_AnsStatus = report().lstStatus = m_answerStatusList;
+    co_await realSeconds(0.3f);
+    if (!level().won()) {
+        frame.lossPage->setActive(true);
+        co_return;
+    }
+
+    end.GetBONUSPoints();
+    m_BONUSText->show(bonusText({{"LIVE REMAININNG BONUS + ", end.m_RemaningLivesPoints},
+                                 {"SPEEDY ANSWER BONUS + ", totalspeedy}}),
+                      0.3f);
+    co_await realSeconds(1.2f);
+    frame.winPage->setActive(true);
+}
+
+void RefinmentHandller::_DataSendOnGameOver() const {
+    resultTree().game_id = ExtractGameStartPage::Instance->GameId;
+    EndGameDataObject& record = resultTree().game_attempt_data;
+    record.displayed = true;
+    record.time_spent = m_gaametimeCount;
+    record.passed = level().won();
+    record.correct_count = static_cast<int>(std::ranges::count(m_answerStatusList, true));
+    record.star_count = endPage().StarCount;
+    record.marks.normal = m_gameScore;
+    record.marks.speedy = totalspeedy;
+    record.marks.remaining_lives = endPage().m_RemaningLivesPoints;
+}
+
+} // namespace tolvan::refinement
