@@ -1,3 +1,4 @@
+#include "engine/gfx/painter.h"
 #include "frame/effects/flourishes.h"
 #include "frame/hints/hint_controller.h"
 
@@ -40,6 +41,10 @@ Object& buildHintScroll(Object& canvas) {
     hint.blocker = root.add<Blocker>();
     Object& sheet = root.addChild("sheet");
     hint.group = ui::sheet(sheet, layer::hint, theme::night.withAlpha(0.4f));
+    // The question at the top stays readable; lower down, the game would clutter the buttons.
+    sheet.addChild("shade").stretched({.top = 480}).add<Drawing>([](Painter& painter, Rect rect, Color) {
+        painter.gradient(rect, theme::night, theme::night.withAlpha(0));
+    });
     addScroll(sheet, hint);
 
     const auto place = [&](const char* name, float x, float width) -> Object& {
