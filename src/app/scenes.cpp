@@ -6,6 +6,7 @@
 #include "games/cardalgebra/scene.h"
 #include "games/conversion/scene.h"
 #include "games/division/scene.h"
+#include "games/inversion/scene.h"
 #include "games/proportion/scene.h"
 #include "games/refinement/scene.h"
 #include "games/tapping/scene.h"
@@ -36,6 +37,7 @@ std::vector<SceneEntry> sceneTable(const Configuration& configuration) {
         {"tapping", tapping::buildScene},
         {"proportion", proportion::buildScene},
         {"division", division::buildScene},
+        {"inversion", inversion::buildScene},
     };
 }
 

@@ -1,0 +1,60 @@
+#include "games/inversion/balloon_selection_controller.h"
+
+#include "engine/physics/physics.h"
+#include "engine/scene/input.h"
+#include "engine/ui/image.h"
+#include "services/sound_manager.h"
+
+namespace tolvan::inversion {
+
+void BalloonSelectionController::onActivate() {
+    listen(release->onReleased, [this](BalloonModal& fresh) {
+        if (SelectedTag == fresh.deal.side)
+            fresh.object().get<Image>().color.a = BalloonModal::Invisible;
+    });
+}
+
+void BalloonSelectionController::update() {
+    // An arrow may have popped the selected balloon.
+    if (SelectedTag && !selected_)
+        ResetAllBalloon();
+    if (!input().pressed() || !release->IsRunning() || !m_starthiting)
+        return;
+    const Collider* hit = physics().pick(input().world());
+    if (BalloonModal* tapped = hit ? release->inPlay(&hit->object()) : nullptr)
+        SelectedBalloonForCheck(*tapped);
+    else
+        ResetAllBalloon();
+}
+
+void BalloonSelectionController::SelectedBalloonForCheck(BalloonModal& tapped) {
+    const Ref<BalloonModal> first = selected_;
+    ResetAllBalloon();
+    if (first && first->deal.side != tapped.deal.side)
+        onPaired.raise(first, tapped);
+    else if (!first || first->MyWord != tapped.MyWord)
+        SetSelectionBalloon(tapped);
+}
+
+void BalloonSelectionController::SetSelectionBalloon(BalloonModal& chosen) {
+    SoundManager::Instance->_PlayOneShotClip(m_initiatlTap);
+    for (BalloonModal& other : release->balloons()) {
+        if (&other != &chosen && other.deal.side == chosen.deal.side) {
+            other.setOpacity(BalloonModal::Invisible);
+            SelectedTag = chosen.deal.side;
+        }
+    }
+    selected_ = chosen;
+    chosen.showRing(true);
+}
+
+void BalloonSelectionController::ResetAllBalloon() {
+    selected_ = nullptr;
+    SelectedTag.reset();
+    for (BalloonModal& each : release->balloons()) {
+        each.setOpacity(BalloonModal::visibale);
+        each.showRing(false);
+    }
+}
+
+} // namespace tolvan::inversion

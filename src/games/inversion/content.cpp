@@ -1,0 +1,61 @@
+#include "games/inversion/content.h"
+
+#include "engine/base/format.h"
+#include "engine/base/strings.h"
+#include "engine/scene/time.h"
+#include "frame/hints/hint_controller.h"
+#include "frame/level/level_content.h"
+#include "frame/level/menu_controller.h"
+
+namespace tolvan::inversion {
+namespace {
+
+int wholeNumber(const Json& value, std::string_view name) {
+    require(value.integer().has_value(), format("{} is not a whole number", name));
+    return *value.integer();
+}
+
+InversionModal readModal(const Json& root) {
+    require(!root.has("Error"), "the server sent an error in its place");
+    for (const char* key : {"question", "questions"})
+        require(root.has(key), format("it has no {}", key));
+    wholeNumber(root["time"]["total"], "the total time");
+
+    InversionModal modal;
+    for (const Json& wave : root["entry_sequence"].items()) {
+        modal.entry_sequence.push_back(wholeNumber(wave, "a wave"));
+        require(modal.entry_sequence.back() <= mostObjects, "a wave has far too many balloons");
+    }
+    modal.entry_delay = wholeNumber(root["entry_delay"], "the entry delay");
+    modal.question = replaceAll(root["question"].text(), R"(\\)", R"(\)");
+    readJson(root["pairs"], modal.pair);
+    readJson(root["questions"], modal.questions);
+
+    require(!modal.entry_sequence.empty() && modal.entry_sequence.front() > 0, "it releases no balloon");
+    require(!modal.pair.empty(), "it has no pairs");
+    for (const pairs& pair : modal.pair)
+        require(pair.options.size() >= 2, "a pair lacks a word");
+    return modal;
+}
+
+} // namespace
+
+void ExtractJsonScriptInversion::onActivate() {
+    listen(ExtractGameStartPage::_OnJsonDowanLodAssingData, &ExtractJsonScriptInversion::CheckStatus);
+}
+
+void ExtractJsonScriptInversion::CheckStatus() {
+    ExtractJson(ExtractGameStartPage::Instance->GameJson);
+}
+
+void ExtractJsonScriptInversion::ExtractJson(const std::string& text) {
+    readLevelContent([&] {
+        IM = readModal(Json::parse(text));
+        require(scoreRules().limiter.questions <= 2 * mostObjects, "it asks for far too many pairs");
+        if (hintMode() == GameHintMode::introduction)
+            hints().m_hintstructure = IM.pair.front().hint_structure;
+        rng().shuffle(IM.pair);
+    });
+}
+
+} // namespace tolvan::inversion

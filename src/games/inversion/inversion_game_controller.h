@@ -1,0 +1,71 @@
+#pragma once
+
+#include "frame/frame.h"
+#include "games/inversion/balloon_selection_controller.h"
+#include "games/inversion/power_balloon_controller.h"
+
+namespace tolvan {
+class Collider;
+struct Contact;
+} // namespace tolvan
+
+namespace tolvan::inversion {
+
+/// The rules: judges each pair, scores, opens the hints, holds play and ends the level.
+class InversionGameController : public Component {
+public:
+    Frame frame;
+    Ref<BalloonRelease> release;
+    Ref<BalloonSelectionController> selection;
+    Ref<PowerBalloonController> powers;
+    /// The level is lost when a balloon touches it.
+    Ref<Collider> gameOverLine;
+    Ref<Text> txtQuestion, AttemptBalloonCount, Totalballoon;
+    Ref<ProgressDots> progress;
+    Ref<Announcer> m_txtConcistencyBONUS;
+    /// Shown while a hint keeps the child from tapping.
+    Ref<Object> lock;
+    AudioClip _rightClip, m_wrongClip, m_GameCompleteClip, escapeClip;
+
+protected:
+    void onActivate() override;
+
+private:
+    enum class Hint { None, Pending, Open };
+
+    void GameStart();
+    void GamePause();
+    void GameResume();
+    /// Stops, or restarts, the releases, the taps and the snow; the balloons are left as they are.
+    void setRunning(bool running);
+
+    void checkPair(BalloonModal& first, BalloonModal& second);
+    void penalise(BalloonModal& balloon);
+    /// Scores that many times a pair's points, and tests for the win.
+    void SetAttempScore(int times);
+    void SetPairData(int id, bool right);
+
+    Task _ShowHint(float delay);
+    Task _HideHint();
+    void setHint(Hint state);
+
+    void CheckGameOver(const Contact& contact);
+    /// "Try" loses the level and anything else wins it. Only the first call counts.
+    Task GameOver(std::string status);
+    void SetGameEndPageData();
+    void SetUploadData() const;
+    int getConsistencyBONUS() const;
+
+    Hint hint_ = Hint::None;
+    bool frozenBeforePause_ = false;
+    int m_gameScore = 0;
+    int EcheBalloonScore = 0;
+    /// Balloons popped in right pairs, and how many win the level.
+    int AttemptBalloon = 0;
+    int paircount = 0;
+    int errors = 0;
+    /// One entry for a right pair, and two for a wrong one.
+    std::vector<bool> m_status;
+};
+
+} // namespace tolvan::inversion

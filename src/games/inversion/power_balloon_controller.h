@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "games/inversion/balloon_release.h"
+
+namespace tolvan::inversion {
+
+/// On a blast balloon: keeps track of what touches it.
+class BlastBalloons : public Component {
+public:
+    std::vector<Ref<Object>> AttachBalloon;
+
+protected:
+    void onActivate() override;
+};
+
+/// Pops balloons, and lets the powers of rightly paired ones act.
+class PowerBalloonController : public Component {
+public:
+    Ref<BalloonRelease> release;
+    Ref<Object> SnowEffect;
+    AudioClip shrinkClip, snowClip, blastClip, bowClip, piercedClip;
+    /// An arrow has left the play area, which is worth as much as a pair.
+    Event<> onShotOver;
+
+    /// Pops both balloons of a right pair. Returns how many others were blasted.
+    int popPair(BalloonModal& first, BalloonModal& second);
+    /// Pops a balloon and wastes any power that it carries.
+    void burst(BalloonModal& balloon);
+
+protected:
+    void onActivate() override;
+
+private:
+    /// Returns how many balloons the power has blasted.
+    int CheckPower(Power id, BalloonModal& balloon);
+    void ResizeAllBalloon();
+    Task SnowPower();
+    void CompleteSnowPower();
+    int BlastDetectedBalloons(const BlastBalloons& blast);
+    Task shoot(Ref<BalloonModal> balloon);
+};
+
+} // namespace tolvan::inversion
