@@ -11,10 +11,10 @@ namespace {
 
 /// The lift of the lightest balloon, and how long it would need for the whole sky in thick air.
 constexpr float mostLift = 0.5f * 9.81f;
-constexpr float slowClimbSeconds = 110;
+constexpr float slowClimbSeconds = 145;
 /// The share of the sky in which the air is thin, and how much faster a balloon is at its very bottom.
 constexpr float thinShare = 0.64f;
-constexpr float launchBoost = 34;
+constexpr float launchBoost = 45;
 
 constexpr float fanOut = 2.7f;
 constexpr float swayReach = 26;

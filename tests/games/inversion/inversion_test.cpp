@@ -50,7 +50,7 @@ TEST_F(Inversion, AnEscapeLosesTheLevelButNotInAHurry) {
     wait(35);
     ASSERT_FALSE(ended());
     const SeenBalloon blue = balloon(0), green = balloon(1);
-    waitUntil([&] { return ended(); }, "an escape", 120);
+    waitUntil([&] { return ended(); }, "an escape", 200);
     tapBoth(*this, blue, green);
     wait(0.6f);
     picture("escape");
@@ -154,7 +154,7 @@ TEST_F(Inversion, AHintThatWasPendingAtTheEndNeverOpens) {
     const auto highest = [&] {
         return std::ranges::min(balloons(), {}, [](auto& b) { return b.rect.min.y; });
     };
-    waitUntil([&] { return wait(0.2f), highest().rect.min.y < thorns + 6; }, "a close call", 120);
+    waitUntil([&] { return wait(0.2f), highest().rect.min.y < thorns + 6; }, "a close call", 200);
     // Swelling takes it the rest of the way.
     const SeenBalloon top = highest();
     tapBoth(*this, top, balloon(3 - (top.name.back() - '0')));
