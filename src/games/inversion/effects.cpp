@@ -60,7 +60,8 @@ void showWave(const BalloonModal& balloon, bool outwards) {
 }
 
 Object& buildSnow(Object& stage, float ledge) {
-    Object& snow = stage.addChild("snow").stretched().inactive();
+    // Behind the balloons, whose words must stay readable.
+    Object& snow = stage.addChild("snow").stretched().onLayer(layer::canvas - 1).inactive();
     snow.add<ParticleSystem>(ParticleSettings{.sprites = {"weather/snowflake", "weather/snow"},
                                               .rate = 22,
                                               .loop = true,
@@ -74,7 +75,7 @@ Object& buildSnow(Object& stage, float ledge) {
                                               .size = {24, 56},
                                               .fadeIn = 0.2f});
     Object& icicles = snow.addChild("icicles").spanning(1, 160).pivoted(anchor::top).at(0, ledge);
-    icicles.add<Image>("inversion/icicles").fit = Image::Fit::Tile;
+    icicles.onLayer(layer::canvas).add<Image>("inversion/icicles").fit = Image::Fit::Tile;
     return snow;
 }
 
