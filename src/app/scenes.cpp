@@ -5,6 +5,7 @@
 #include "games/agility/scene.h"
 #include "games/cardalgebra/scene.h"
 #include "games/conversion/scene.h"
+#include "games/discount/scene.h"
 #include "games/division/scene.h"
 #include "games/inversion/scene.h"
 #include "games/proportion/scene.h"
@@ -38,6 +39,7 @@ std::vector<SceneEntry> sceneTable(const Configuration& configuration) {
         {"proportion", proportion::buildScene},
         {"division", division::buildScene},
         {"inversion", inversion::buildScene},
+        {"discount", discount::buildScene},
     };
 }
 

@@ -1,0 +1,46 @@
+#include "games/discount/in_game_ui_discount.h"
+
+#include "engine/base/format.h"
+#include "engine/tween/tween.h"
+#include "frame/end/game_end_page.h"
+
+namespace tolvan::discount {
+
+void InGameUIDiscount::RoundtextAnimation(int round, int roundsToWin) {
+    m_RountCounterText->setText(format("ROUND {} OF {}", round, roundsToWin));
+    tween::killAll(m_roundbg->object());
+    tween::fade(m_roundbg, 1, 0.3f);
+    tween::fade(m_roundbg, 0, 0.3f, {.delay = 4});
+}
+
+void InGameUIDiscount::GameScoreUpdater() {
+    const Marks& marks = scoreRules().marks;
+    if (m_SpeedyTimer < marks.speedy.time_limit)
+        ShowSpeedyTextEffect();
+    const int tempscore = m_GameScore();
+    normalPoints_ = truncate(0.0 + normalPoints_ + truncate(marks.normal.attempt));
+    m_GameScoreText->countFromTo(tempscore, m_GameScore());
+}
+
+void InGameUIDiscount::ShowSpeedyTextEffect() {
+    constexpr float shownSeconds = 1.2f;
+    m_CurruntSpeedyPoints = truncate(scoreRules().marks.speedy.pointsAfter(m_SpeedyTimer));
+    m_TotalSpeedyPoints = truncate(0.0 + m_TotalSpeedyPoints + m_CurruntSpeedyPoints);
+    m_SpeedyText->flash(format("SPEEDY ANSWER +{}", m_CurruntSpeedyPoints), 0.1f, shownSeconds);
+    callAfter(shownSeconds, [this] { m_SpeedyTimer = 0; });
+}
+
+void InGameUIDiscount::OnGameOverSetData(int speedySections) {
+    GameEndPage& end = endPage();
+    end.m_gamescorecount = normalPoints_;
+    end.LiveRemaining = m_Lives->left();
+    end.SpeedyAnswers = speedySections;
+    end.m_SpeedyAnspoints = m_TotalSpeedyPoints;
+    end.GetBONUSPoints();
+    m_SpeedyText->hide();
+    m_BONUSText->show(bonusText({{"SPEEDY ANSWER + ", end.m_SpeedyAnspoints},
+                                 {"LIVE REMAINING BONUS + ", end.m_RemaningLivesPoints}}),
+                      0);
+}
+
+} // namespace tolvan::discount

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "frame/play/hud.h"
+
+namespace tolvan::discount {
+
+/// The in-game panel: what is shown round the cards, and the score.
+class InGameUIDiscount : public Component {
+public:
+    Ref<Hearts> m_Lives;
+    Ref<ScoreLabel> m_GameScoreText;
+    Ref<Announcer> m_SpeedyText, m_BONUSText;
+    Ref<Text> m_InstructionText;
+    /// The sign that says which round this is.
+    Ref<CanvasGroup> m_roundbg;
+    Ref<Text> m_RountCounterText;
+    /// Flashes after a wrong tap.
+    Ref<Image> m_DarkWrongBackground;
+
+    /// The speedy clock. Besides a new section, only an award restarts it, and only a little later.
+    float m_SpeedyTimer = 0;
+
+    void RoundtextAnimation(int round, int roundsToWin);
+    /// Adds the normal marks, and a speedy award while the speedy clock is under its limit.
+    void GameScoreUpdater();
+    /// Hands the counts to the end page and shows the bonuses.
+    void OnGameOverSetData(int speedySections);
+
+    int normalPoints() const { return normalPoints_; }
+    int speedyPoints() const { return m_TotalSpeedyPoints; }
+    int latestSpeedyAward() const { return m_CurruntSpeedyPoints; }
+
+private:
+    void ShowSpeedyTextEffect();
+    int m_GameScore() const { return truncate(0.0 + normalPoints_ + m_TotalSpeedyPoints); }
+
+    int normalPoints_ = 0;
+    int m_TotalSpeedyPoints = 0;
+    int m_CurruntSpeedyPoints = 0;
+};
+
+} // namespace tolvan::discount
