@@ -36,12 +36,15 @@ ScoreLabel& addScore(Object& hud) {
     return score;
 }
 
+void addMentor(Object& object) {
+    ui::image(object.sized(150, 150), "characters/zarel_portrait");
+    object.add<SpeakerSeat>();
+}
+
 Text& addQuestion(Object& hud) {
     Object& card = hud.addChild("question card").anchored(anchor::top).at(0, -346).sized(1020, 210);
     ui::card(card, theme::paper);
-    Object& mentor = card.addChild("mentor").anchored(anchor::left).at(96, 4).sized(150, 150);
-    ui::image(mentor, "characters/zarel_portrait");
-    mentor.add<SpeakerSeat>();
+    addMentor(card.addChild("mentor").anchored(anchor::left).at(96, 4));
     return ui::label(card.addChild("question").stretched({190, 28, 12, 20}), "", ui::maths(54));
 }
 

@@ -22,6 +22,8 @@ Object& firstSlot(Object& hud, std::string name);
 Object& secondSlot(Object& hud, std::string name);
 
 ScoreLabel& addScore(Object& hud);
+/// Makes an object the mentor's portrait, which talks while a voice plays.
+void addMentor(Object& object);
 /// A card for the typeset question, with the mentor beside it. The text's object is named "question".
 Text& addQuestion(Object& hud);
 
