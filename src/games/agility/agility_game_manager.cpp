@@ -36,7 +36,7 @@ bool AgilityGameManager::playStatus() const {
 
 void AgilityGameManager::startGame() {
     phase_ = Phase::Flying;
-    quiz->setActive(true);
+    GamePlayScreen->setActive(true);
 }
 
 void AgilityGameManager::_ShowHint() {
@@ -67,7 +67,7 @@ void AgilityGameManager::EndGame() {
     speedyText->show(bonusText({{"LIVES REMAINING BONUS + ", page.m_RemaningLivesPoints},
                                 {"SPEEDY ANSWER BONUS + ", page.m_SpeedyAnspoints}}));
     windDown(true);
-    quiz->setActive(false);
+    GamePlayScreen->setActive(false);
     backdrop->descend();
     LZ->setActive(true);
 }

@@ -23,7 +23,7 @@ public:
     Ref<Backdrop> backdrop;
     Ref<Announcer> speedyText;
     /// All of the game's screen, and the part of it that holds the quiz.
-    Ref<Object> gamePlayPanel, quiz;
+    Ref<Object> gamePlayPanel, GamePlayScreen;
     Ref<Object> tryAgainPanel, gameEndPanel;
     /// The landing zone, which brings up the win page.
     Ref<Object> LZ;

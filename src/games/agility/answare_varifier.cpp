@@ -2,7 +2,6 @@
 
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
-#include "frame/effects/collecting_effect.h"
 #include "frame/end/data_to_be_sent.h"
 #include "frame/hints/hint_controller.h"
 #include "frame/level/extract_game_start_page.h"
@@ -69,7 +68,6 @@ EndGameMarks AnswareVarifier::rightAnswer(int index, float timeSpent) {
     planeHandler->BoostPlane();
     spawner->moveAiroplane();
     btnGroup->markRight(index);
-    CollectingEffect::Instance->_ActivateeffectWithXandY(btnGroup->button(index).worldPosition());
 
     AgilityGlobleVariables& game = state();
     const Marks& marks = scoreRules().marks;
@@ -101,8 +99,12 @@ void AnswareVarifier::bottomReached() {
 }
 
 void AnswareVarifier::miss() {
-    state().hinted = true;
     hHandler->ReduceOneHealth();
+    openHint();
+}
+
+void AnswareVarifier::openHint() {
+    state().hinted = true;
     if (level().ended() || hintMode() != GameHintMode::learning || hints()._HintAvailable())
         return;
     // Closing the hint is the one step to the next question.

@@ -32,8 +32,10 @@ private:
     EndGameMarks rightAnswer(int index, float timeSpent);
     void wrongAnswer(int index);
     void bottomReached();
-    /// Takes a heart and, in the learning mode, opens the hint.
+    /// A wrong answer, or a fall to the bottom.
     void miss();
+    /// Marks the miss as dealt with and, in the learning mode, opens the hint.
+    void openHint();
     void SetNewQuestion();
     void EnableUserInput() { userInput = true; }
 

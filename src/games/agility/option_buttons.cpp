@@ -74,9 +74,11 @@ void OptionButtons::markWrong(int index) {
 void OptionButtons::reveal(int right, int tapped, float duration) {
     Object& answer = button(right);
     markOption(answer, true);
+    // The longer text ends in the answer, which the tick must not cover.
+    answer.child("mark").anchored(anchor::topLeft).at(22, 4);
     Text& text = textOf(answer);
     text.setText("Correct Answer = " + text.text());
-    text.setStyle(ui::colored(ui::maths(44), theme::white));
+    text.setStyle(ui::colored(ui::maths(54), theme::white));
     for (int index = 0; index < std::ssize(buttons_); ++index) {
         if (index == right)
             continue;

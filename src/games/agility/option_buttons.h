@@ -13,7 +13,6 @@ public:
 
     /// Up to three stand in one row, and more in two.
     void show(const std::vector<QuestionModel::Options>& options);
-    Object& button(int index) const { return buttons_.at(index); }
 
     void markRight(int index);
     void markWrong(int index);
@@ -26,6 +25,7 @@ public:
     void comeBack() { fadeTo(1, 0.2f); }
 
 private:
+    Object& button(int index) const { return buttons_.at(index); }
     void fadeTo(float alpha, float delay);
 
     Tween fade_;

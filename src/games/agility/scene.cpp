@@ -162,7 +162,7 @@ void buildScene(Scene& scene) {
     addLaunchPad(scene.world(), frame.play, loader.m_Plane);
     addHud(frame, loader);
 
-    game.quiz = addQuiz(frame.stage, loader);
+    game.GamePlayScreen = addQuiz(frame.stage, loader);
     game.speedyText = addAnnouncer(frame.hud->addChild("speedy").at(0, -450));
     game.gamePlayPanel = frame.inGame->object();
     game.tryAgainPanel = frame.lossPage;
