@@ -1,5 +1,6 @@
 #include "games/tapping/content.h"
 
+#include "engine/base/log.h"
 #include "frame/level/level_content.h"
 
 namespace tolvan::tapping {
@@ -20,6 +21,7 @@ void ExtractJsonScriptTipping::onActivate() {
 }
 
 void ExtractJsonScriptTipping::CheckStatus() {
+    log::debug("Check Status");
     ExtractJson(ExtractGameStartPage::Instance->GameJson);
 }
 

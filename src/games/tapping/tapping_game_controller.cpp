@@ -37,6 +37,7 @@ bool hasHintIn(GameHintMode::m_HintMode mode) {
 } // namespace
 
 void TappingGameController::onActivate() {
+    TimerBar.show(0);
     listen(frame.play->onClick, &TappingGameController::OnPlayButton);
     listen(GamePlayFirstScreen->question->onClick, [this] { start(StartGame()); });
     listen(HintController::_HintFinished, &TappingGameController::_OnFinishHint);
@@ -81,7 +82,7 @@ void TappingGameController::update() {
         return endLevel(Outcome::Won);
     const float delta = gameTime().delta();
     SetTime -= delta;
-    TimerBar.show(SetTime / GameTime());
+    TimerBar.show(1 - SetTime / GameTime());
     results_.addTime(delta);
     m_Timer += delta;
     if (m_Timer > tickSeconds)
@@ -137,7 +138,7 @@ int TappingGameController::SetSpeedyScore(float seconds) {
 
 bool TappingGameController::CheckLifeCompleted() {
     // A level that gives no lives cannot be lost.
-    const bool last = LifeImages->left() == 1;
+    const bool last = getRemainingLives() == 1;
     LifeImages->loseOne();
     if (last)
         endLevel(Outcome::Lost);
@@ -223,7 +224,7 @@ Task TappingGameController::GameEndCorutine() {
 
 void TappingGameController::SetGameEndPageData() {
     GameEndPage& end = endPage();
-    end.LiveRemaining = LifeImages->left();
+    end.LiveRemaining = getRemainingLives();
     end.m_gamescorecount = TotalScore;
     end.GetBONUSPoints();
     txtSpeedy->show(bonusText({{"LIVE REMAINNG BONUS + ", end.m_RemaningLivesPoints},

@@ -26,6 +26,7 @@ public:
     /// Drifts round the first card.
     Ref<Object> particales;
     Ref<Hearts> LifeImages;
+    /// Fills as the time passes, since lasting to its end wins.
     TimeBar TimerBar;
     Ref<Announcer> txtSpeedy;
     AudioClip m_startTapClip;
@@ -60,6 +61,7 @@ private:
     Task SetScore();
     void MoveObjectDisplay();
     int SetSpeedyScore(float seconds);
+    int getRemainingLives() const { return LifeImages->left(); }
 
     Task _ShowHint(float delay);
     void _OnFinishHint();
