@@ -41,7 +41,7 @@ Task AnswerCard::unfold(Ref<RefinmentOptions> from, RBlock block) {
     m_suboptionTitleIcon->sprite = from->m_myIcon->sprite;
     rim_->color = badge_->color = from->stone->color;
     m_SectionQuestion->setText(block.question);
-    timer.show(1);
+    m_timerImage.show(1);
 
     Object& cover = showCover().at(blockPlace()).sized(from->object().size());
     tween::moveY(cover, 0, 0.3f);
@@ -49,7 +49,7 @@ Task AnswerCard::unfold(Ref<RefinmentOptions> from, RBlock block) {
     tween::move(cover, cardPlace, 0.3f);
     tween::resize(cover, cardSize, 0.3f);
     co_await realSeconds(0.6f);
-    addAnswers(block.options);
+    addAnswers(block.option);
     m_subOptionPanel->object().setActive(true);
     tween::fade(m_subOptionPanel, 1, 0.2f);
     co_await realSeconds(0.1f);
@@ -119,9 +119,9 @@ AnswerCard& buildAnswerCard(Object& board) {
     Object& badge = panel.addChild("badge").anchored(anchor::topLeft).at(110, -106).sized(124, 124);
     card.badge_ = ui::image(badge, "refinement/block");
     card.m_suboptionTitleIcon = ui::image(badge.addChild("icon").at(0, 4).sized(68, 68), {});
-    card.timer = addTimeBar(panel.addChild("time").anchored(anchor::top).at(76, -106).sized(750, 100));
-    card.timer.blink->tintSeconds = 0.2f;
-    card.timer.blink->beatSeconds = 0.8f;
+    card.m_timerImage = addTimeBar(panel.addChild("time").anchored(anchor::top).at(76, -106).sized(750, 100));
+    card.m_timerImage.blink->tintSeconds = 0.2f;
+    card.m_timerImage.blink->beatSeconds = 0.8f;
     card.m_SectionQuestion =
         ui::label(panel.addChild("block question").anchored(anchor::top).at(0, -318).sized(880, 270), "",
                   ui::maths(68));

@@ -19,7 +19,7 @@ RefinmentSubOptions& buildAnswer(Object& object, std::string answer);
 /// The card that a block unfolds into: its countdown, its question and its answers.
 class AnswerCard : public Component {
 public:
-    TimeBar timer;
+    TimeBar m_timerImage;
     /// The child has tapped the answer of that index.
     Event<int> onAnswer;
 
@@ -27,6 +27,7 @@ public:
     Task unfold(Ref<RefinmentOptions> from, RBlock block);
     /// The way back. Takes 1 s.
     Task foldAway();
+    bool isOut() const { return m_subOptionPanel->object().active(); }
     void acceptAnswers(bool accepted) { m_subOptionPanel->interactable = accepted; }
     RefinmentSubOptions& answer(int index) const { return m_subOptionButtonsList.at(index); }
 

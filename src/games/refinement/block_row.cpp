@@ -85,11 +85,15 @@ std::optional<int> BlockRow::firstUnopened() const {
 }
 
 RefinmentOptions& BlockRow::open(int index) {
-    prompt->setActive(false);
-    for (const Ref<RefinmentOptions>& other : m_OptionsButtonsList)
-        other->button->interactable = false;
+    _AfterFisrtClickDisabledButtons();
     block(index).m_amIopened = true;
     return block(index);
+}
+
+void BlockRow::_AfterFisrtClickDisabledButtons() {
+    prompt->setActive(false);
+    for (const Ref<RefinmentOptions>& block : m_OptionsButtonsList)
+        block->button->interactable = false;
 }
 
 void BlockRow::update() {

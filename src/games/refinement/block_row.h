@@ -39,6 +39,7 @@ protected:
     void update() override;
 
 private:
+    void _AfterFisrtClickDisabledButtons();
     /// Sends a shine along the row, to remind an idle child.
     Task _AnimBlink();
 

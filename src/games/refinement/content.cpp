@@ -13,14 +13,22 @@ void checkHeading(const Json& json) {
         require(number.integer().has_value(), "its id, lives, count or time is no whole number");
 }
 
-void checkSection(const Rsections& section) {
-    require(!section.blocks.empty() && section.blocks.size() <= mostObjects,
+RBlock readBlock(const Json& source) {
+    auto block = fromJson<RBlock>(source);
+    readJson(source["options"], block.option);
+    require(!block.option.empty() && block.option.size() <= mostObjects,
+            "a block has no answers, or far too many");
+    require(block.time > 0, "a block allows no time");
+    return block;
+}
+
+Rsections readSection(const Json& source) {
+    auto section = fromJson<Rsections>(source);
+    for (const Json& block : source["blocks"].items())
+        section.block.push_back(readBlock(block));
+    require(!section.block.empty() && section.block.size() <= mostObjects,
             "a section has no blocks, or far too many");
-    for (const RBlock& block : section.blocks) {
-        require(!block.options.empty() && block.options.size() <= mostObjects,
-                "a block has no answers, or far too many");
-        require(block.time > 0, "a block allows no time");
-    }
+    return section;
 }
 
 } // namespace
@@ -36,10 +44,10 @@ void RefinmentJson::FeedDataByJson() {
 void RefinmentJson::ExtractJsonData(const std::string& text) {
     const Json json = Json::parse(text);
     checkHeading(json);
-    RM = fromJson<RefinementJsonModel>(json);
+    RM = {};
+    for (const Json& section : json["sections"].items())
+        RM.sections.push_back(readSection(section));
     require(!RM.sections.empty(), "it has no sections");
-    for (const Rsections& section : RM.sections)
-        checkSection(section);
     const float lives = scoreRules().limiter.lives;
     require(lives >= 1 && lives <= mostObjects, "it gives no lives, or far too many");
 }

@@ -22,8 +22,9 @@ struct RBlock {
     /// Seconds to answer.
     int time = 0;
     HintStructure hint_structure;
-    std::vector<ROption> options;
-    TOLVAN_FIELDS(id, question, section_question, time, hint_structure, options)
+    /// From the key "options".
+    std::vector<ROption> option;
+    TOLVAN_FIELDS(id, question, section_question, time, hint_structure)
 };
 
 /// A spoken question and its row of blocks.
@@ -31,13 +32,13 @@ struct Rsections {
     int id = 0;
     std::string question;
     std::string audio_url;
-    std::vector<RBlock> blocks;
-    TOLVAN_FIELDS(id, question, audio_url, blocks)
+    /// From the key "blocks".
+    std::vector<RBlock> block;
+    TOLVAN_FIELDS(id, question, audio_url)
 };
 
 struct RefinementJsonModel {
     std::vector<Rsections> sections;
-    TOLVAN_FIELDS(sections)
 };
 
 /// Reads the game's content when the frame announces the level, and makes Play usable or refuses it.

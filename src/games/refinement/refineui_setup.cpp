@@ -26,8 +26,8 @@ SoundManager& sound() {
 void RefineuiSetup::onActivate() {
     listen(frame.play->onClick, &RefineuiSetup::_PlayButtonMethod);
     listen(replay->onClick, &RefineuiSetup::startVoiceAudio);
-    listen(m_optionPanel->onChosen, [this](int index) { start(_setupSubOptionPanel(index)); });
-    listen(card->onAnswer, [this](int index) { start(_OnClickAnimationAndCallBack(index)); });
+    listen(m_optionPanel->onChosen, &RefineuiSetup::_myClickEvent);
+    listen(card->onAnswer, &RefineuiSetup::_MyClickEvent);
 }
 
 void RefineuiSetup::update() {
@@ -45,85 +45,115 @@ void RefineuiSetup::awaitAnswer(bool awaited) {
 }
 
 void RefineuiSetup::_PlayButtonMethod() {
-    lives->setUp(truncate(scoreRules().limiter.lives));
+    m_lifeObjectsList->setUp(truncate(scoreRules().limiter.lives));
     _setupNewGameData();
 }
 
 void RefineuiSetup::_setupNewGameData() {
-    m_optionPanel->setUp(static_cast<int>(section().blocks.size()));
+    m_optionPanel->setUp(static_cast<int>(section().block.size()));
     startVoiceAudio();
 }
 
 void RefineuiSetup::startVoiceAudio() {
-    start(sound().setQuestionText(m_MainQuestion, section().question, section().audio_url));
+    speaking_.stop();
+    speaking_ = start(speakQuestion());
 }
 
-Task RefineuiSetup::_setupSubOptionPanel(int index) {
+Task RefineuiSetup::speakQuestion() {
+    co_await sound().setQuestionText(m_MainQuestion, section().question, section().audio_url);
+    // The open block may make no sense without its own line.
+    co_await realSeconds(1);
+    if (card->isOut())
+        m_MainQuestion->setText(block().section_question);
+}
+
+void RefineuiSetup::_myClickEvent(int index) {
     openBlock_ = index;
     attempt_ = {};
     sound()._PlayOneShotClip(m_optionClip);
     hints().m_hintstructure = block().hint_structure;
     m_MainQuestion->setText(block().section_question);
-    co_await card->unfold(m_optionPanel->open(index), block());
+    start(_setupSubOptionPanel(m_optionPanel->open(index)));
+}
+
+Task RefineuiSetup::_setupSubOptionPanel(Ref<RefinmentOptions> button) {
+    co_await card->unfold(button, block());
     if (hintDueIn(GameHintMode::introduction))
         co_await ShowHint();
+    start(_StartTimer());
+}
+
+Task RefineuiSetup::_StartTimer() {
     co_await realSeconds(0.2f);
     awaitAnswer(true);
 }
 
 void RefineuiSetup::_TimerFiller() {
-    attempt_.seconds += gameTime().delta();
-    card->timer.show(secondsLeft() / block().time);
+    attempt_.m_currntOptionTimer += gameTime().delta();
+    card->m_timerImage.show(secondsLeft() / block().time);
     if (secondsLeft() < 0) {
         awaitAnswer(false);
-        start(_StartNewSubOptions());
+        _OnWrongAnswer();
     } else if (secondsLeft() < blinkBelowSeconds) {
-        card->timer.blink->blinkWhile([this] { return countingDown() && secondsLeft() < blinkBelowSeconds; });
+        card->m_timerImage.blink->blinkWhile(
+            [this] { return countingDown() && secondsLeft() < blinkBelowSeconds; });
     }
 }
 
-Task RefineuiSetup::_OnClickAnimationAndCallBack(int index) {
+void RefineuiSetup::_MyClickEvent(int index) {
     // The time may have run out under the finger.
     if (!countingDown())
-        co_return;
+        return;
     awaitAnswer(false);
-    const ROption& option = block().options.at(index);
-    attempt_.optionId = option.id;
-    attempt_.right = option.correct;
+    start(_OnClickAnimationAndCallBack(index));
+}
+
+Task RefineuiSetup::_OnClickAnimationAndCallBack(int index) {
+    const ROption& option = block().option.at(index);
+    attempt_.m_curruntSubBlockID = option.id;
     card->answer(index).showResult(option.correct, 0.1f);
     sound()._PlayOneShotClip(option.correct ? m_rightClip : m_wrongClip);
 
     if (option.correct) {
         CollectingEffect::Instance->_Activateeffect(card->answer(index).object().worldPosition());
         co_await realSeconds(0.1f);
+        _OnRightAnswer();
     } else {
         frame.pause->interactable = false;
         co_await realSeconds(0.3f);
         _OnWrongAttemptShowCorrectAnswer();
         co_await realSeconds(0.3f);
+        _OnWrongAnswer();
     }
-    start(_StartNewSubOptions());
 }
 
 void RefineuiSetup::_OnWrongAttemptShowCorrectAnswer() {
-    const std::vector<ROption>& options = block().options;
+    const std::vector<ROption>& options = block().option;
     if (const auto right = std::ranges::find_if(options, &ROption::correct); right != options.end())
         card->answer(static_cast<int>(right - options.begin())).showResult(true, 0.2f);
 }
 
+void RefineuiSetup::_OnRightAnswer() {
+    attempt_.m_CurruntAnswerStatus = true;
+    start(_StartNewSubOptions());
+}
+
+void RefineuiSetup::_OnWrongAnswer() {
+    sound()._PlayOneShotClip(m_LiveLostClip, 1);
+    m_lifeObjectsList->loseOne();
+    start(_StartNewSubOptions());
+}
+
 Task RefineuiSetup::_StartNewSubOptions() {
-    if (!attempt_.right) {
-        sound()._PlayOneShotClip(m_LiveLostClip, 1);
-        lives->loseOne();
-    }
-    m_optionPanel->block(openBlock_).showResult(attempt_.right);
+    m_optionPanel->block(openBlock_).showResult(attempt_.m_CurruntAnswerStatus);
     handller->_ScoreUpdator(attempt_);
 
-    const bool explain = !attempt_.right && hintDueIn(GameHintMode::learning);
+    const bool explain = !attempt_.m_CurruntAnswerStatus && hintDueIn(GameHintMode::learning);
     // Leaving a won level waits for its upload, which an open hint would hold up.
     if (!explain)
         secureWin();
     co_await realSeconds(1);
+    frame.pause->interactable = true;
     if (explain) {
         co_await ShowHint();
         secureWin();
@@ -132,30 +162,33 @@ Task RefineuiSetup::_StartNewSubOptions() {
 }
 
 void RefineuiSetup::secureWin() {
-    if (lives->left() > 0 && lastSection() && !m_optionPanel->firstUnopened())
+    if (m_lifeObjectsList->left() > 0 && lastSection() && !m_optionPanel->firstUnopened())
         level().end(Outcome::Won);
 }
 
 Task RefineuiSetup::ShowAfterHint() {
-    frame.pause->interactable = true;
     co_await card->foldAway();
     m_MainQuestion->setText(section().question);
     _ContentReportSetup();
     handller->_DataToBeSendOnEveryQuestion(attempt_);
     co_await realSeconds(0.1f);
 
-    if (lives->left() == 0) {
+    if (m_lifeObjectsList->left() == 0) {
         level().end(Outcome::Lost);
         start(handller->_Gameover(0));
-    } else if (const std::optional<int> next = m_optionPanel->firstUnopened()) {
+    } else if (m_optionPanel->firstUnopened()) {
         co_await realSeconds(0.5f);
-        co_await untilResumed();
-        start(_setupSubOptionPanel(*next));
+        start(_StartAutomatiOption());
     } else {
         handller->_DataUploadOnSectionEnd(section().id);
         co_await realSeconds(0.2f);
-        start(lastSection() ? handller->_Gameover(lives->left()) : _StartingNextSection());
+        start(lastSection() ? handller->_Gameover(m_lifeObjectsList->left()) : _StartingNextSection());
     }
+}
+
+Task RefineuiSetup::_StartAutomatiOption() {
+    co_await untilResumed();
+    _myClickEvent(m_optionPanel->firstUnopened().value());
 }
 
 Task RefineuiSetup::_StartingNextSection() {
@@ -186,7 +219,7 @@ void RefineuiSetup::_ContentReportSetup() const {
         report().m_CL.push_back({.Id = kind->id,
                                  .Title = kind->title,
                                  .Sub_title = kind->sub_title,
-                                 .Right_Attempt = attempt_.right});
+                                 .Right_Attempt = attempt_.m_CurruntAnswerStatus});
 }
 
 } // namespace tolvan::refinement

@@ -15,7 +15,7 @@ public:
     Ref<RefinmentHandller> handller;
     Ref<BlockRow> m_optionPanel;
     Ref<AnswerCard> card;
-    Ref<Hearts> lives;
+    Ref<Hearts> m_lifeObjectsList;
     Ref<Text> m_MainQuestion;
     /// Has the section's question spoken again.
     Ref<Button> replay;
@@ -29,15 +29,24 @@ private:
     // The steps of play, in their order.
     void _PlayButtonMethod();
     void _setupNewGameData();
-    Task _setupSubOptionPanel(int index);
+    /// Opens the block of that index.
+    void _myClickEvent(int index);
+    Task _setupSubOptionPanel(Ref<RefinmentOptions> button);
+    Task _StartTimer();
     void _TimerFiller();
+    /// A tap on the answer of that index.
+    void _MyClickEvent(int index);
     Task _OnClickAnimationAndCallBack(int index);
-    /// The block has been answered, or its time is over.
+    void _OnRightAnswer();
+    /// A wrong tap, or the end of the block's time.
+    void _OnWrongAnswer();
     Task _StartNewSubOptions();
     Task ShowAfterHint();
+    Task _StartAutomatiOption();
     Task _StartingNextSection();
 
     void startVoiceAudio();
+    Task speakQuestion();
     void awaitAnswer(bool awaited);
     void _OnWrongAttemptShowCorrectAnswer();
     void _ContentReportSetup() const;
@@ -49,9 +58,9 @@ private:
     void secureWin();
 
     const Rsections& section() const { return content->RM.sections.at(m_CurruntSetction); }
-    const RBlock& block() const { return section().blocks.at(openBlock_); }
+    const RBlock& block() const { return section().block.at(openBlock_); }
     bool lastSection() const { return m_CurruntSetction + 1 == std::ssize(content->RM.sections); }
-    float secondsLeft() const { return block().time - attempt_.seconds; }
+    float secondsLeft() const { return block().time - attempt_.m_currntOptionTimer; }
     bool countingDown() const;
 
     int m_CurruntSetction = 0;
@@ -59,6 +68,7 @@ private:
     Attempt attempt_;
     /// An answer is awaited.
     bool m_canSubOptionClick = false;
+    TaskHandle speaking_;
 };
 
 } // namespace tolvan::refinement

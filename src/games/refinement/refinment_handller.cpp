@@ -12,7 +12,7 @@
 namespace tolvan::refinement {
 namespace {
 
-int normalScore() {
+int m_normalScore() {
     return truncate(scoreRules().marks.normal.attempt);
 }
 
@@ -33,32 +33,32 @@ void RefinmentHandller::onActivate() {
 }
 
 void RefinmentHandller::_ScoreUpdator(Attempt& attempt) {
-    m_answerStatusList.push_back(attempt.right);
-    if (!attempt.right)
+    m_answerStatusList.push_back(attempt.m_CurruntAnswerStatus);
+    if (!attempt.m_CurruntAnswerStatus)
         return;
-    addPoints(m_gameScore, normalScore());
-    if (const Speedy rule = speedyRule(); attempt.seconds < rule.time_limit) {
-        attempt.speedyPoints = truncate(rule.pointsAfter(attempt.seconds));
-        addPoints(m_gameScore, attempt.speedyPoints);
-        addPoints(totalspeedy, attempt.speedyPoints);
+    addPoints(m_gameScore, m_normalScore());
+    if (const Speedy rule = speedyRule(); attempt.m_currntOptionTimer < rule.time_limit) {
+        attempt.currntOptionSpeedy = truncate(rule.pointsAfter(attempt.m_currntOptionTimer));
+        addPoints(m_gameScore, attempt.currntOptionSpeedy);
+        addPoints(totalspeedy, attempt.currntOptionSpeedy);
         ++m_speedyanswerCount;
-        m_speedyAnswerText->flash(format("SPEEDY ANSWER + {}", attempt.speedyPoints), 0.1f, 1.4f);
+        m_speedyAnswerText->flash(format("SPEEDY ANSWER + {}", attempt.currntOptionSpeedy), 0.1f, 1.4f);
     }
     frame.score->countTo(m_gameScore);
 }
 
 void RefinmentHandller::_DataToBeSendOnEveryQuestion(const Attempt& attempt) {
     // The server knows a block by the answer that was tapped, not by its own id.
-    section_.blocks.push_back(
-        {attempt.optionId,
-         {.displayed = true,
-          .time_spent = attempt.seconds,
-          .passed = attempt.right,
-          .attempted_option = attempt.optionId,
-          .marks = {.normal = attempt.right ? normalScore() : 0, .speedy = attempt.speedyPoints}}});
-    section_.section_attempt_data.time_spent += attempt.seconds;
-    addPoints(section_.section_attempt_data.marks.speedy, attempt.speedyPoints);
-    m_gaametimeCount += attempt.seconds;
+    section_.blocks.push_back({attempt.m_curruntSubBlockID,
+                               {.displayed = true,
+                                .time_spent = attempt.m_currntOptionTimer,
+                                .passed = attempt.m_CurruntAnswerStatus,
+                                .attempted_option = attempt.m_curruntSubBlockID,
+                                .marks = {.normal = attempt.m_CurruntAnswerStatus ? m_normalScore() : 0,
+                                          .speedy = attempt.currntOptionSpeedy}}});
+    section_.section_attempt_data.time_spent += attempt.m_currntOptionTimer;
+    addPoints(section_.section_attempt_data.marks.speedy, attempt.currntOptionSpeedy);
+    m_gaametimeCount += attempt.m_currntOptionTimer;
 }
 
 void RefinmentHandller::_DataUploadOnSectionEnd(int sectionId) {

@@ -7,11 +7,12 @@ namespace tolvan::refinement {
 /// How one block went.
 struct Attempt {
     /// The answer that was tapped; 0 when the time ran out.
-    int optionId = 0;
-    bool right = false;
+    int m_curruntSubBlockID = 0;
+    /// It was answered right.
+    bool m_CurruntAnswerStatus = false;
     /// For how long its countdown ran.
-    float seconds = 0;
-    int speedyPoints = 0;
+    float m_currntOptionTimer = 0;
+    int currntOptionSpeedy = 0;
 };
 
 /// Keeps the score and the result records, and hands the finished level over to the frame.

@@ -40,8 +40,8 @@ Button& addReplay(Object& questionCard) {
 }
 
 void addHud(const Frame& frame, RefineuiSetup& game) {
-    game.lives = hud::firstSlot(frame.hud, "lives").add<Hearts>();
-    game.lives->emptiesFromRight = true;
+    game.m_lifeObjectsList = hud::firstSlot(frame.hud, "lives").add<Hearts>();
+    game.m_lifeObjectsList->emptiesFromRight = true;
     game.m_MainQuestion = hud::addQuestion(frame.hud);
     game.replay = addReplay(*game.m_MainQuestion->object().parent());
     game.handller->m_speedyAnswerText = addAnnouncer(hud::secondSlot(frame.hud, "speedy"));

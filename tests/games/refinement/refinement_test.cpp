@@ -187,6 +187,8 @@ TEST_F(Refinement, InLearningModeAMistakeIsExplainedIfTheBlockHasAHint) {
     EXPECT_EQ(answer(false), "Q13");
     EXPECT_FALSE(heard("ui/hint_open"));
     waitForText("Think");
+    press("pause");
+    press("resume");
     wait(15);
     EXPECT_EQ(textOf("block question"), "Q13");
     closeHelp();
@@ -230,6 +232,16 @@ TEST_F(Refinement, AnIdleRowShinesAndTheQuestionCanBeHeardAgain) {
     press("replay");
     EXPECT_NE(textOf("question"), question);
     waitForText(question);
+}
+
+TEST_F(Refinement, AnOpenBlockGetsItsLineBackAfterTheQuestionIsRepeated) {
+    beginWith("practice", 1, {1});
+    press("block 1");
+    awaitCountdown();
+    press("replay");
+    EXPECT_EQ(textOf("question"), "Section 1");
+    wait(2);
+    EXPECT_EQ(textOf("question"), "About Q11");
 }
 
 TEST_F(Refinement, UnplayableContentIsRefused) {
