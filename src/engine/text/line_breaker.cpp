@@ -54,7 +54,8 @@ std::size_t lineEnd(std::span<const Box> boxes, std::size_t first, float width, 
     return boxes.size();
 }
 
-Paragraphs breakLines(std::span<const Box> boxes, float size, float roomWidth, Breaks breaks) {
+Paragraphs breakLines(std::span<const Box> boxes, const TextStyle& style, float size, float roomWidth,
+                      Breaks breaks) {
     const bool wrap = breaks != Breaks::LineEnds;
     const float width = wrap ? roomWidth * tolerance / size : endless;
     Paragraphs result{size, {}, {}};
@@ -70,7 +71,9 @@ Paragraphs breakLines(std::span<const Box> boxes, float size, float roomWidth, B
             while (next < boxes.size() && boxes[next].character == ' ')
                 ++next;
         }
-        const Line& line = result.lines.emplace_back(measure(boxes, first, end));
+        Line& line = result.lines.emplace_back(measure(boxes, first, end));
+        if (first > 0 && boxes[first - 1].character == '\n')
+            line.above += style.paragraphGap;
         result.extent = {std::max(result.extent.x, line.width), result.extent.y + line.above + line.below};
         first = next;
     } while (first < boxes.size());
@@ -86,15 +89,16 @@ bool fits(const Paragraphs& text, Vec2 room) {
     return text.size <= roomFor(text, room) * tolerance;
 }
 
-Paragraphs shrinkToFit(std::span<const Box> boxes, float size, Vec2 room, Breaks breaks) {
-    Paragraphs best = breakLines(boxes, size, room.x, breaks);
+Paragraphs shrinkToFit(std::span<const Box> boxes, const TextStyle& style, Vec2 room, Breaks breaks) {
+    const float size = style.size;
+    Paragraphs best = breakLines(boxes, style, size, room.x, breaks);
     if (fits(best, room))
         return best;
 
     float tooLarge = size;
-    best = breakLines(boxes, size * smallestShare, room.x, breaks);
+    best = breakLines(boxes, style, size * smallestShare, room.x, breaks);
     for (int step = 0; step < 8; ++step) {
-        Paragraphs trial = breakLines(boxes, (best.size + tooLarge) / 2, room.x, breaks);
+        Paragraphs trial = breakLines(boxes, style, (best.size + tooLarge) / 2, room.x, breaks);
         if (fits(trial, room))
             best = std::move(trial);
         else
@@ -108,12 +112,12 @@ Paragraphs shrinkToFit(std::span<const Box> boxes, float size, Vec2 room, Breaks
 
 Paragraphs fit(std::span<const Box> boxes, const TextStyle& style, Vec2 room) {
     if (!style.shrink)
-        return breakLines(boxes, style.size, room.x, style.wrap ? Breaks::Anywhere : Breaks::LineEnds);
-    Paragraphs whole = shrinkToFit(boxes, style.size, room, style.wrap ? Breaks::Spaces : Breaks::LineEnds);
+        return breakLines(boxes, style, style.size, room.x, style.wrap ? Breaks::Anywhere : Breaks::LineEnds);
+    Paragraphs whole = shrinkToFit(boxes, style, room, style.wrap ? Breaks::Spaces : Breaks::LineEnds);
     if (!style.wrap || whole.size >= style.size / 2)
         return whole;
     // A word is cut only where keeping it whole would make the text far smaller.
-    Paragraphs cut = shrinkToFit(boxes, style.size, room, Breaks::Anywhere);
+    Paragraphs cut = shrinkToFit(boxes, style, room, Breaks::Anywhere);
     return cut.size > whole.size * 1.6f ? cut : whole;
 }
 

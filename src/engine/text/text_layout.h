@@ -33,6 +33,8 @@ struct TextStyle {
     /// A rim round the letters, for text that stands on a picture.
     float outline = 0;
     Color outlineColor = Color::hex(0x2B2350);
+    /// Extra room after each line break of the source, as a share of the size.
+    float paragraphGap = 0;
 };
 
 /// A text shaped and broken into lines for a box. Making one is the costly step; drawing it is cheap.

@@ -23,6 +23,7 @@ void addScroll(Object& sheet, HintController& hint) {
     paper.borderScale = 1 / zoom;
     TextStyle style = ui::aligned(ui::maths(54 / zoom), Align::Left);
     style.vertical = VerticalAlign::Top;
+    style.paragraphGap = 0.6f;
     hint.m_hinttext = ui::label(hint.m_hintscroll->addChild("text").stretched({42, 42, 70, 52}), "", style);
     hint.m_lower = addRoller(scroll, "lower roller", anchor::bottom);
     hint.m_upper = addRoller(scroll, "upper roller", anchor::top);
