@@ -7,6 +7,7 @@
 #include "games/conversion/scene.h"
 #include "games/discount/scene.h"
 #include "games/division/scene.h"
+#include "games/estimation/scene.h"
 #include "games/inversion/scene.h"
 #include "games/proportion/scene.h"
 #include "games/refinement/scene.h"
@@ -31,6 +32,7 @@ std::vector<SceneEntry> sceneTable(const Configuration& configuration) {
         {firstScene, [id = configuration.pushApplicationId](Scene& scene) { buildFirstRunScene(scene, id); }},
         {"Main", buildMain},
         {"conversion", conversion::buildScene},
+        {"estimation", estimation::buildScene},
         {"refinement", refinement::buildScene},
         {cardalgebra::gameScene, cardalgebra::buildScene, Orientation::Landscape},
         {cardalgebra::tutorialScene, cardalgebra::buildTutorialScene, Orientation::Landscape},

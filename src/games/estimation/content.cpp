@@ -1,0 +1,85 @@
+#include "games/estimation/content.h"
+
+#include "engine/base/format.h"
+#include "engine/base/strings.h"
+#include "frame/hints/hint_controller.h"
+#include "frame/level/level_content.h"
+
+namespace tolvan::estimation {
+namespace {
+
+int integerAt(const Json& json, std::string_view key) {
+    require(json[key].isNumber(), format("\"{}\" is not a number", key));
+    return truncate(json[key].number());
+}
+
+int gapAt(const Json& gaps, std::string_view key) {
+    return gaps[key].isNull() ? 0 : integerAt(gaps, key);
+}
+
+std::string formula(const Json& json) {
+    return json.isNull() ? "" : replaceAll(json.text(), R"(\\)", R"(\)");
+}
+
+/// Turns each backslash and "n" into a line break, except where they begin the command \neq.
+std::string withLineBreaks(std::string text) {
+    for (auto at = text.find(R"(\n)"); at != std::string::npos; at = text.find(R"(\n)", at + 1)) {
+        const std::string_view rest = std::string_view(text).substr(at);
+        if (!rest.starts_with(R"(\neq)") || rest.starts_with(R"(\nequ)"))
+            text.replace(at, 2, "\n");
+    }
+    return text;
+}
+
+number_line readLine(const Json& json) {
+    const Json& gaps = json["marker_gaps"];
+    require(gaps.isObject(), "a line has no marker gaps");
+    number_line line;
+    line.MG = {gapAt(gaps, "big"), gapAt(gaps, "small"), gapAt(gaps, "tiny")};
+    for (const Json& label : json["display"].items())
+        line.display.push_back({integerAt(label, "index"), formula(label["display"])});
+    const Json& right = json["answer"];
+    line.ans = {integerAt(right, "index"), formula(right["title"]), formula(right["sub_title"])};
+
+    require(!line.display.empty(), "a line has no labels");
+    require(line.lastIndex() > 0 && line.lastIndex() <= mostObjects, "a line has no length, or far too much");
+    require(line.ans.Index >= 0 && line.ans.Index <= line.lastIndex(), "an answer is not on its line");
+    return line;
+}
+
+EstimationSections readSection(const Json& json) {
+    const std::optional<int> id = json["id"].integer();
+    require(id && !json["question"].isNull(), "a section has no id or no question");
+    return {.id = *id,
+            .question = withLineBreaks(formula(json["question"])),
+            .audio_url = json["audio_url"].text(),
+            .tips = formula(json["tips"]),
+            .hint_structure = HintController::parseJsonObject(json),
+            .n_line = readLine(json["number_line"]),
+            .post_submit_text = withLineBreaks(json["post_submit_text"].string())};
+}
+
+} // namespace
+
+EstimationModal ExtractEstimationJson(const Json& json) {
+    EstimationModal content;
+    content.gameid = integerAt(json, "id");
+    for (const Json& section : json["sections"].items())
+        content.sections.push_back(readSection(section));
+    require(!content.sections.empty(), "it has no sections");
+    return content;
+}
+
+void EstimationJson::onActivate() {
+    listen(ExtractGameStartPage::_OnJsonDowanLodAssingData, &EstimationJson::JsonDataFeeder);
+}
+
+void EstimationJson::JsonDataFeeder() {
+    readLevelContent([this] {
+        require(scoreRules().limiter.questions <= mostObjects, "it asks for far too many right answers");
+        require(scoreRules().limiter.time.per_game > 0, "it allows no time");
+        EM = ExtractEstimationJson(Json::parse(ExtractGameStartPage::Instance->GameJson));
+    });
+}
+
+} // namespace tolvan::estimation

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "frame/frame.h"
+#include "games/estimation/answer_panel.h"
+#include "games/estimation/celebration.h"
+#include "games/estimation/estimation_bar_control.h"
+#include "games/estimation/sum_container.h"
+
+namespace tolvan::estimation {
+
+/// The rules: asks each section, runs the countdown, grades the answers and ends the level.
+class EstimationManager : public Component {
+public:
+    Frame frame;
+    Ref<EstimationJson> content;
+    Ref<SumContainer> board;
+    Ref<EstimationBarControl> marker;
+    Ref<AnswerPanel> panel;
+    Ref<Celebration> celebration;
+    TimeBar timer;
+    Ref<Announcer> m_AccurateText, m_BONUSText;
+    /// Shown while a hint or the pause is up.
+    Ref<Object> m_LockImage;
+    AudioClip m_onBullsEyeClip, m_onNiceClip, m_wrongClip;
+
+protected:
+    void onActivate() override;
+    void update() override;
+
+private:
+    void PlayButton();
+    void OnPause();
+    Task OnResume();
+
+    /// Lays the current section out after a delay, and opens it for an answer.
+    Task askSection(float delay);
+    /// Waits until the finger has been off the screen for a moment.
+    Task SetInput();
+    /// Opens the section's hint, if it has one, and waits for it to close.
+    Task ShowHint();
+    void countDown();
+
+    /// From the marker's release to the next section or the end.
+    Task checkAnswer();
+    void showAnswer(Grade grade);
+    void GameScoreUpdater(int Adder, int bonus);
+    void UpdateJsonDataOnQuestionEnd(int A, Grade grade);
+    void RunAfterShowingHint();
+
+    Task loseOnTime();
+    Task win();
+    /// Hands the counts to the end page and shows the bonuses.
+    void GameOver();
+    void UploadJsonDataOnGameover();
+
+    const EstimationSections& section() const { return content->EM.sections.at(m_CurruntSectionNo); }
+
+    /// The countdown runs and the marker moves only while this is set and `m_Paused` is not.
+    bool answerAwaited_ = false;
+    /// Outlasts the pause panel until the finger that resumed has left.
+    bool m_Paused = false;
+    TaskHandle resuming_;
+
+    std::size_t m_CurruntSectionNo = 0;
+    int m_WinQuestionCount = 0;
+    int m_NormalAttemp = 0;
+    /// The extra marks of a bullseye.
+    int m_ActualMul = 0;
+
+    /// Seconds left.
+    float m_TotalTime = 0;
+    float m_TimeTakenForOneQuestion = 0;
+    float m_TimeTakenForWholeGame = 0;
+    int m_CorrectAnswerCount = 0;
+    int m_AccurateAswers = 0;
+    double m_GameScore = 0;
+    double m_TotalBonusPoints = 0;
+};
+
+} // namespace tolvan::estimation

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/ui/theme.h"
+
+/// The banner is white with a line in the normal colour, and the other way round while the child aims.
+namespace tolvan::estimation::palette {
+
+inline constexpr Color normal = Color::hex(0x28489C);
+inline constexpr Color white = theme::paper;
+inline constexpr Color bullseye = theme::green;
+inline constexpr Color nice = theme::orange;
+inline constexpr Color wrong = theme::wrong;
+/// The answer dots not yet earned, on the banner of a bullseye.
+inline constexpr Color brown = Color::hex(0x5E3A20);
+
+} // namespace tolvan::estimation::palette
