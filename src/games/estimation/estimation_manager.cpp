@@ -207,7 +207,7 @@ void EstimationManager::GameOver() {
     end.AccurateAnswer = m_AccurateAswers;
     end.TimeRemaining = truncate(m_TotalTime);
     // The score holds the bullseye marks, and the end page adds them once more as a bonus. Stored star
-    // thresholds count on that.
+    // thresholds may count on that.
     end.m_gamescorecount = truncate(m_GameScore);
     end.GetBONUSPoints();
     m_BONUSText->show(bonusText({{"TIME REMAINING BONUS  + ", end.m_RemaningTimePoints},

@@ -7,8 +7,8 @@ namespace tolvan::estimation::palette {
 
 inline constexpr Color normal = Color::hex(0x28489C);
 inline constexpr Color white = theme::paper;
-inline constexpr Color bullseye = theme::green;
-inline constexpr Color nice = theme::orange;
+inline constexpr Color bullseye = theme::green.shaded(0.92f);
+inline constexpr Color nice = theme::orange.shaded(0.92f);
 inline constexpr Color wrong = theme::wrong;
 /// The answer dots not yet earned, on the banner of a bullseye.
 inline constexpr Color brown = Color::hex(0x5E3A20);
