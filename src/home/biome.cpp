@@ -5,7 +5,7 @@
 
 namespace tolvan {
 
-void Biome::Create(const std::vector<Games>& activities) {
+void Biome::Create() {
     for (const Games& activity : activities)
         levelButtons.push_back(object().spawn([&](Object& page) -> Object& {
             return buildLevelButton(page, activity, LevalMapGenrator::m_mylevelno++);

@@ -11,8 +11,10 @@ class Biome : public Component {
 public:
     explicit Biome(MapCurve road) : curve(std::move(road)) {}
 
+    std::vector<Games> activities;
+
     /// Makes a button for each activity, numbered on from the pages before.
-    void Create(const std::vector<Games>& activities);
+    void Create();
 
 private:
     void SetButtonsPositionOnCurve();

@@ -44,8 +44,12 @@ void ChapterJson::_LoadChapterListJson() {
     }));
 }
 
+void TopicItem::sendTopicSelectEvent(int _topicId) {
+    analytics().send("topic_select_click", {{"topic_id", _topicId}});
+}
+
 void TopicItem::_onTopicSelect() {
-    analytics().send("topic_select_click", {{"topic_id", m_topicId}});
+    sendTopicSelectEvent(m_topicId);
     settings().setInt("TopicId", m_topicId);
     settings().save();
     scene().load("Main");

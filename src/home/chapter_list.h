@@ -78,6 +78,8 @@ protected:
     void onActivate() override { listen(object().get<Button>().onClick, &TopicItem::_onTopicSelect); }
 
 private:
+    static void sendTopicSelectEvent(int _topicId);
+
     int m_topicId;
 };
 

@@ -46,7 +46,7 @@ void ExtractHomePageJson::ExtractHomePageData(const Json& document) {
     settings().setString(FillUserFormScript::savedFormKey, "");
     HPM = std::move(*model);
     ActivitiesScript::Instance->SetActivitesScreenUI(HPM);
-    _OnHomePageDataLoad.raise();
+    OnDownloadDataDone();
 }
 
 void ExtractHomePageJson::askForStandard() {

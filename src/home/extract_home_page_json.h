@@ -17,6 +17,7 @@ public:
 
     /// Takes the place of a load that is still under way.
     void LoadHomePageData();
+    static void OnDownloadDataDone() { _OnHomePageDataLoad.raise(); }
     void _DeactiveLoadingScreeen() { closeOverlayAfter(1); }
 
 protected:

@@ -4,6 +4,7 @@
 #include "engine/storage/settings.h"
 #include "engine/tween/animation.h"
 #include "engine/tween/tween.h"
+#include "home/extract_home_page_json.h"
 #include "home/gameui_manager.h"
 
 namespace tolvan {
@@ -19,6 +20,18 @@ Text& buildFigure(Object& row, std::string name, std::string_view icon, float wi
     ui::icon(figure.addChild("icon").anchored(anchor::left).at(24, 0).sized(48, 48), icon, theme::purple);
     return ui::label(figure.addChild("value").stretched({.left = 60}), "",
                      {.size = theme::smallSize, .bold = true, .align = Align::Left, .wrap = false});
+}
+
+/// Without this, a game's pages would show the number of whichever level was last opened on the map.
+void storeLevelNumber(int levelId) {
+    int number = 0;
+    for (const Chapters& chapter : ExtractHomePageJson::Instance->HPM.chapters) {
+        for (const Games& activity : chapter.activities) {
+            ++number;
+            if (activity.id == levelId)
+                return settings().setInt("LevelNo", number);
+        }
+    }
 }
 
 /// 0 shows the subtitle and 1 the scores.
@@ -70,6 +83,7 @@ void GameStarter::StartScene() {
     if (m_SceneName.empty())
         return;
     settings().setInt("GameId", GameId);
+    storeLevelNumber(GameId);
     settings().save();
     loadGameScene(m_SceneName);
 }

@@ -92,7 +92,7 @@ void GameuiManager::RippleEffectMethod(Vec3 pos) {
 
 void GameuiManager::btnToggle() {
     showToggle(!isbtnToggle);
-    (isbtnToggle ? _OnStartAnim : _OnStopAnim).raise();
+    isbtnToggle ? _OnStartAnimMethod() : _OnStopAnimMethod();
 }
 
 void GameuiManager::showToggle(bool open) {

@@ -46,6 +46,8 @@ public:
     /// Shows one home page and remembers it. A name that no page has hides them all.
     void ActivateDesieredPanel(std::string_view PanelName);
     void btnToggle();
+    static void _OnStartAnimMethod() { _OnStartAnim.raise(); }
+    static void _OnStopAnimMethod() { _OnStopAnim.raise(); }
     void _OnLoginbutton();
     void OpenOtpPage();
     void OpenValidationPanal(std::string_view content);

@@ -19,6 +19,10 @@ void sendButtonClickEvent(std::string_view button_type) {
     analytics().send("map_button_click", {{"button_type", button_type}, {"payload", ""}});
 }
 
+void sendLevelButtonClickEvent(int level_number, int level_id) {
+    analytics().send("level_button_click", {{"level_id", level_id}, {"level_number", level_number}});
+}
+
 /// The body grows, and then its buttons spring up.
 void popOpen(Object& panel, Object& body, std::vector<Ref<Button>> buttons) {
     panel.setActive(true);
@@ -44,6 +48,9 @@ void popShut(Ref<Object> panel, Object& body, std::vector<Ref<Button>> buttons) 
 
 void LevalMapGenrator::onCreate() {
     claim(Instance, *this);
+    m_ComCrown1 = m_Crown1->sprite;
+    m_ComCrown2 = m_Crown2->sprite;
+    m_ComCrown3 = m_Crown3->sprite;
     SoundManager::Instance->m_loopedaudiosource->stop();
 }
 
@@ -67,7 +74,7 @@ Task LevalMapGenrator::_GenratePages() {
     for (const Chapters& chapter : model.chapters) {
         co_await seconds(buildPause);
         for (const std::vector<Games>& activities : splitIntoPages(chapter.activities)) {
-            mapController->addPage().Create(activities);
+            _ActivatePageAndGenarteButtons(activities);
             co_await seconds(buildPause);
         }
     }
@@ -77,6 +84,12 @@ Task LevalMapGenrator::_GenratePages() {
     mapController->StartMapController();
     start(finishLoading());
     _openExplorePanel();
+}
+
+void LevalMapGenrator::_ActivatePageAndGenarteButtons(const std::vector<Games>& m_gamesarray) {
+    Biome& page = mapController->addPage();
+    page.activities = m_gamesarray;
+    page.Create();
 }
 
 Task LevalMapGenrator::countUp(int from, int to, float secondsPerStep) {
@@ -96,7 +109,7 @@ Task LevalMapGenrator::finishLoading() {
 }
 
 void LevalMapGenrator::_OpenLeveLevelPopup(const Games& m_mygamedata, int m_levelnumber) {
-    analytics().send("level_button_click", {{"level_id", m_mygamedata.id}, {"level_number", m_levelnumber}});
+    sendLevelButtonClickEvent(m_levelnumber, m_mygamedata.id);
     if (std::exchange(m_popupbool, true))
         return;
     settings().setString("ThemeName", m_mygamedata.background_area);
@@ -107,14 +120,15 @@ void LevalMapGenrator::_OpenLeveLevelPopup(const Games& m_mygamedata, int m_leve
     m_levelno->setText(format("Level {}", m_levelnumber));
     m_levelname->setText(m_mygamedata.title);
     popOpen(m_leveldescriptionpanel, m_levelpopup, {m_playbutton, m_closebutton});
-    if (m_mygamedata.star_count <= std::ssize(m_Crowns))
+    if (m_mygamedata.star_count <= 3)
         showCrowns(m_mygamedata.star_count);
     m_scenename = m_mygamedata.game.slug;
 }
 
 void LevalMapGenrator::showCrowns(int earned) {
-    for (int i = 0; i < std::ssize(m_Crowns); ++i)
-        m_Crowns[i]->sprite = i < earned ? m_WinCrown : m_ComCrown;
+    m_Crown1->sprite = earned >= 1 ? m_WinCrown1 : m_ComCrown1;
+    m_Crown2->sprite = earned >= 2 ? m_WinCrown2 : m_ComCrown2;
+    m_Crown3->sprite = earned >= 3 ? m_WinCrown3 : m_ComCrown3;
 }
 
 void LevalMapGenrator::_OnPlayBUtton() {

@@ -3,8 +3,6 @@
 #include "engine/ui/widgets.h"
 #include "home/level_json.h"
 
-#include <array>
-
 namespace tolvan {
 
 class GameLevelButton;
@@ -32,9 +30,8 @@ public:
     Ref<Text> m_levelname;
     Ref<Button> m_playbutton;
     Ref<Button> m_closebutton;
-    std::array<Ref<Image>, 3> m_Crowns;
-    Sprite m_WinCrown;
-    Sprite m_ComCrown;
+    Ref<Image> m_Crown1, m_Crown2, m_Crown3;
+    Sprite m_WinCrown1, m_WinCrown2, m_WinCrown3;
 
     Ref<Object> m_LogoutPanel;
     Ref<Object> m_LooutPopup;
@@ -63,6 +60,7 @@ protected:
 
 private:
     Task _GenratePages();
+    void _ActivatePageAndGenarteButtons(const std::vector<Games>& m_gamesarray);
     Task countUp(int from, int to, float secondsPerStep);
     Task finishLoading();
     void showCrowns(int earned);
@@ -76,6 +74,8 @@ private:
     void _OnExploreButton();
     void _OnExplorecloseButton();
 
+    /// The crowns as they are until earned.
+    Sprite m_ComCrown1, m_ComCrown2, m_ComCrown3;
     TaskHandle openingCounter_;
     std::string m_scenename;
     bool m_popupbool = false;

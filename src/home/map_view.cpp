@@ -52,12 +52,14 @@ void buildLevelPopUp(Object& map, LevalMapGenrator& generator) {
     generator.m_leveldescriptionpanel = body.parent();
     generator.m_levelpopup = body;
     generator.m_levelno = buildTitle(body, "");
-    generator.m_WinCrown = "map/crown.won";
-    generator.m_ComCrown = "map/crown.empty";
-    for (int i = -1; i <= 1; ++i) {
-        Object& crown = body.addChild("crown").at(240 * i, i == 0 ? 200 : 160).turned(-12 * i);
-        generator.m_Crowns[i + 1] = ui::image(crown.scaled(i == 0 ? 1.2f : 1), generator.m_ComCrown);
-    }
+    const auto addCrown = [&body](int side) -> Image& {
+        Object& crown = body.addChild("crown").at(240 * side, side == 0 ? 200 : 160).turned(-12 * side);
+        return ui::image(crown.scaled(side == 0 ? 1.2f : 1), "map/crown.empty");
+    };
+    generator.m_Crown1 = addCrown(-1);
+    generator.m_Crown2 = addCrown(0);
+    generator.m_Crown3 = addCrown(1);
+    generator.m_WinCrown1 = generator.m_WinCrown2 = generator.m_WinCrown3 = "map/crown.won";
     generator.m_levelname = ui::label(body.addChild("name").at(0, -60).sized(760, 190), "", ui::heading);
     generator.m_playbutton = ui::button(placeAction(body, "play").scaled(0), "Play", theme::green, "play");
     generator.m_closebutton = buildClose(body);

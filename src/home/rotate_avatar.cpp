@@ -17,13 +17,13 @@ void RotateAvatar::lateUpdate() {
     const Ref<GameLevelButton> activeButton = LevalMapGenrator::CurrentLevel;
     if (!activeButton)
         return;
-    Object& group = object();
-    group.get<CanvasGroup>().alpha = 1;
-    group.at(RectTransformToCanvasSpaceCenterCenter(activeButton->object(), scene().canvas()));
-    const bool topHalf = group.position.y > 0;
+    Object& Group = object();
+    Group.get<CanvasGroup>().alpha = 1;
+    Group.at(RectTransformToCanvasSpaceCenterCenter(activeButton->object(), scene().canvas()));
+    const bool topHalf = Group.position.y > 0;
     groupAngleZ = mix(groupAngleZ, topHalf ? 180.f : 0.f, clamp01(2 * gameTime().delta()));
-    maskRect->rotation = group.rotation.inverse();
-    group.turned(groupAngleZ + 5 * static_cast<float>(std::sin(2 * gameTime().now())));
+    maskRect->rotation = Group.rotation.inverse();
+    Group.turned(groupAngleZ + 5 * static_cast<float>(std::sin(2 * gameTime().now())));
 }
 
 } // namespace tolvan
