@@ -1,5 +1,6 @@
 #include "account/email_pages.h"
 
+#include "account/sheets.h"
 #include "account/validation.h"
 #include "engine/scene/input.h"
 #include "engine/storage/credentials.h"
@@ -7,6 +8,7 @@
 #include "home/gameui_manager.h"
 #include "services/api_helper.h"
 #include "services/constant_helper.h"
+#include "services/services.h"
 
 namespace tolvan {
 namespace {
@@ -23,14 +25,16 @@ bool storeAccount(const Json& answer, const std::string& password) {
     settings().setInt(ConstantHelper::USERID, account.user.id);
     settings().setString(ConstantHelper::AUTH_TOKEN, account.auth_token);
     credentials().write(ConstantHelper::PASSWORD, password);
+    finishFirstRun();
     return true;
 }
 
 /// The password requests are refused with a list of texts, of which only the first is shown.
 bool showFirstError(const Json& answer) {
-    if (const auto refusal = fromJson<Modals::errors>(answer); !refusal.error.empty())
+    const auto refusal = fromJson<Modals::errors>(answer);
+    if (!refusal.error.empty())
         pages().OpenValidationPanal(refusal.error.front());
-    return answer.has("error");
+    return !refusal.error.empty();
 }
 
 } // namespace
@@ -57,8 +61,11 @@ void LoginScript::Login() {
 
 void LoginScript::ExtractLoginData(const std::string& json, const std::string& password) {
     const Json answer = Json::parse(json);
-    if (!showError(answer) && storeAccount(answer, password))
-        pages().OpenHomeScreen();
+    if (showError(answer))
+        return;
+    if (!storeAccount(answer, password))
+        return shakeSheet(object());
+    pages().OpenHomeScreen();
 }
 
 void LoginScript::ForgotPassword() {
@@ -85,8 +92,11 @@ void SignUpScript::SignUp() {
 
 void SignUpScript::ExtractLoginData(const std::string& json, const std::string& password) {
     const Json answer = Json::parse(json);
-    if (!showError(answer) && storeAccount(answer, password))
-        switchTo(pages().FillUserFormPage);
+    if (showError(answer))
+        return;
+    if (!storeAccount(answer, password))
+        return shakeSheet(object());
+    switchTo(pages().FillUserFormPage);
 }
 
 void SignUpScript::openPhonePage() {
@@ -109,8 +119,10 @@ void ForgotPasswordScript::ForgotPassword() {
 void ForgotPasswordScript::ExtractForgetData(const std::string& json) {
     const Json answer = Json::parse(json);
     const std::string token = fromJson<Modals::ForgotPassword>(answer).token;
-    if (showFirstError(answer) || token.empty())
+    if (showFirstError(answer))
         return;
+    if (answer.has("error") || token.empty())
+        return shakeSheet(object());
     settings().setString(ConstantHelper::TOKEN, token);
     switchTo(pages().ResetPasswordPage);
 }
@@ -130,8 +142,11 @@ void ResetPassword::ForgotPassword() {
 
 void ResetPassword::ExtractResetData(const std::string& json) {
     const Json answer = Json::parse(json);
-    if (!showFirstError(answer) && answer["status"].text() == "ok")
-        switchTo(pages().LoginPage);
+    if (showFirstError(answer))
+        return;
+    if (answer.has("error") || answer["status"].text() != "ok")
+        return shakeSheet(object());
+    switchTo(pages().LoginPage);
 }
 
 } // namespace tolvan

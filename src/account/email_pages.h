@@ -2,7 +2,7 @@
 
 #include "account/account_page.h"
 
-/// The four pages of signing in by e-mail. An answer that is empty or does not read changes nothing.
+/// The four pages of signing in by e-mail. An answer that is empty or does not read only shakes the sheet.
 namespace tolvan {
 
 class LoginScript : public AccountPage {

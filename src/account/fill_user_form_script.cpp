@@ -1,5 +1,6 @@
 #include "account/fill_user_form_script.h"
 
+#include "account/sheets.h"
 #include "account/validation.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
@@ -77,14 +78,24 @@ void FillUserFormScript::FillUserForm() {
 }
 
 void FillUserFormScript::CallApiForFillData(const std::string& Data) {
-    start(ApiHelper::FillFormApiCall(ApiHelper::FILL_FORM, Data,
-                                     [this](const std::string& json) { ExtractUserFormData(json); }));
+    start(sendForm(Data));
+}
+
+Task FillUserFormScript::sendForm(std::string body) {
+    // Without a connection there is no callback, and the answer stays empty.
+    std::string answer;
+    const ApiHelper::Callback keep = [&answer](const std::string& json) { answer = json; };
+    co_await ApiHelper::FillFormApiCall(ApiHelper::FILL_FORM, body, keep);
+    ExtractUserFormData(answer);
 }
 
 void FillUserFormScript::ExtractUserFormData(const std::string& json) {
     const Json answer = Json::parse(json);
-    if (!showError(answer) && answer.isObject())
-        GameuiManager::Instance->OpenHomeScreen();
+    if (showError(answer))
+        return;
+    if (!answer.isObject())
+        return shakeSheet(object());
+    GameuiManager::Instance->OpenHomeScreen();
 }
 
 } // namespace tolvan

@@ -41,6 +41,7 @@ private:
     void fillYearWheel();
     void SetStandardList();
     void ExtractStandardList(const std::string& Status);
+    Task sendForm(std::string body);
     void ExtractUserFormData(const std::string& json);
 
     /// The ids of the drop-down's items are indexes into this.

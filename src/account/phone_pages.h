@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/account_page.h"
+#include "account/phone_records.h"
 #include "engine/net/http.h"
 
 /// The Main scene's sign-up by mobile number.
@@ -9,7 +10,7 @@ namespace tolvan {
 /// The login page is active, unseen behind these pages, while a request runs and after one that failed.
 class PhonePage : public AccountPage {
 protected:
-    /// Gives `callback` the answer. A failure is only logged.
+    /// Gives `callback` the answer. A failure is logged and shakes the sheet.
     Task send(HttpRequest request, std::function<void(const Json&)> callback);
     void goBack() override;
 };
@@ -24,6 +25,9 @@ public:
 
 protected:
     void onActivate() override;
+
+private:
+    Task CallRegisterAPI(RegisterData registerData);
 };
 
 class OTPVarification : public PhonePage {
@@ -37,6 +41,7 @@ protected:
     void onActivate() override;
 
 private:
+    Task CallVerifyOTP(std::string otp);
     void onAnswer(const Json& answer);
 };
 

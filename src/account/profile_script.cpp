@@ -1,5 +1,6 @@
 #include "account/profile_script.h"
 
+#include "account/sheets.h"
 #include "engine/storage/credentials.h"
 #include "home/extract_home_page_json.h"
 #include "home/gameui_manager.h"
@@ -41,7 +42,7 @@ void ProfileScript::btnLogOut() {
 
 void ProfileScript::ExtractLogOutData(const std::string& json) {
     if (Json::parse(json)["success"].boolean() != true)
-        return;
+        return shakeSheet(sheet);
     deleteAllSettings();
     show({});
     sheet->setActive(false);

@@ -1,5 +1,7 @@
 #include "account/sheets.h"
 
+#include "engine/tween/tween.h"
+
 namespace tolvan {
 namespace {
 
@@ -54,6 +56,10 @@ Button& FormSheet::backButton() const {
     // A child of the first line, since the sheet lays out its own children.
     return ui::iconButton(paper.child(0).addChild("back").anchored(anchor::topLeft).at(-24, 14), "previous",
                           theme::blue);
+}
+
+void shakeSheet(Object& page) {
+    tween::punchPosition(page.child("sheet"), {24, 0}, 0.4f);
 }
 
 MessagePopUp buildMessagePopUp(Object& parent) {

@@ -37,6 +37,9 @@ public:
     Button& backButton() const;
 };
 
+/// Shakes the sheet of a `FormSheet`'s page, like a head: its request got nowhere, and no text says why.
+void shakeSheet(Object& page);
+
 /// A message from Zarel over everything else, active as built. Nothing listens to its button yet.
 struct MessagePopUp {
     Object& page;

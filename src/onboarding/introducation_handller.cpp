@@ -1,6 +1,7 @@
 #include "onboarding/introducation_handller.h"
 
 #include "account/phone_requests.h"
+#include "account/sheets.h"
 #include "engine/base/log.h"
 #include "engine/base/resources.h"
 #include "engine/base/strings.h"
@@ -11,7 +12,10 @@
 #include "frame/level/extract_game_start_page.h"
 #include "frame/level/menu_controller.h"
 #include "games/conversion/content.h"
+#include "services/api_helper.h"
+#include "services/constant_helper.h"
 #include "services/redaction.h"
+#include "services/services.h"
 
 namespace tolvan {
 namespace {
@@ -37,8 +41,30 @@ void goToMain() {
     scene().load("Main");
 }
 
-void sendWithAnswer(std::string_view event, const char* key, const HttpTransfer& reply) {
-    analytics().send(event, {{key, withoutSecrets(reply.body())}});
+void sendRegistrationClickEvent() {
+    analytics().send("register_click");
+    social().sendAppEvent("register_click");
+}
+
+void sendRegistrationSuccessEvent() {
+    analytics().send("register_API_success");
+}
+
+void sendRegistrationErrorEvent(const std::string& body) {
+    analytics().send("register_API_error", {{"error", withoutSecrets(body)}});
+}
+
+void sendOtpClickEvent() {
+    analytics().send("otp_click");
+}
+
+void sendOtpSuccessEvent(const std::string& body) {
+    analytics().send("otp_API_success", {{"_response", withoutSecrets(body)}});
+    social().sendAppEvent(Social::completedRegistration);
+}
+
+void sendOtpErrorEvent(const std::string& body) {
+    analytics().send("otp_API_error", {{"error", withoutSecrets(body)}});
 }
 
 bool failed(const HttpTransfer& reply) {
@@ -47,8 +73,15 @@ bool failed(const HttpTransfer& reply) {
 
 } // namespace
 
-bool IntroducationHandller::finished() {
-    return settings().getString("FirstFlow") == "Done";
+void IntroducationHandller::goBack() {
+    if (m_otppanel->active())
+        return _BackButton();
+    if (m_registerpanel->active()) {
+        // The server refuses a token whose code was never confirmed, which would lead back to the demo.
+        settings().remove(ConstantHelper::AUTH_TOKEN);
+        ApiHelper::resetToken();
+    }
+    MenuController::Instance->goBack();
 }
 
 void IntroducationHandller::onCreate() {
@@ -64,7 +97,7 @@ void IntroducationHandller::onStart() {
     push().promptForPermission(
         [](bool accepted) { log::debug("notifications {}", accepted ? "allowed" : "refused"); });
     push().sendTag("LoginState", "Onboarding");
-    if (finished())
+    if (firstRunFinished())
         goToMain();
     else
         start(stageDemo());
@@ -81,34 +114,36 @@ Task IntroducationHandller::stageDemo() {
     m_register->onClick.add(*this, &IntroducationHandller::_OnRegisterButton);
     m_backbutton->onClick.add(*this, &IntroducationHandller::_BackButton);
     m_Closebutton->onClick.add(*this, &IntroducationHandller::_CloseButton);
-    m_verify->onClick.add(*this, &IntroducationHandller::VerifyOTP);
+    m_verify->onClick.add(*this, &IntroducationHandller::_VerifyButton);
 }
 
 void IntroducationHandller::_OnRegisterButton() {
-    analytics().send("register_click");
-    social().sendAppEvent("register_click");
-    start(CallRegisterAPI(RegisterData(m_mobileno->text())));
+    sendRegistrationClickEvent();
+    m_registerData = RegisterData(m_mobileno->text());
+    _RegisterUser();
 }
 
-Task IntroducationHandller::CallRegisterAPI(RegisterData m_registerData) {
+Task IntroducationHandller::CallRegisterAPI() {
     const HttpTransfer reply = http().send(phoneSignUpRequest(m_registerData));
     co_await until([&reply] { return reply.done(); });
 
     const Json answer = Json::parse(reply.body());
     if (!failed(reply) && storePhoneAccount(answer)) {
-        analytics().send("register_API_success");
+        sendRegistrationSuccessEvent();
         m_registerpanel->setActive(false);
         m_otppanel->setActive(true);
         co_return;
     }
     log::warning("the sign-up failed: {}", failed(reply) ? reply.error() : "the answer holds no account");
-    sendWithAnswer("register_API_error", "error", reply);
+    sendRegistrationErrorEvent(reply.body());
     if (reply.httpError() && answer.isObject())
         _Error(fromJson<RegisterResponseError>(answer).error);
+    else
+        shakeSheet(m_registerpanel);
 }
 
 void IntroducationHandller::VerifyOTP() {
-    analytics().send("otp_click");
+    sendOtpClickEvent();
     if (trim(m_otp->text()).empty())
         _Error(enterOtp);
     else
@@ -123,17 +158,18 @@ Task IntroducationHandller::CallVerifyOTP(std::string otp) {
 
     const Json answer = Json::parse(reply.body());
     if (failed(reply)) {
-        sendWithAnswer("otp_API_error", "error", reply);
+        sendOtpErrorEvent(reply.body());
         _Error(enterOtp);
     } else if (fromJson<OtpResponse>(answer).verified) {
-        sendWithAnswer("otp_API_success", "_response", reply);
-        social().sendAppEvent(Social::completedRegistration);
+        sendOtpSuccessEvent(reply.body());
         push().sendTag("LoginState", "Registered");
-        settings().setString("FirstFlow", "Done");
+        finishFirstRun();
         goToMain();
     } else if (answer.isObject()) {
-        sendWithAnswer("otp_API_error", "error", reply);
+        sendOtpErrorEvent(reply.body());
         _Error(fromJson<RegisterResponseError>(answer).error);
+    } else {
+        shakeSheet(m_otppanel);
     }
 }
 

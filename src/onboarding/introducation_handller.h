@@ -22,8 +22,8 @@ public:
     Ref<Text> m_popuptext;
     Ref<Button> m_Closebutton;
 
-    /// Whether the child has been through all of this before.
-    static bool finished();
+    /// The back key: one step back from the code, and from anywhere else on to the Main scene.
+    void goBack();
 
 protected:
     void onCreate() override;
@@ -33,12 +33,16 @@ private:
     Task stageDemo();
 
     void _OnRegisterButton();
-    Task CallRegisterAPI(RegisterData m_registerData);
+    void _RegisterUser() { start(CallRegisterAPI()); }
+    Task CallRegisterAPI();
+    void _VerifyButton() { VerifyOTP(); }
     void VerifyOTP();
     Task CallVerifyOTP(std::string otp);
     void _BackButton();
     void _Error(const std::string& m_errosdata);
     void _CloseButton();
+
+    RegisterData m_registerData;
 };
 
 } // namespace tolvan

@@ -12,22 +12,23 @@ void IntroductionController::onStart() {
 }
 
 void IntroductionController::SpawnTheDialogobject() {
-    SpeechBubbleScript& speakScripts = scene().world().spawn(dialogobjectPrefab).get<SpeechBubbleScript>();
+    Object& dialogObject = scene().world().spawn(dialogobjectPrefab);
+    SpeechBubbleScript& speakScripts = dialogObject.get<SpeechBubbleScript>();
     speakScripts.dialogData = fromJson<DialogModal>(Json::parse(jsonInput));
     speakScripts.StartDialog();
 }
 
 void IntroductionBlockMovementHandler::onActivate() {
-    listen(SpeechBubbleScript::OnDialogEnd, [this] { input = true; });
-    listen(conversion::InputManager::e_OnMouseButtonOneDown, [this] { selected = true; });
-    listen(conversion::InputManager::e_OnMouseButtonOneUp, [this] { selected = false; });
+    listen(SpeechBubbleScript::OnDialogEnd, &IntroductionBlockMovementHandler::EnableInput);
+    listen(conversion::InputManager::e_OnMouseButtonOneDown, &IntroductionBlockMovementHandler::OnSelected);
+    listen(conversion::InputManager::e_OnMouseButtonOneUp, &IntroductionBlockMovementHandler::OnDeselected);
 }
 
 namespace Introduction {
 
-void InputManager::onActivate() {
-    listen(SpeechBubbleScript::_DialogStart, [] { useInput = true; });
-    listen(SpeechBubbleScript::_DialogEnds, [] { useInput = true; });
+void InputManager::AddEvents() {
+    listen(SpeechBubbleScript::_DialogStart, &InputManager::DialogStarts);
+    listen(SpeechBubbleScript::_DialogEnds, &InputManager::DialogEnds);
 }
 
 void InputManager::update() {

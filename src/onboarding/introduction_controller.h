@@ -27,21 +27,33 @@ public:
     bool input = false;
     bool selected = false;
 
+    void EnableInput() { input = true; }
+    void OnSelected() { selected = true; }
+    void OnDeselected() { selected = false; }
+
 protected:
     void onActivate() override;
 };
 
 namespace Introduction {
 
-/// Relays the pointer, true for a press and false for a release, from the first speech bubbles on.
+/// True for a press and false for a release.
+using InputHandler = Event<bool>;
+
+/// Relays the pointer from the first speech bubbles on.
 class InputManager : public Component {
 public:
     static inline bool useInput = false;
-    static inline Event<bool> UserTouchInput;
+    static inline InputHandler UserTouchInput;
 
 protected:
-    void onActivate() override;
+    void onActivate() override { AddEvents(); }
     void update() override;
+
+private:
+    void AddEvents();
+    void DialogStarts() { useInput = true; }
+    void DialogEnds() { useInput = true; }
 };
 
 } // namespace Introduction

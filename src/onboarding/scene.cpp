@@ -14,6 +14,7 @@
 #include "games/conversion/scene.h"
 #include "onboarding/introducation_handller.h"
 #include "onboarding/introduction_controller.h"
+#include "services/android_back_button.h"
 
 namespace tolvan {
 namespace {
@@ -85,7 +86,7 @@ Button& addWonButton(Object& canvas) {
 
 void addSignUp(Object& canvas, IntroducationHandller& handler) {
     const PhoneSheet phone = buildPhoneSheet(canvas, AskName::No);
-    phone.sheet.link("home", "Use e-mail instead").onClick.add(handler, [] { level().goHome(); });
+    phone.sheet.link("home", "Use e-mail instead").onClick.add(handler, &IntroducationHandller::goBack);
     handler.m_registerpanel = phone.sheet.page;
     handler.m_mobileno = phone.number;
     handler.m_register = phone.registerButton;
@@ -112,6 +113,7 @@ void buildFirstRunScene(Scene& scene, const std::string& pushApplicationId) {
 
     Frame frame = buildFrame(scene, {.winPage = WinPage::None, .introduction = true});
     frame.menu->m_hintmode = GameHintMode::learning;
+    frame.menu->object().get<AndroidBackButton>().leave = [&handler] { handler.goBack(); };
     dressStartPages(frame.menu);
     addGuide(scene.world(), frame);
     addSignUp(scene.canvas(), handler);

@@ -14,6 +14,14 @@ void loadFirstRunScene() {
     scene().load("newintroduction");
 }
 
+void finishFirstRun() {
+    settings().setString("FirstFlow", "Done");
+}
+
+bool firstRunFinished() {
+    return settings().getString("FirstFlow") == "Done";
+}
+
 void addServices(Scene& scene) {
     ApiHelper::_OnAuthError.add(scene.world(), [] {
         // Kept, the dead token would bounce the child off the Main scene and its login page for ever.

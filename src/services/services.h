@@ -13,6 +13,10 @@ void addServices(Scene& scene);
 /// Where a child goes after a logout from the map, or when the server no longer knows the token.
 void loadFirstRunScene();
 
+/// A child has proved who they are, in whichever scene: later launches go straight to the Main scene.
+void finishFirstRun();
+bool firstRunFinished();
+
 /// Forgets the user: every setting, the stored password and the held token.
 void deleteAllSettings();
 /// Raised after that, for whoever keeps something of the user's in memory.

@@ -104,7 +104,7 @@ TEST_F(AccountPages, ANewUserGoesFromSignUpToTheMapAndBackInWithANewPassword) {
     picture("profile");
     player.press("log out");
     player.waitFor("sign-up page/sheet");
-    EXPECT_FALSE(settings().has("auth_token") || player.sees("explore"));
+    EXPECT_FALSE(settings().has("auth_token") || settings().has("FirstFlow") || player.sees("explore"));
     EXPECT_EQ(credentials().read("password"), "");
 
     player.press("log in");
@@ -127,6 +127,7 @@ TEST_F(AccountPages, ANewUserGoesFromSignUpToTheMapAndBackInWithANewPassword) {
     logIn("second-Secret");
     waitForMap(player);
     EXPECT_TRUE(player.canPress("level 1"));
+    EXPECT_EQ(settings().getString("FirstFlow"), "Done");
 
     const std::string login = R"({"email":"asha@school.org","password":"first-Secret"})";
     expectSent(
@@ -172,9 +173,11 @@ TEST_F(AccountPages, APhoneNumberIsConfirmedWithItsCode) {
     player.press("register");
     player.waitFor("otp page/sheet");
     const std::string code = server.lastCode();
+    EXPECT_FALSE(settings().has("FirstFlow"));
     fill("code", code);
     player.press("verify");
     waitForMap(player);
+    EXPECT_EQ(settings().getString("FirstFlow"), "Done");
 
     const std::string token = settings().getString("auth_token");
     expectSent("sign_up/phone", "POST", "", R"({"user":{"mobile_number":"9876543210"}})", nullptr);
@@ -211,8 +214,11 @@ TEST_F(AccountPages, OnlyAGoodAnswerSignsIn) {
     EXPECT_EQ(takeMessage(), "[Too many tries,Wait]");
     for (const char* body : {"", "<html>", "{}", R"({"auth_token":"t"})"}) {
         answer("login/email", {body});
+        const float rest = player.waitFor("login page/sheet").rect.min.x;
         player.press("log in");
-        player.wait(0.2f);
+        player.step(3);
+        EXPECT_NE(player.waitFor("login page/sheet").rect.min.x, rest) << "no shake after " << body;
+        player.wait(0.5f);
         EXPECT_TRUE(player.canPress("log in")) << body;
         EXPECT_FALSE(settings().has("auth_token")) << body;
     }

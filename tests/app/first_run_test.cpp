@@ -73,6 +73,26 @@ TEST_F(FirstRun, ASuccessStatusWithoutAnAccountIsReportedAsAnError) {
     EXPECT_THAT(telemetry(), Not(HasSubstr("register_API_success")));
 }
 
+TEST_F(FirstRun, AChildWhoGivesUpOnTheCodeSignsUpByEmailAndNeverSeesTheDemoAgain) {
+    playDemo(*this);
+    fillIn(*this, "number", "9876543210");
+    press("register");
+    waitFor("otp page/sheet");
+    key(Key::Escape);
+    waitFor("phone page/sheet");
+    press("home");
+    waitFor("sign-up page/sheet");
+    fillIn(*this, "email", "asha@school.org");
+    fillIn(*this, "password", "first-Secret");
+    fillIn(*this, "confirm", "first-Secret");
+    press("sign up");
+    waitFor("form page/sheet");
+
+    scene().load(firstScene);
+    step(3);
+    EXPECT_EQ(scene().name(), "Main");
+}
+
 TEST_F(FirstRun, ARevokedTokenInAGameLeadsBackToItAndOnToTheLoginPage) {
     settings().setString("auth_token", "revoked");
     settings().setString("FirstFlow", "Done");
