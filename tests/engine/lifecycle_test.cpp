@@ -1,5 +1,8 @@
 #include "engine/engine_fixture.h"
 
+#include "engine/tween/tween.h"
+#include "engine/ui/widgets.h"
+
 namespace tolvan {
 namespace {
 
@@ -45,6 +48,34 @@ TEST_F(Lifecycle, ATemplateIsBuiltWholeThenCreatedThenActivated) {
     parent.setActive(true);
     step();
     EXPECT_EQ(read(), "c.create a.on b.on c.on c.start a.update b.update c.update ");
+}
+
+TEST_F(Lifecycle, AFrameRunsItsStagesInOrderAndAPressOnAButtonIsAlsoReadRaw) {
+    struct Stages : Witness {
+        using Witness::Witness;
+        void fixedUpdate() override { note(".physics"); }
+        void update() override { note(input().released() ? ".update(released)" : ".update"); }
+        void animate() override { note(".clips"); }
+        void lateUpdate() override { note(".late"); }
+    };
+    struct Waiter : Component {
+        Task awaitRelease(std::string* diary) {
+            co_await until([] { return input().released(); });
+            *diary += "task ";
+        }
+    };
+    Waiter& waiter = world().addChild("waiter").add<Waiter>();
+    waiter.start(waiter.awaitRelease(&diary));
+    Object& object = canvas().addChild("button").sized(300, 130);
+    ui::button(object, "Go", theme::green).onClick.add(object, [&] {
+        diary += "click ";
+        Stages& stages = world().addChild("stages").add<Stages>(diary, "a");
+        tween::moveX(stages.object(), 1, 0.001f, {.then = [this] { diary += "tween "; }});
+        stages.object().destroy();
+    });
+    tap({270, 480});
+    EXPECT_EQ(read(), "click a.create a.on a.start a.physics a.update(released) task tween a.clips a.late "
+                      "a.off a.destroy ");
 }
 
 TEST_F(Lifecycle, DestructionWaitsForTheFrameEndAndEmptiesReferences) {
