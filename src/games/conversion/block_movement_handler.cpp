@@ -75,10 +75,14 @@ void BlockMovementHandler::update() {
     if (!InputManager::Instance->userInput)
         return settle();
     m_Counter += gameTime().delta();
-    if (m_Counter > holdSeconds) {
+    if (m_TouchInScreen()) {
         drag();
         MoveAll();
     }
+}
+
+bool BlockMovementHandler::m_TouchInScreen() const {
+    return m_Counter > holdSeconds;
 }
 
 void BlockMovementHandler::drag() {
@@ -107,10 +111,15 @@ void BlockMovementHandler::MoveAll() {
 void BlockMovementHandler::DeselectAndArrange() {
     if (!selected)
         return;
-    if (m_Counter > holdSeconds)
+    if (m_TouchInScreen())
         drag();
-    if (goToMove->object().position.y <= LimiterPos)
-        return settle();
+    if (goToMove->object().position.y > LimiterPos)
+        MoveBlockToPosition();
+    else
+        settle();
+}
+
+void BlockMovementHandler::MoveBlockToPosition() {
 
     const Ref<OptionDetails> block = std::exchange(goToMove, nullptr);
     tower_.insert(tower_.begin() + gap_, block);

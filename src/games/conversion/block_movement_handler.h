@@ -45,8 +45,12 @@ protected:
 private:
     void CheckForSelection();
     void DeselectAndArrange();
+    /// The block has been held for long enough to follow the pointer.
+    bool m_TouchInScreen() const;
     void drag();
     void MoveAll();
+    /// Puts the block into the gap and has the tower judged.
+    void MoveBlockToPosition();
     /// Lets go of the block, and sends everything to its resting place.
     void settle();
     Vec2 pointer() const;

@@ -36,7 +36,7 @@ void ConversionBG::_ChangeBG(const std::string& m_themename, const std::string& 
     for (const Tint& stone : stones)
         for (const Tint& light : lights)
             if (stone.name == m_themename && light.name == m_gamemodename)
-                object().get<Image>().color = stone.color * light.color;
+                m_rendrer->color = stone.color * light.color;
 }
 
 } // namespace tolvan::conversion

@@ -6,6 +6,9 @@ namespace tolvan::conversion {
 
 /// Colours the wall behind the tower in the stone of the level's area and the light of its mode.
 class ConversionBG : public Component {
+public:
+    Ref<Image> m_rendrer;
+
 protected:
     void onCreate() override;
     void onActivate() override;

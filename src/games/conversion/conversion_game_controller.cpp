@@ -35,8 +35,8 @@ void sendGameEvent(std::string_view event_type) {
 
 void ConversionGameController::onActivate() {
     listen(frame.play->onClick, &ConversionGameController::GameStart);
-    listen(frame.pause->onClick, [] { sendGameEvent("game_pause"); });
-    listen(frame.resume->onClick, [] { sendGameEvent("game_resume"); });
+    listen(frame.pause->onClick, &ConversionGameController::GamePause);
+    listen(frame.resume->onClick, &ConversionGameController::GameResume);
     listen(TapToCountineButton->onClick, &ConversionGameController::TapToCountinueNewSection);
     listen(blocks->onPicked, [this] { m_instructiuonhint->setActive(false); });
     listen(blocks->onDropped, &ConversionGameController::CheckValidSet);
@@ -62,10 +62,19 @@ const csections& ConversionGameController::section() const {
 
 void ConversionGameController::GameStart() {
     phase_ = Phase::Opening;
-    Spendtime = scoreRules().limiter.time.per_game;
+    Spendtime = MainTime = scoreRules().limiter.time.per_game;
+    OptionScore = scoreRules().marks.normal.attempt;
     TotalOption = truncate(scoreRules().limiter.options);
     OptionList->setUp(TotalOption);
     start(NewSectionAnimation(0));
+}
+
+void ConversionGameController::GamePause() {
+    sendGameEvent("game_pause");
+}
+
+void ConversionGameController::GameResume() {
+    sendGameEvent("game_resume");
 }
 
 Task ConversionGameController::NewSectionAnimation(float wait) {
@@ -157,32 +166,38 @@ void ConversionGameController::CheckValidSet(int slot) {
     }
 }
 
-EndGameMarks ConversionGameController::UpdateScore() {
-    const Marks& marks = scoreRules().marks;
-    const Speedy rule{marks.speedy.time_limit, static_cast<float>(truncate(marks.speedy.max_marks))};
+int ConversionGameController::_SpeedyTextAnimation() {
+    const float m_speedyMaxTime = scoreRules().marks.speedy.time_limit;
+    const int m_speedyMaxMarks = truncate(scoreRules().marks.speedy.max_marks);
+    const Speedy rule{m_speedyMaxTime, static_cast<float>(m_speedyMaxMarks)};
     const int speedy = truncate(rule.pointsAfter(m_curruntOptionTimer));
     if (speedy > 0) {
         m_speedyText->flash(format("SPEEDY ANSWER + {}", speedy));
         callAfter(1.2f, [this] { m_curruntOptionTimer = 0; });
-    } else if (m_curruntOptionTimer < rule.time_limit) {
+    } else if (m_curruntOptionTimer < m_speedyMaxTime) {
         m_curruntOptionTimer = 0;
     }
+    return speedy;
+}
+
+EndGameMarks ConversionGameController::UpdateScore() {
+    const int speedy = _SpeedyTextAnimation();
     // Speedy marks reach only the records, though they give the count-up a head start.
     const int from = truncate(0.0 + TotalScore + results_.speedyMarks() + speedy);
-    TotalScore += marks.normal.attempt;
+    TotalScore += OptionScore;
     frame.score->countFromTo(from, truncate(TotalScore));
-    return {.normal = truncate(marks.normal.attempt), .speedy = speedy};
+    return {.normal = truncate(OptionScore), .speedy = speedy};
 }
 
 Task ConversionGameController::explainWrongDrop(int slot) {
     co_await feedback->explain(slot, rightfulSlot(blocks->sequences(), slot));
-    TapToCountineButton->object().setActive(true);
+    TapToCountinePanal->setActive(true);
 }
 
 void ConversionGameController::TapToCountinueNewSection() {
     sendGameEvent("tap_to_continue");
     phase_ = Phase::Checking;
-    TapToCountineButton->object().setActive(false);
+    TapToCountinePanal->setActive(false);
     feedback->Closehint();
     report().lstStatus.push_back(false);
     start(AttemptedOptionAnimation(false));
@@ -217,7 +232,7 @@ void ConversionGameController::updateTimer() {
     Spendtime = std::max(Spendtime - delta, 0.f);
     m_curruntOptionTimer += delta;
     results_.addTime(delta);
-    const float m_Percentage = Spendtime / scoreRules().limiter.time.per_game;
+    const float m_Percentage = Spendtime / MainTime;
     timer.show(m_Percentage);
 
     if (m_Percentage <= 0) {
@@ -226,6 +241,7 @@ void ConversionGameController::updateTimer() {
         stopAllTasks();
         m_instructiuonhint->setActive(false);
         blocks->hint->setActive(false);
+        m_background->setActive(false);
         fall->GameOverAnimation(feedback->top());
     } else if (m_Percentage < 0.1f) {
         timer.blink->blinkWhile([] { return !level().ended() && !paused(); });

@@ -26,6 +26,9 @@ public:
     Ref<ProgressDots> OptionList;
     Ref<Text> m_question;
     Ref<Announcer> m_speedyText, m_BONUSText;
+    /// The wall behind the tower.
+    Ref<Object> m_background;
+    Ref<Object> TapToCountinePanal;
     Ref<Button> TapToCountineButton;
     /// Shown while the child cannot play.
     Ref<Object> Lock;
@@ -56,6 +59,9 @@ private:
     };
 
     void GameStart();
+    /// The pause itself is the frame's; see `IsPause`.
+    void GamePause();
+    void GameResume();
     Task NewSectionAnimation(float wait);
     /// Hands out the next block, or ends the section or the level.
     void FillOptionData();
@@ -65,6 +71,8 @@ private:
 
     void CheckValidSet(int slot);
     EndGameMarks UpdateScore();
+    /// Awards and announces the speedy marks of a right drop.
+    int _SpeedyTextAnimation();
     Task explainWrongDrop(int slot);
     void TapToCountinueNewSection();
     Task AttemptedOptionAnimation(bool right);
@@ -93,7 +101,9 @@ private:
     int PerfectCount = 0;
     bool InvalidSequence = false;
     float TotalScore = 0;
-    /// Seconds left.
+    float OptionScore = 0;
+    /// Seconds allowed, and left.
+    float MainTime = 0;
     float Spendtime = 0;
     /// Runs on over a slow or wrong drop; only a speedy drop or a complete set restarts it.
     float m_curruntOptionTimer = 0;

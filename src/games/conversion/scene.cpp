@@ -36,7 +36,8 @@ void addTower(Object& stage, Object& holder, ConversionGameController& game) {
     Object& site = stage.addChild("site").at(0, siteY);
     Object& wall = site.addChild("wall").pivoted(anchor::bottom).at(0, floorY - 20);
     ui::image(wall, "conversion/wall", Color::hex(0x9C93C9));
-    wall.add<ConversionBG>();
+    wall.add<ConversionBG>().m_rendrer = wall.get<Image>();
+    game.m_background = wall;
 
     TowerFeedback& feedback = holder.add<TowerFeedback>();
     feedback.site = site;
@@ -72,6 +73,7 @@ void addPrompts(Object& stage, ConversionGameController& game) {
     game.m_instructiuonhint = reminder;
 
     Object& tap = stage.addChild("continue").stretched().inactive();
+    game.TapToCountinePanal = tap;
     game.TapToCountineButton = tap.add<Button>();
     game.TapToCountineButton->dips = false;
     Object& sign = tap.addChild("sign").at(0, siteY + 26).sized(560, 140);

@@ -38,13 +38,17 @@ void TowerFeedback::slideIn(int blockCount) {
 void TowerFeedback::judge(OptionDetails& block, bool right) {
     growing_ = start(UpdateBar(static_cast<int>(blocks->tower().size()) + firstLines));
     block.showVerdict(right);
-    tween::color(block.face, right ? m_RightColor : m_WrongColor, 0.2f, {.delay = 0.1f});
-    if (right) {
+    RightWrongAnimation(block, right);
+    if (right)
         block.playEffect();
-        tween::color(block.face, blocks->blockColor, 0.2f, {.delay = 0.4f});
-    } else {
+    else
         tween::shake(block.object(), {0.4f * blocks->distanceBtwnBlocks, 0}, 0.5f);
-    }
+}
+
+void TowerFeedback::RightWrongAnimation(OptionDetails& block, bool right) {
+    tween::color(block.face, right ? m_RightColor : m_WrongColor, 0.2f, {.delay = 0.1f});
+    if (right)
+        tween::color(block.face, blocks->blockColor, 0.2f, {.delay = 0.4f});
 }
 
 Task TowerFeedback::UpdateBar(int lines) {
@@ -58,13 +62,21 @@ Task TowerFeedback::UpdateBar(int lines) {
 Task TowerFeedback::explain(int from, int to) {
     explained_ = blocks->tower().at(from);
     co_await seconds(0.5f);
+    MoveBlockToItsPosition(from, to);
+    co_await seconds(0.55f);
+    OpenHint(to);
+    co_await realSeconds(0.8f);
+}
+
+void TowerFeedback::MoveBlockToItsPosition(int from, int to) {
     blocks->reorder(from, to);
     restack(static_cast<int>(blocks->tower().size()));
-    co_await seconds(0.55f);
-    restack(to);
+}
+
+void TowerFeedback::OpenHint(int slot) {
+    restack(slot);
     explained_->OpenHintPanel();
     tween::color(explained_->face, hintColor, 0.2f);
-    co_await realSeconds(0.8f);
 }
 
 void TowerFeedback::Closehint() {

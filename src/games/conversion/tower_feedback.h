@@ -30,6 +30,10 @@ public:
     float top() const;
 
 private:
+    void RightWrongAnimation(OptionDetails& block, bool right);
+    void MoveBlockToItsPosition(int from, int to);
+    /// Lifts the block in that slot, with those above it, and opens its conversion.
+    void OpenHint(int slot);
     Task UpdateBar(int lines);
     Task wave();
     /// Sends every block to its slot, those from `liftedFrom` up a little higher.
