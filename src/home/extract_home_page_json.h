@@ -8,8 +8,10 @@ namespace tolvan {
 /// Loads the home document behind the loading overlay and tells the home pages when it is there.
 class ExtractHomePageJson : public Component {
 public:
+    using _Delegate_EventForHomepage = Event<>;
+
     static inline Ref<ExtractHomePageJson> Instance;
-    static inline Event<> _OnHomePageDataLoad;
+    static inline _Delegate_EventForHomepage _OnHomePageDataLoad;
 
     /// Has a `CanvasGroup` and a `LoadingScreen`.
     Ref<Object> LoadingPage;

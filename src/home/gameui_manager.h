@@ -8,13 +8,15 @@ namespace tolvan {
 /// the home pages and their tabs, and lends the account pages its message pop-up.
 class GameuiManager : public Component {
 public:
+    using _Delegate_EventWithOutParameater = Event<>;
+
     static constexpr const char* activitiesPanel = "Activitis";
     static constexpr const char* chaptersPanel = "Chapters";
 
     static inline Ref<GameuiManager> Instance;
     /// Raised when the menu toggle opens and closes.
-    static inline Event<> _OnStartAnim;
-    static inline Event<> _OnStopAnim;
+    static inline _Delegate_EventWithOutParameater _OnStartAnim;
+    static inline _Delegate_EventWithOutParameater _OnStopAnim;
 
     bool isbtnToggle = false;
     Ref<Object> imgToggleOpne;

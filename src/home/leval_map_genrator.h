@@ -12,6 +12,8 @@ class MapController;
 /// the explore panel and the logout question. Deactivating the map destroys it.
 class LevalMapGenrator : public Component {
 public:
+    using _EventsCuston = Event<>;
+
     static inline Ref<LevalMapGenrator> Instance;
     /// The number of the next level button.
     static inline int m_mylevelno = 1;
@@ -19,7 +21,7 @@ public:
     static inline int CurrentLevelNumber = 0;
     static inline Ref<GameLevelButton> CurrentLevel;
     /// Raised once every page is built.
-    static inline Event<> _LevelGenratedFillData;
+    static inline _EventsCuston _LevelGenratedFillData;
 
     Ref<LevelJson> m_leveldata;
     Ref<MapController> mapController;

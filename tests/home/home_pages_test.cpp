@@ -133,6 +133,7 @@ TEST_F(Home, TheTrainingPathGrowsThroughADayAndStartsAfreshOnTheNext) {
     player.waitForScene("conversion");
     recordTrainingGame(2);
     EXPECT_EQ(settings().getInt("Id0"), 1004);
+    EXPECT_EQ(settings().getInt("LevelNo"), 4);
     EXPECT_EQ(settings().getString("Date"), "632026");
 
     openMap();

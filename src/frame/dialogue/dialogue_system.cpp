@@ -103,8 +103,10 @@ void DialogueSystem::_SetpositionAndCharacter() {
     const float side = first.position == Word::RightDirection ? 1 : -1;
     const float x = side * (offStage ? m_initialpos : m_rightpos);
     const bool pupilOpens = speakerOf(first) == Word::Quarn;
-    stand(pupilOpens ? m_quarn : m_zarel, x);
-    stand(pupilOpens ? m_zarel : m_quarn, -x);
+    Object& m_leftch = pupilOpens ? m_quarn : m_zarel;
+    Object& m_rightch = pupilOpens ? m_zarel : m_quarn;
+    stand(m_leftch, x);
+    stand(m_rightch, -x);
     m_curruntxpos = side * m_rightpos;
 }
 

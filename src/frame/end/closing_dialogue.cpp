@@ -9,7 +9,7 @@ namespace tolvan {
 void playClosingDialogue(Component& page, const DialogModal& script, const std::string& mode,
                          std::function<void()> showPage) {
     DialogueSystem::_OnFinishDailogue.add(page, [showPage](const std::string&) {
-        HintController::_PopupButtons.raise();
+        HintController::_NotyFyOnPopUpButtons();
         ExtractGameStartPage::_OnDisableParticleEffect.raise();
         showPage();
     });

@@ -41,7 +41,8 @@ Task GameEndPage::LogoStartAnimation() {
     const auto score = static_cast<float>(m_gamescorecount);
     SoundManager::Instance->_StarSound(rules.star_thresholds.starsFor(score));
 
-    co_await countUp(m_HighScore, 0, m_gamescorecount, {.step = 91, .lead = 1, .settle = 0});
+    co_await countUp(m_HighScore, 0, m_gamescorecount,
+                     {.step = 91, .lead = 1, .settle = 0, .inclusive = true});
     co_await realSeconds(0.5f);
     StarCount = 1;
     co_await realSeconds(0.5f);

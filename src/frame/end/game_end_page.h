@@ -9,12 +9,14 @@ namespace tolvan {
 /// `GetBONUSPoints` for its own bonus text, and activates the win page, which starts the end sequence.
 class GameEndPage : public Component {
 public:
+    using _Delegate_EventWithOutParameater = Event<>;
+
     static inline Ref<GameEndPage> Instance;
 
     /// The stars are awarded, or the level is lost: the game fills the result tree now.
-    static inline Event<> _UploadJsonDataNow;
-    static inline Event<> _CallEndGameAPI;
-    static inline Event<> _OnGameEndDataReceved;
+    static inline _Delegate_EventWithOutParameater _UploadJsonDataNow;
+    static inline _Delegate_EventWithOutParameater _CallEndGameAPI;
+    static inline _Delegate_EventWithOutParameater _OnGameEndDataReceved;
 
     // Set by the game.
     /// The score without bonuses; the end sequence adds them to it.

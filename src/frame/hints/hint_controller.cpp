@@ -10,6 +10,11 @@
 namespace tolvan {
 namespace {
 
+constexpr const char* HINTSTRUCTURE = "hint_structure";
+constexpr const char* PAGES = "pages";
+constexpr const char* LINES = "lines";
+constexpr const char* AUDIOS = "audios";
+
 bool blank(const Pages& page) {
     return page.lines.empty();
 }
@@ -26,11 +31,11 @@ void playCloseSound() {
 
 HintStructure HintController::parseJsonObject(const Json& q) {
     HintStructure hint;
-    for (const Json& source : q["hint_structure"]["pages"].items()) {
+    for (const Json& source : q[HINTSTRUCTURE][PAGES].items()) {
         Pages& page = hint.pages.emplace_back();
-        for (const Json& line : source["lines"].items())
+        for (const Json& line : source[LINES].items())
             page.lines.push_back(replaceAll(line.text(), R"(\\)", R"(\)"));
-        for (const Json& audio : source["audios"].items())
+        for (const Json& audio : source[AUDIOS].items())
             page.audios.push_back(audio.text());
     }
     return hint;
@@ -38,8 +43,8 @@ HintStructure HintController::parseJsonObject(const Json& q) {
 
 void HintController::onCreate() {
     Instance = this;
-    m_next->onClick.add(*this, [this] { showPage(m_curruntpage + 1); });
-    m_privious->onClick.add(*this, [this] { showPage(std::max(m_curruntpage - 1, 0)); });
+    m_next->onClick.add(*this, &HintController::_NextButton);
+    m_privious->onClick.add(*this, &HintController::_PriviousButton);
     m_finish->onClick.add(*this, &HintController::_FinishMethod);
     m_skip->onClick.add(*this, &HintController::_SkipMethod);
     m_bluedot->onClick.add(*this, &HintController::_BlueDotMethod);
@@ -145,7 +150,7 @@ Task HintController::_CloseHint() {
     blocker->setEnabled(false);
     group->takesPointer = false;
     tween::fade(group, 0, 0.1f);
-    _HintFinished.raise();
+    _NotyfyOnHintFinish();
     co_await seconds(0.2f);
     rollUp();
 }

@@ -8,12 +8,14 @@ namespace tolvan {
 /// The hint scroll: unrolls, and types a hint line by line while the mentor speaks.
 class HintController : public Component {
 public:
+    using _EventsCuston = Event<>;
+
     static inline Ref<HintController> Instance;
 
     /// The scroll starts to close: the game may go on.
-    static inline Event<> _HintFinished;
+    static inline _EventsCuston _HintFinished;
     /// An end page is appearing, and its buttons should pop in.
-    static inline Event<> _PopupButtons;
+    static inline _EventsCuston _PopupButtons;
 
     /// How far each roller moves when the scroll opens.
     static constexpr float rollerTravel = 325;
@@ -27,6 +29,9 @@ public:
     Ref<Object> m_hintscroll, m_upper, m_lower, zarelGO;
     Ref<Text> m_hinttext;
     Ref<Button> m_next, m_privious, m_finish, m_skip, m_bluedot;
+
+    static void _NotyfyOnHintFinish() { _HintFinished.raise(); }
+    static void _NotyFyOnPopUpButtons() { _PopupButtons.raise(); }
 
     /// Reads the key "hint_structure" of a question.
     static HintStructure parseJsonObject(const Json& q);
@@ -52,6 +57,8 @@ private:
     void offerNextMove();
     void hideMoves();
     void rollUp();
+    void _NextButton() { showPage(m_curruntpage + 1); }
+    void _PriviousButton() { showPage(m_curruntpage > 0 ? m_curruntpage - 1 : 0); }
     void _SkipMethod();
     void _FinishMethod();
     void _BlueDotMethod();

@@ -82,7 +82,7 @@ void ExtractGameStartPage::ExtractStartPageJson(const Json& json) {
     GSPM.final_victory_cards =
         JsonHelper::getJsonArray<VictoryCardModel>(details[Keys::SUCCESSVICTORYCARDS].print());
 
-    _OnThemeUpdated.raise(GSPM.game.background_area, GSPM.game.practice_mode);
+    _OnThemeChangeMethod(GSPM.game.background_area, GSPM.game.practice_mode);
     start(MenuController::Instance->_JsonIsDowanloded(GSPM));
     DataToBeSent::Instance->endGameData.game_id = GameId;
 }

@@ -8,16 +8,19 @@ namespace tolvan {
 /// Fetches the level that the child picked, keeps its details and announces it to the scene.
 class ExtractGameStartPage : public Component {
 public:
+    using _Delegate_EventWithOutParameater = Event<>;
+    using _DelegateEventWithPara = Event<const std::string&, const std::string&>;
+
     static inline Ref<ExtractGameStartPage> Instance;
 
     /// The level's area and practice mode; raised first.
-    static inline Event<const std::string&, const std::string&> _OnThemeUpdated;
+    static inline _DelegateEventWithPara _OnThemeUpdated;
     /// The details are read and the hint mode is set: a game reads `GameJson` now.
-    static inline Event<> _OnJsonDowanLodAssingData;
+    static inline _Delegate_EventWithOutParameater _OnJsonDowanLodAssingData;
     /// The game has its content, so Play may be pressed.
-    static inline Event<> _OnCurruntGameDataAssign;
-    static inline Event<> _OnStartParticleEffect;
-    static inline Event<> _OnDisableParticleEffect;
+    static inline _Delegate_EventWithOutParameater _OnCurruntGameDataAssign;
+    static inline _Delegate_EventWithOutParameater _OnStartParticleEffect;
+    static inline _Delegate_EventWithOutParameater _OnDisableParticleEffect;
 
     GameStartPageModal GSPM;
     /// The game's own content as JSON text.
@@ -27,6 +30,9 @@ public:
     /// The first-run scene brings its level along, and nothing is requested.
     bool m_introduction = false;
 
+    static void _OnThemeChangeMethod(const std::string& theme, const std::string& gamemode) {
+        _OnThemeUpdated.raise(theme, gamemode);
+    }
     static void _Notyfy_OnJsonDataAssign() { _OnJsonDowanLodAssingData.raise(); }
     static void _Notyfy_OnLocalJsonDataAssign() { _OnCurruntGameDataAssign.raise(); }
 

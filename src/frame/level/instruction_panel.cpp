@@ -17,6 +17,7 @@ constexpr float slideSeconds = 0.2f;
 void InstructionPanel::onActivate() {
     listen(m_NextButton->onClick, &InstructionPanel::NextbuttonMethod);
     m_CurruntContentNo = 0;
+    m_EnableInput = true;
     for (int page = 0; page < pageCount(); ++page)
         m_Contents[page]->position.x = page == 0 ? 0 : pageDistance;
     if (!m_Dots.empty())
@@ -26,7 +27,8 @@ void InstructionPanel::onActivate() {
 }
 
 void InstructionPanel::onRelease(bool) {
-    Direction(m_FirstPos, input().pixel());
+    const Vec2 m_LastPos = input().pixel();
+    Direction(m_FirstPos, m_LastPos);
 }
 
 void InstructionPanel::Direction(Vec2 first, Vec2 last) {
@@ -44,13 +46,29 @@ void InstructionPanel::NextbuttonMethod() {
 
 void InstructionPanel::turn(int direction) {
     const int target = m_CurruntContentNo + direction;
-    if (target < 0 || target >= pageCount() || gameTime().realNow() < slideEndsAt_)
+    if (target < 0 || target >= pageCount() || !m_EnableInput)
         return;
-    slideEndsAt_ = gameTime().realNow() + slideSeconds;
-    tween::moveX(m_Contents[m_CurruntContentNo], -direction * pageDistance, slideSeconds);
-    tween::moveX(m_Contents[target], 0, slideSeconds);
-    tween::moveX(m_BlueDot, m_Dots[target]->position.x, slideSeconds);
-    m_CurruntContentNo = target;
+    const Ref<Object> m_PrevContent = m_Contents[std::exchange(m_CurruntContentNo, target)];
+    const Ref<Object> m_CurruntContent = m_Contents[target];
+    start(direction > 0 ? LeftSwipe(m_CurruntContent, m_PrevContent)
+                        : RightSwipe(m_CurruntContent, m_PrevContent));
+}
+
+Task InstructionPanel::LeftSwipe(Ref<Object> current, Ref<Object> previous) {
+    return slide(current, previous, -pageDistance);
+}
+
+Task InstructionPanel::RightSwipe(Ref<Object> current, Ref<Object> previous) {
+    return slide(current, previous, pageDistance);
+}
+
+Task InstructionPanel::slide(Ref<Object> current, Ref<Object> previous, float restingPlace) {
+    m_EnableInput = false;
+    tween::moveX(previous, restingPlace, slideSeconds);
+    tween::moveX(current, 0, slideSeconds);
+    tween::moveX(m_BlueDot, m_Dots[m_CurruntContentNo]->position.x, slideSeconds);
+    co_await realSeconds(slideSeconds);
+    m_EnableInput = true;
 }
 
 void InstructionPanel::labelButton() {

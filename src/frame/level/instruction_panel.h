@@ -30,13 +30,17 @@ private:
     void NextbuttonMethod();
     /// Slides to the next page (1) or the one before (-1), if there is one and no slide is under way.
     void turn(int direction);
+    Task LeftSwipe(Ref<Object> current, Ref<Object> previous);
+    Task RightSwipe(Ref<Object> current, Ref<Object> previous);
+    Task slide(Ref<Object> current, Ref<Object> previous, float restingPlace);
     void labelButton();
     Text& buttonText() const { return m_NextButton->object().child("label").get<Text>(); }
     int pageCount() const { return static_cast<int>(m_Contents.size()); }
 
     int m_CurruntContentNo = 0;
     Vec2 m_FirstPos;
-    double slideEndsAt_ = 0;
+    /// Clear during a slide.
+    bool m_EnableInput = true;
 };
 
 /// Built inactive; `GameHomePageScript` shows it on the first visit.

@@ -90,7 +90,6 @@ void MenuController::_OnFillingDataOfStartPage(const GameStartPageModal& m_GSPM)
     for (std::size_t row = 0; row < m_highscorelits.size(); ++row)
         m_highscorelits[row]->setText(row < score.top.size() ? format("{}-{}", row, score.top[row])
                                                              : format("{}- -", row));
-    topScores->setActive(!score.top.empty());
     m_gamename->setText(m_GSPM.game.title);
     m_subgamename->setText(m_GSPM.game.sub_title);
     m_highscore->setNumber(score.highest);

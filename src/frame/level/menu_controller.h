@@ -30,7 +30,6 @@ public:
     Ref<Button> m_playebutton;
     /// The page shows one of these two: the level, or the line that says it could not be loaded.
     Ref<Object> details, failure;
-    Ref<Object> topScores;
 
     Ref<CanvasGroup> m_postsubmittext;
     Ref<Text> m_posttext;

@@ -64,11 +64,11 @@ void addRecord(Object& block, MenuController& menu) {
     menu.m_timetrained = addFigure(figures, "Time trained", "clock", theme::blue);
     menu.m_wins = addFigure(figures, "Wins", "flag", theme::green);
 
-    menu.topScores = block.addChild("top scores").sized(blockWidth, 72);
-    ui::row(menu.topScores, 10);
-    ui::label(menu.topScores->addChild("heading").sized(100, 64), "Top", ui::caption);
+    Object& topScores = block.addChild("top scores").sized(blockWidth, 72);
+    ui::row(topScores, 10);
+    ui::label(topScores.addChild("heading").sized(100, 64), "Top", ui::caption);
     for (int row = 0; row < 3; ++row) {
-        Object& chip = menu.topScores->addChild(format("row {}", row)).sized(230, 64);
+        Object& chip = topScores.addChild(format("row {}", row)).sized(230, 64);
         ui::box(chip, theme::parchment);
         menu.m_highscorelits.push_back(ui::label(chip, "", {.size = theme::smallSize, .bold = true}));
     }

@@ -9,7 +9,7 @@ namespace tolvan {
 Task countUp(Ref<Text> text, int from, int to, CountPace pace) {
     constexpr long long mostSteps = 240;
     const long long step = std::max<long long>({pace.step, (0LL + to - from) / mostSteps, 1});
-    for (long long counter = from; counter < to; counter += step) {
+    for (long long counter = from; counter < 0LL + to + pace.inclusive; counter += step) {
         text->setNumber(counter + (pace.lead > 0 ? pace.lead : step));
         co_await realSeconds(pace.interval);
     }

@@ -13,6 +13,8 @@ struct CountPace {
     float interval = 0;
     /// Before the exact number replaces the last step, which may have passed it.
     float settle = 0.1f;
+    /// A count that has met the number exactly takes one step more.
+    bool inclusive = false;
 };
 
 /// Counts a text up. A vast difference takes larger steps, so that it ends in reasonable time.

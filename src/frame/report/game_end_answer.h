@@ -54,6 +54,8 @@ struct Difficulty_Block {
     TOLVAN_FIELDS(header, current, next, hike, info)
 };
 
+using attempted_score = AttemptScore;
+
 struct game_end {
     int id = 0;
     std::string start;
@@ -67,7 +69,7 @@ struct game_end {
         std::string info;
         TOLVAN_FIELDS(header, icon, title, sub_title, info)
     } proficiency_block;
-    AttemptScore attempt_score;
+    attempted_score attempt_score;
     TOLVAN_FIELDS(id, start, finish, difficulty_block, proficiency_block, attempt_score)
 };
 

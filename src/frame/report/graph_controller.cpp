@@ -16,6 +16,10 @@ namespace tolvan {
 
 void GraphController::onActivate() {
     listen(GameEndPage::_OnGameEndDataReceved, &GraphController::_GameEndDataRecived);
+    if (m_done) {
+        listen(m_done->onClick, &GraphController::_Done);
+        listen(m_replay->onClick, &GraphController::_Replay);
+    }
 }
 
 void GraphController::countAnswer(int id, bool right) {
@@ -30,16 +34,20 @@ void GraphController::countAnswer(int id, bool right) {
 }
 
 void GraphController::_Ongameover() {
+    _OnGenrateGraph();
+    _ReportGenration();
+    m_attemptpartobject->setActive(!lstStatus.empty());
+    if (!lstStatus.empty())
+        GenrateAttemtedSection(lstStatus);
+}
+
+void GraphController::_OnGenrateGraph() {
     const GameStartPageModal& m_GSPM = ExtractGameStartPage::Instance->GSPM;
     m_gamename->setText(m_GSPM.game.title);
     m_levelnumber->setText(format("Level {}", settings().getInt("LevelNo")));
     // Not every game asks for its bonuses, and the graph must show the score that the win page shows.
     endPage().GetBONUSPoints();
     graph->plot(m_GSPM.score.recent, endPage().TotalScore());
-    fillContentReport(m_reportobject, m_reportobject);
-    m_attemptpartobject->setActive(!lstStatus.empty());
-    if (!lstStatus.empty())
-        GenrateAttemtedSection(lstStatus);
 }
 
 void GraphController::GenrateAttemtedSection(const std::vector<bool>& marks) {
@@ -60,12 +68,22 @@ void GraphController::_GameEndDataRecived() {
         start(m_leaderboard->_OnFillData(DataToBeSent::Instance->GameEndDataResponce));
 }
 
+void GraphController::_Done() {
+    m_done->interactable = false;
+    level().goHome();
+}
+
+void GraphController::_Replay() {
+    m_replay->interactable = false;
+    level().restart();
+}
+
 void buildReport(Object& canvas, GraphController& controller) {
     const ReportSheet sheet = buildReportSheet(canvas);
     controller.m_graphpanel = sheet.page;
     controller.m_gamename = sheet.title;
-    sheet.done.onClick.add(controller, [] { level().goHome(); });
-    sheet.replay.onClick.add(controller, [] { level().restart(); });
+    controller.m_done = sheet.done;
+    controller.m_replay = sheet.replay;
 
     controller.m_levelnumber = ui::label(sheet.column.addChild("level").sized(reportWidth, 56), "",
                                          {.size = 48, .color = theme::softInk, .bold = true});
@@ -81,6 +99,7 @@ void buildReport(Object& canvas, GraphController& controller) {
 
     controller.m_leaderboard = addLeaderboard(sheet.column);
     controller.m_reportobject = addReportSection(sheet.column, "content report", "What you practised");
+    controller.m_contentparent = controller.m_reportobject;
 }
 
 } // namespace tolvan

@@ -5,6 +5,7 @@
 
 namespace tolvan {
 
+class Button;
 class NewLeaderboard;
 class ScoreGraph;
 
@@ -19,10 +20,11 @@ public:
     std::vector<bool> lstStatus;
 
     // Empty in a scene that carries the older report.
-    Ref<Object> m_graphpanel, m_reportobject, m_attemptpartobject, m_atemptparent;
+    Ref<Object> m_graphpanel, m_reportobject, m_contentparent, m_attemptpartobject, m_atemptparent;
     Ref<ScoreGraph> graph;
     Ref<NewLeaderboard> m_leaderboard;
     Ref<Text> m_percentage, m_gamename, m_levelnumber;
+    Ref<Button> m_done, m_replay;
 
     /// Counts an answer in the row of its kind. A kind that the level has no title for gets no row.
     void countAnswer(int id, bool right);
@@ -36,8 +38,12 @@ protected:
     void onActivate() override;
 
 private:
+    void _OnGenrateGraph();
+    void _ReportGenration() { fillContentReport(m_reportobject, m_contentparent); }
     void GenrateAttemtedSection(const std::vector<bool>& marks);
     void _GameEndDataRecived();
+    void _Done();
+    void _Replay();
 };
 
 inline GraphController& report() {

@@ -30,7 +30,8 @@ LeaderBoardContent addRow(Object& board, const std::string& name, Color color, c
 
 Task NewLeaderboard::_OnFillData(std::string m_datajson) {
     co_await seconds(0.2f);
-    const std::optional<FinalRanking> ranking = fromJson<GE>(Json::parse(m_datajson)).game_end.final_ranking;
+    const GE m_main = fromJson<GE>(Json::parse(m_datajson));
+    const std::optional<FinalRanking>& ranking = m_main.game_end.final_ranking;
     if (!ranking)
         co_return;
     for (std::size_t place = 0; place < ranking->top.size() && place < m_topplayers.size(); ++place)

@@ -27,17 +27,17 @@ float pointHeight(int score, int best) {
 }
 
 void ScoreGraph::plot(const std::vector<int>& recent, int latest) {
-    const ScoreSlots slots = scoreSlots(recent, latest);
-    const int m_MaxPoint = std::ranges::max(slots);
+    const ScoreSlots m_recentScore = scoreSlots(recent, latest);
+    const int m_MaxPoint = std::ranges::max(m_recentScore);
     m_highscore->setText(format("High Score : {}", m_MaxPoint));
     m_highscoregraph->setNumber(latest);
     m_bestofgraphtext->setText(format("{}Th Best", recent.size()));
 
     m_Line->points = {m_graphpoints[0]->position.xy()};
-    for (std::size_t slot = 1; slot < slots.size(); ++slot) {
+    for (std::size_t slot = 1; slot < m_recentScore.size(); ++slot) {
         Object& point = m_graphpoints[slot];
-        point.position.y = pointHeight(slots[slot], m_MaxPoint);
-        point.setActive(slots[slot] != 0);
+        point.position.y = pointHeight(m_recentScore[slot], m_MaxPoint);
+        point.setActive(m_recentScore[slot] != 0);
         if (point.active())
             m_graphlines[slot - 1]->sizeDelta.y = (m_Line->points.back().y + point.position.y) / 2;
         m_Line->points.push_back(point.position.xy());
