@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace tolvan::division {
+namespace tolvan::division::DivisionAnswerCalculator {
 namespace {
 
 using Piles = std::span<const Pile>;
@@ -157,4 +157,4 @@ std::optional<BuiltAnswer> calculateAnswer(std::string_view mode, std::span<cons
     return std::nullopt;
 }
 
-} // namespace tolvan::division
+} // namespace tolvan::division::DivisionAnswerCalculator

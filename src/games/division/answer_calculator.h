@@ -21,8 +21,11 @@ struct BuiltAnswer {
     bool matches(std::string_view expected) const { return text == expected || oldSpelling == expected; }
 };
 
+namespace DivisionAnswerCalculator {
+
 /// Reads the stacks, in option order, as an answer. Gives nothing for a mode that does not calculate,
 /// or when a value is not the kind of number that the mode needs.
 std::optional<BuiltAnswer> calculateAnswer(std::string_view mode, std::span<const Pile> stacks);
 
+} // namespace DivisionAnswerCalculator
 } // namespace tolvan::division

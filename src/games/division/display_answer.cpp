@@ -56,20 +56,20 @@ void addClips(Object& circle, DivisionDisplayAnswer& display) {
 } // namespace
 
 void DivisionDisplayAnswer::show(const std::string& answer) {
-    if (up_ && answer.empty()) {
+    if (prevstate && answer.empty()) {
         rim->stop();
         ChangeScale(0);
         clips().play("PopDownAnswer");
-    } else if (!up_ && !answer.empty()) {
+    } else if (!prevstate && !answer.empty()) {
         clips().play("PopUpAnswer");
         rim->play();
     }
-    up_ = !answer.empty();
+    prevstate = !answer.empty();
     text->setText(oneProductALine(answer));
 }
 
 Task DivisionDisplayAnswer::showVerdict(bool right) {
-    up_ = true;
+    prevstate = true;
     ChangeScale(1);
     verdictMark->sprite = right ? "ui/right" : "ui/wrong";
     verdictMark->object().setActive(true);

@@ -32,7 +32,8 @@ private:
     Animation& clips() const { return object().get<Animation>(); }
     void ChangeScale(float scale);
 
-    bool up_ = false;
+    /// The circle is up.
+    bool prevstate = false;
 };
 
 /// Fills an object with the circle, 480 units across, and the empty socket that shows while it is down.

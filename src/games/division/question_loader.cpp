@@ -37,12 +37,12 @@ void QuestionLoader::onActivate() {
 
 void QuestionLoader::LoadQuestionList() {
     readLevelContent([this] {
-        questions = readQuestionList(Json::parse(ExtractGameStartPage::Instance->GameJson)).sections;
-        requiredQuestions = truncate(scoreRules().limiter.questions);
-        livesCount = std::max(truncate(scoreRules().limiter.lives), 0);
-        require(livesCount <= mostObjects, "it has far too many lives");
-        healthbar->setUp(livesCount);
-        uiQuestionEndicator->setText(format("0/{}", requiredQuestions));
+        state_.questions = readQuestionList(Json::parse(ExtractGameStartPage::Instance->GameJson)).sections;
+        state_.requiredQuestions = truncate(scoreRules().limiter.questions);
+        state_.livesCount = std::max(truncate(scoreRules().limiter.lives), 0);
+        require(state_.livesCount <= mostObjects, "it has far too many lives");
+        healthbar->setUp(state_.livesCount);
+        uiQuestionEndicator->setText(format("0/{}", state_.requiredQuestions));
     });
 }
 
@@ -55,22 +55,22 @@ void QuestionLoader::_OnPlayButtonStartGame() {
 Task QuestionLoader::loadNewQuestion() {
     stacks.clear();
     stackList->object().destroyChildren();
-    if (correctAnswer >= requiredQuestions)
+    if (state_.enoughRight())
         co_return GameEnd();
-    if (questionIndex + 1 == std::ssize(questions))
+    if (state_.atLastQuestion())
         co_return TryAgain();
 
-    ++questionIndex;
-    answerTocheck = {};
+    ++state_.questionIndex;
+    state_.answerTocheck = {};
     answerCircle->clear();
     hints().m_hintstructure = question().hint_structure;
-    if (questionIndex > 0)
+    if (state_.questionIndex > 0)
         uiQuestion->play("QuestionComesDown");
     co_await SoundManager::Instance->setQuestionText(uiQuestionText, question().question,
                                                      question().audio_url);
 
     buildStacks();
-    uiQuestionEndicator->setText(format("{}/{}", questionIndex, requiredQuestions));
+    uiQuestionEndicator->setText(format("{}/{}", state_.questionIndex, state_.requiredQuestions));
     answerClockStart_ = gameTime().now();
     if (hintDueIn(GameHintMode::introduction))
         hints()._OpenHint();
@@ -96,8 +96,9 @@ std::vector<Pile> QuestionLoader::piles() const {
 }
 
 void QuestionLoader::onStackChanged() {
-    answerTocheck = calculateAnswer(question().mode, piles()).value_or(answerTocheck);
-    answerCircle->show(answerTocheck.text);
+    state_.answerTocheck =
+        DivisionAnswerCalculator::calculateAnswer(question().mode, piles()).value_or(state_.answerTocheck);
+    answerCircle->show(state_.answerTocheck.text);
     checkButton->interactable = true;
 }
 
@@ -114,53 +115,60 @@ void QuestionLoader::checkAnswer() {
     stackList->interactable = false;
 
     const float answerTime = secondsSince(answerClockStart_);
-    const bool right = answerTocheck.matches(question().answer);
+    const bool right = state_.answerTocheck.matches(question().answer);
     log::debug("Checking Answer: {}", right ? "RIGHT" : "WRONG");
     SoundManager::Instance->_PlayOneShotClip(right ? m_rightClip : m_wrongClip);
     report().lstStatus.push_back(right);
     report().countAnswer(question().id, right);
-    resultTree().sections.push_back(sectionRecord(scoreRules(), question().id, piles(), right, answerTime));
+    setUpEndGameQuestions(question().id, piles(), right, answerTime);
 
     if (right) {
         CollectingEffect::Instance->_Activateeffect(answerCircle->object().worldPosition());
         AddToScore(answerTime);
+        ++state_.correctAnswer;
         // From here on, leaving must not lose the win.
-        if (++correctAnswer >= requiredQuestions)
+        if (state_.enoughRight())
             level().end(Outcome::Won);
     } else {
         answerCircle->show(question().answer);
         reduceOneHelth();
     }
     MenuController::Instance->_ActivatePostSubmitText(question().post_submit_text);
-    if (right || livesCount > 0)
-        start(afterVerdict(right));
+    if (right)
+        start(loadQuestion());
+    else if (!level().ended())
+        start(wrongAnswer());
 }
 
 void QuestionLoader::AddToScore(float answerTime) {
     const Marks& marks = scoreRules().marks;
     const float bonus = marks.speedy.pointsAfter(answerTime);
     if (answerTime < marks.speedy.time_limit) {
-        ++speedyCount;
+        ++state_.speedyCount;
         int& speedyPoints = endPage().m_SpeedyAnspoints;
         speedyPoints = truncate(0.0 + speedyPoints + truncate(bonus));
         uiSpeedyText->flash(format("SPEEDY ANSWER + {}", truncate(bonus)), 0.2f, 1.2f);
     }
-    score = truncate(0.0 + score + truncate(marks.normal.attempt + bonus));
-    frame.score->countTo(score);
+    state_.score = truncate(0.0 + state_.score + truncate(marks.normal.attempt + bonus));
+    frame.score->countTo(state_.score);
 }
 
 void QuestionLoader::reduceOneHelth() {
-    if (--livesCount > 0)
+    if (--state_.livesCount > 0)
         healthbar->loseOne();
     else
         TryAgain();
 }
 
-Task QuestionLoader::afterVerdict(bool right) {
-    co_await answerCircle->showVerdict(right);
-    if (right)
-        co_await seconds(0.5f);
-    if (!right && hintDueIn(GameHintMode::learning))
+Task QuestionLoader::loadQuestion() {
+    co_await answerCircle->showVerdict(true);
+    co_await seconds(0.5f);
+    co_await loadNewQuestion();
+}
+
+Task QuestionLoader::wrongAnswer() {
+    co_await answerCircle->showVerdict(false);
+    if (hintDueIn(GameHintMode::learning))
         hints()._OpenHint();
     else
         co_await loadNewQuestion();
@@ -186,16 +194,15 @@ void QuestionLoader::TryAgain() {
 void QuestionLoader::setEndPageCounts() {
     GameEndPage& end = endPage();
     // The end page adds the speedy points again.
-    end.m_gamescorecount = truncate(0.0 + score - end.m_SpeedyAnspoints);
-    end.LiveRemaining = livesCount;
-    end.SpeedyAnswers = speedyCount;
+    end.m_gamescorecount = truncate(0.0 + state_.score - end.m_SpeedyAnspoints);
+    end.LiveRemaining = state_.livesCount;
+    end.SpeedyAnswers = state_.speedyCount;
     end.GetBONUSPoints();
 }
 
 Task QuestionLoader::setUpEndGameData(bool passed) {
     resultTree().game_id = ExtractGameStartPage::Instance->GSPM.game.id;
-    resultTree().game_attempt_data =
-        attemptRecord(scoreRules(), {correctAnswer, livesCount}, passed, secondsSince(gameStartTime));
+    resultTree().game_attempt_data = attemptRecord(scoreRules(), state_, passed, secondsSince(gameStartTime));
     if (!passed)
         co_return;
     co_await realSeconds(1.5f);

@@ -2,6 +2,7 @@
 
 #include "frame/frame.h"
 #include "games/division/display_answer.h"
+#include "games/division/division_globle_variables.h"
 #include "games/division/stack.h"
 
 namespace tolvan::division {
@@ -36,26 +37,20 @@ private:
     void checkAnswer();
     void AddToScore(float answerTime);
     void reduceOneHelth();
-    Task afterVerdict(bool right);
+    /// The right and the wrong verdict, and the way on from each.
+    Task loadQuestion();
+    Task wrongAnswer();
 
     void GameEnd();
     void TryAgain();
     void setEndPageCounts();
     Task setUpEndGameData(bool passed);
 
-    const QuestionModle& question() const { return questions.at(questionIndex); }
+    const QuestionModle& question() const { return state_.question(); }
     std::vector<Pile> piles() const;
 
-    std::vector<QuestionModle> questions;
-    int questionIndex = -1;
-    int requiredQuestions = 0;
+    DivisionGlobleVariables state_;
     std::vector<Ref<Stack>> stacks;
-    BuiltAnswer answerTocheck;
-
-    int livesCount = 0;
-    int correctAnswer = 0;
-    int speedyCount = 0;
-    int score = 0;
 
     /// Game times.
     double gameStartTime = 0;

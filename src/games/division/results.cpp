@@ -1,6 +1,8 @@
 #include "games/division/results.h"
 
 #include "engine/base/math.h"
+#include "frame/end/data_to_be_sent.h"
+#include "frame/level/extract_game_start_page.h"
 
 #include <cmath>
 
@@ -14,21 +16,21 @@ int roundedProduct(float mark, int count) {
 
 } // namespace
 
-EndGameSection sectionRecord(const Score_algo& rules, int questionId, std::span<const Pile> stacks,
-                             bool passed, float answerTime) {
+void setUpEndGameQuestions(int questionId, std::span<const Pile> stacks, bool passed, float answerTime) {
     EndGameSection section{.id = questionId};
     section.section_attempt_data = {.displayed = true, .time_spent = answerTime, .passed = passed};
-    section.section_attempt_data.marks.normal = passed ? truncate(rules.marks.normal.attempt) : 0;
+    section.section_attempt_data.marks.normal = passed ? truncate(scoreRules().marks.normal.attempt) : 0;
     for (const Pile& pile : stacks)
         section.items.push_back({.id = pile.option.id, .option_attempt_data = {.tap_count = pile.blocks}});
-    return section;
+    resultTree().sections.push_back(std::move(section));
 }
 
-EndGameDataObject attemptRecord(const Score_algo& rules, Tally tally, bool passed, float seconds) {
+EndGameDataObject attemptRecord(const Score_algo& rules, const DivisionGlobleVariables& state, bool passed,
+                                float seconds) {
     EndGameDataObject attempt{
-        .displayed = true, .time_spent = seconds, .passed = passed, .correct_count = tally.correctAnswer};
-    attempt.marks.normal = roundedProduct(rules.marks.normal.attempt, tally.correctAnswer);
-    attempt.marks.remaining_lives = roundedProduct(rules.marks.remaining_lives, tally.livesCount);
+        .displayed = true, .time_spent = seconds, .passed = passed, .correct_count = state.correctAnswer};
+    attempt.marks.normal = roundedProduct(rules.marks.normal.attempt, state.correctAnswer);
+    attempt.marks.remaining_lives = roundedProduct(rules.marks.remaining_lives, state.livesCount);
 
     const auto total = static_cast<float>(attempt.marks.total_marks());
     const Star_Thresholds& stars = rules.end_screen.star_thresholds;

@@ -2,21 +2,17 @@
 
 #include "frame/end/game_data.h"
 #include "frame/level/score_algo.h"
-#include "games/division/answer_calculator.h"
+#include "games/division/division_globle_variables.h"
 
 /// The records that the game puts into the result tree.
 namespace tolvan::division {
 
-EndGameSection sectionRecord(const Score_algo& rules, int questionId, std::span<const Pile> stacks,
-                             bool passed, float answerTime);
-
-struct Tally {
-    int correctAnswer = 0;
-    int livesCount = 0;
-};
+/// Adds the section record of the answer just judged.
+void setUpEndGameQuestions(int questionId, std::span<const Pile> stacks, bool passed, float answerTime);
 
 /// Its stars are not those of the end page: they leave the speedy points out, and a total has to pass a
 /// threshold, not just reach it.
-EndGameDataObject attemptRecord(const Score_algo& rules, Tally tally, bool passed, float seconds);
+EndGameDataObject attemptRecord(const Score_algo& rules, const DivisionGlobleVariables& state, bool passed,
+                                float seconds);
 
 } // namespace tolvan::division

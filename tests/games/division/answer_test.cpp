@@ -19,7 +19,7 @@ std::optional<BuiltAnswer> build(std::string_view mode, const std::vector<Blocks
     std::vector<Pile> piles;
     for (std::size_t index = 0; index < stacks.size(); ++index)
         piles.push_back({options[index], stacks[index].count});
-    return calculateAnswer(mode, piles);
+    return DivisionAnswerCalculator::calculateAnswer(mode, piles);
 }
 
 std::string text(std::string_view mode, const std::vector<Blocks>& stacks) {
@@ -82,11 +82,17 @@ TEST(DivisionResults, MarksRoundToEvenAndStarsNeedMoreThanTheThreshold) {
     rules.marks.normal.attempt = 10;
     rules.marks.remaining_lives = 2.5f;
     rules.end_screen.star_thresholds = {.two_star = 22, .three_star = 32};
-    EXPECT_EQ(attemptRecord(rules, {3, 1}, true, 0).marks.remaining_lives, 2);
-    EXPECT_EQ(attemptRecord(rules, {3, 3}, true, 0).marks.remaining_lives, 8);
-    EXPECT_EQ(attemptRecord(rules, {2, 1}, true, 0).star_count, 1);
-    EXPECT_EQ(attemptRecord(rules, {3, 1}, true, 0).star_count, 2);
-    EXPECT_EQ(attemptRecord(rules, {3, 2}, true, 0).star_count, 3);
+    const auto record = [&](int rightAnswers, int lives) {
+        DivisionGlobleVariables state;
+        state.correctAnswer = rightAnswers;
+        state.livesCount = lives;
+        return attemptRecord(rules, state, true, 0);
+    };
+    EXPECT_EQ(record(3, 1).marks.remaining_lives, 2);
+    EXPECT_EQ(record(3, 3).marks.remaining_lives, 8);
+    EXPECT_EQ(record(2, 1).star_count, 1);
+    EXPECT_EQ(record(3, 1).star_count, 2);
+    EXPECT_EQ(record(3, 2).star_count, 3);
 }
 
 } // namespace

@@ -12,7 +12,8 @@ bool deal(const QuestionModle& question, std::vector<Pile>& piles, std::size_t f
     if (first == piles.size()) {
         if (blocks > 0)
             return false;
-        const std::optional<BuiltAnswer> built = calculateAnswer(question.mode, piles);
+        const std::optional<BuiltAnswer> built =
+            DivisionAnswerCalculator::calculateAnswer(question.mode, piles);
         return built && built->text == question.answer;
     }
     for (int& own = piles[first].blocks = 0; own <= std::min(blocks, Stack::mostBlocks); ++own)
