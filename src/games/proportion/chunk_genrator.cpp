@@ -47,22 +47,30 @@ void placeDecoration(Object& decoration, float x, float scale, float duration) {
 
 } // namespace
 
-void ChunkGenrator::GenrateGameChunks(const PrapotionSections& section, float lift) {
-    const Framing& framing = framings.at(section.blocks.size() - fewestBlocks);
+std::optional<std::string> ChunkGenrator::setInFront() const {
+    const std::string& key = chunks().front()->front().m_Key;
+    for (const ChunkManager& chunk : chunks())
+        if (chunk.front().m_Key != key)
+            return std::nullopt;
+    return key;
+}
+
+void ChunkGenrator::GenrateGameChunks(float lift) {
+    const Framing& framing = framings.at(section().blocks.size() - fewestBlocks);
     const float duration = lift > 0 ? reframingSeconds : 0;
     Camera& camera = scene().camera();
     camera.object().position = {0, framing.cameraY, -10};
     tween::to(camera.object(), camera.fieldOfView, withMargins(framing.fieldOfView), duration);
     placeDecoration(m_SideDecorations_1, framing.decorationX, framing.decorationScale, duration);
     placeDecoration(m_SideDecoration_2, -framing.decorationX, framing.decorationScale, duration);
-    pole->sizeDelta.x = poleWidth(section.faceCount());
+    pole->sizeDelta.x = poleWidth(section().faceCount());
 
     object().destroyChildren();
     m_TotaolGenratedChunk.clear();
-    for (int row = 0; row < std::ssize(section.blocks); ++row) {
+    for (int row = 0; row < std::ssize(section().blocks); ++row) {
         Object& chunk = object().addChild("chunk").at(0, lift + framing.topY - row * framing.step);
         chunk.add<CanvasGroup>();
-        m_TotaolGenratedChunk.push_back(buildChunk(chunk, section, row, framing.step, light));
+        m_TotaolGenratedChunk.push_back(buildChunk(chunk, section(), row, framing.step, light));
     }
 }
 
@@ -73,19 +81,28 @@ Task ChunkGenrator::scramble() {
         turn = turn == Turn::Left ? Turn::Right : Turn::Left;
         co_await realSeconds(0.1f);
     }
+    co_await realSeconds(0.2f);
+    co_await breakUpSet();
+}
+
+Task ChunkGenrator::breakUpSet() {
+    if (setInFront())
+        co_await chunks().back()->Rotate(Turn::Left);
 }
 
 void ChunkGenrator::dropChunks() {
     lowerChunks(1);
 }
 
-Task ChunkGenrator::GenrateSectionTwo(PrapotionSections section) {
+Task ChunkGenrator::GenrateSectionTwo() {
     co_await realSeconds(0.1f);
     dropChunks();
     for (ChunkManager& chunk : m_TotaolGenratedChunk)
         tween::fade(chunk.object().get<CanvasGroup>(), 0, 0.2f, {.ease = Ease::InQuad});
     co_await realSeconds(0.4f);
-    GenrateGameChunks(section, fallHeight);
+    ++m_CurruntSection;
+    GenrateGameChunks(fallHeight);
+    start(breakUpSet());
     co_await realSeconds(0.1f);
     lowerChunks(0.4f);
     SoundManager::Instance->_PlayOneShotClip(m_blockSlideClip);

@@ -9,6 +9,7 @@ namespace tolvan::proportion {
 /// The board: a column of chunks, which are this object's children, and the camera that frames it.
 class ChunkGenrator : public Component {
 public:
+    Ref<PrapositionData> content;
     Ref<Light> light;
     Ref<Object> pole, m_SideDecorations_1, m_SideDecoration_2;
     AudioClip m_blockSlideClip;
@@ -16,23 +17,31 @@ public:
     /// From the top.
     const std::vector<Ref<ChunkManager>>& chunks() const { return m_TotaolGenratedChunk; }
 
+    const PrapotionSections& section() const { return content->sections.at(m_CurruntSection); }
+    bool atLastSection() const { return m_CurruntSection + 1 == std::ssize(content->sections); }
+    /// The key that the faces in front share, if they do. Every chunk must be at rest.
+    std::optional<std::string> setInFront() const;
+
     /// Puts the first section's chunks in their places.
-    void StartGameGenration(const PrapotionSections& section) { GenrateGameChunks(section, 0); }
-    /// Turns every chunk one step, alternately left and right.
+    void StartGameGenration() { GenrateGameChunks(0); }
+    /// Turns every chunk one step, alternately left and right. Ends when they are at rest.
     Task scramble();
     /// Lets the chunks fall off the screen.
     void dropChunks();
-    /// Drops the chunks and sends those of another section sliding in from above.
-    Task GenrateSectionTwo(PrapotionSections section);
+    /// Drops the chunks and sends those of the next section sliding in from above.
+    Task GenrateSectionTwo();
 
 protected:
     void lateUpdate() override;
 
 private:
     /// Builds the chunks `lift` units above their places.
-    void GenrateGameChunks(const PrapotionSections& section, float lift);
+    void GenrateGameChunks(float lift);
+    /// Only a turn gets a set counted, so one that stood ready by chance would seem to be ignored.
+    Task breakUpSet();
     void lowerChunks(float duration);
 
+    int m_CurruntSection = 0;
     std::vector<Ref<ChunkManager>> m_TotaolGenratedChunk;
 };
 

@@ -61,10 +61,20 @@ PrapotionBlocks readBlock(const Json& json) {
                           .faces = {}};
     for (const Json& face : json["faces"].items())
         block.faces.push_back(readFace(face, block.showsPies()));
-    require(block.faces.size() == 3 || block.faces.size() == 4, "a block needs three or four faces");
+    require(block.faces.size() >= 3, "a block needs three faces or more");
     require(keysOf(block).size() == block.faces.size(), "two faces of a block have the same key");
     rng().shuffle(block.faces);
     return block;
+}
+
+/// A chunk has four sides at most. The first block's shuffle picks the sets that get them.
+void dropSpareSets(PrapotionSections& section) {
+    constexpr int mostSides = 4;
+    while (section.faceCount() > mostSides) {
+        const std::string spare = section.blocks.front().faces.back().key;
+        for (PrapotionBlocks& block : section.blocks)
+            std::erase_if(block.faces, [&spare](const PrapotionFace& face) { return face.key == spare; });
+    }
 }
 
 PrapotionSections readSection(const Json& json) {
@@ -77,6 +87,7 @@ PrapotionSections readSection(const Json& json) {
         require(keysOf(section.blocks.back()) == keysOf(section.blocks.front()),
                 "the blocks of a section differ in their keys");
     }
+    dropSpareSets(section);
     return section;
 }
 

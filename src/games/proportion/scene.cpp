@@ -67,6 +67,18 @@ TivInputManager& addInput(Object& holder, const Frame& frame) {
     return touches;
 }
 
+ProportionMainMenu& addMenu(const PrapotionContenthandler& game, Object& board) {
+    ProportionMainMenu& menu = game.object().add<ProportionMainMenu>();
+    menu.board = game.board;
+    menu.boardGroup = board.add<CanvasGroup>(0);
+    menu.touches = game.touches;
+    menu.hud = game.hud;
+    menu.m_BONUSText = addAnnouncer(game.frame.hud->addChild("bonus").anchored(anchor::bottom).at(0, 84));
+    menu.m_GameoverPanel = game.frame.winPage;
+    menu.m_TryAgainPanel = game.frame.lossPage;
+    return menu;
+}
+
 } // namespace
 
 void buildScene(Scene& scene) {
@@ -78,9 +90,8 @@ void buildScene(Scene& scene) {
 
     PrapotionContenthandler& game = holder.add<PrapotionContenthandler>();
     game.frame = frame;
-    game.content = holder.add<PrapositionData>();
-    game.boardGroup = board.add<CanvasGroup>(0);
     game.board = buildBoard(board);
+    game.board->content = holder.add<PrapositionData>();
     game.touches = addInput(holder, frame);
     game.swipes = holder.add<GameHandler>();
     game.swipes->touches = game.touches;
@@ -89,7 +100,7 @@ void buildScene(Scene& scene) {
 
     game.timer = addTimeBar(hud::firstSlot(frame.hud, "time"));
     game.hud = addHud(frame);
-    game.m_BONUSText = addAnnouncer(frame.hud->addChild("bonus").anchored(anchor::bottom).at(0, 84));
+    game.menu = addMenu(game, board);
     game.effect = buildSetEffect(board, game.board->light);
     game.effect->onFinished.add(*game.hud, &PraportionInGameUi::afterSetEffect);
 }

@@ -5,6 +5,7 @@
 #include "games/proportion/swipe.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 namespace tolvan::proportion {
 namespace {
@@ -241,6 +242,43 @@ TEST_F(Proportion, TheTallestColumnsStayClearOfTheHud) {
         swipe(*this, 0, longSwipe);
     wait(0.5f);
     picture("clues5");
+}
+
+TEST_F(Proportion, NoSectionOpensWithASetAlreadyInFront) {
+    // Two blocks of three faces line up by chance one time in three.
+    server.alterLevel(piePillar, [](Json& file) {
+        file.add("practice_mode", "practice");
+        at(file, "question_input/sections/1") = Json(file["question_input"]["sections"][0]);
+    });
+    for (int play = 0; play < 6; ++play) {
+        const Json section = ready(piePillar)[0];
+        EXPECT_NE(frontKeys(section).at(0), frontKeys(section).at(1));
+        matchSection(*this, section);
+        awaitTurn(*this);
+        EXPECT_NE(frontKeys(section).at(0), frontKeys(section).at(1));
+    }
+}
+
+TEST_F(Proportion, BlocksWithMoreThanFourFacesShareFourOfTheirSets) {
+    server.alterLevel(manyNames, [](Json& file) {
+        for (Json& block : at(file, "question_input/sections/0/blocks").items())
+            for (const char* key : {"5", "6", "7"}) {
+                Json face = block["faces"][0];
+                face.add("key", key);
+                face.add("display", key);
+                at(block, "faces").push(face);
+            }
+    });
+    const Json section = ready(manyNames)[0];
+    std::vector<std::set<std::string>> keysOfRows(3);
+    for (int row = 0; row < 3; ++row)
+        for (int turn = 0; turn < 5; ++turn) {
+            awaitTurn(*this);
+            keysOfRows[row].insert(frontKeys(section).at(row));
+            swipe(*this, row, longSwipe);
+        }
+    EXPECT_EQ(keysOfRows[0].size(), 4u);
+    EXPECT_THAT(keysOfRows, testing::Each(keysOfRows[0]));
 }
 
 TEST_F(Proportion, EverySampleLevelCanBeWon) {
