@@ -24,7 +24,7 @@ void DiscountManager::onActivate() {
 
 void DiscountManager::lateUpdate() {
     if (m_InputEnable())
-        panel->m_SpeedyTimer += gameTime().delta();
+        panel->SpeedyMarksCount();
     if (m_BgTimer && !paused())
         FillerMethod();
     cards->allowTaps(m_InputEnable());
@@ -37,7 +37,7 @@ bool DiscountManager::m_InputEnable() const {
 
 void DiscountManager::GameDataFeeder() {
     cards->PoolPobjects(content->m_Sections);
-    panel->m_InstructionText->setText(section().Question);
+    panel->HintAndInstructionSetup(section().Question);
 }
 
 Task DiscountManager::StartGame() {
@@ -45,7 +45,7 @@ Task DiscountManager::StartGame() {
     m_TotalTime = m_PercentageCounter = limiter.time.per_question;
     m_WinAnswerCount = truncate(limiter.questions);
     co_await realSeconds(0.2f);
-    panel->m_Lives->setUp(truncate(limiter.lives));
+    panel->LivesSetup(truncate(limiter.lives));
     co_await realSeconds(0.3f);
     start(GameSetUp());
 }
@@ -58,8 +58,13 @@ Task DiscountManager::GameSetUp() {
     hints().m_hintstructure = section().hint_structure;
     co_await SoundManager::Instance->setQuestionText(panel->m_InstructionText, section().Question,
                                                      section().AudioUrl);
+    co_await OnChangingCardSetup();
+}
+
+Task DiscountManager::OnChangingCardSetup() {
     co_await realSeconds(1);
     co_await ShowHint(GameHintMode::introduction);
+    cards->inviteTaps();
     phase_ = Phase::Open;
     m_BgTimer = true;
 }
@@ -72,7 +77,7 @@ Task DiscountManager::StartNewQuestion() {
     m_CurruntSequenceNo = 1;
     ++m_CurruntQuestionCount;
     co_await realSeconds(0.5f);
-    panel->m_InstructionText->setText(section().Question);
+    panel->HintAndInstructionSetup(section().Question);
     co_await realSeconds(1);
     start(GameSetUp());
 }
@@ -137,8 +142,8 @@ Task DiscountManager::WrongAnim(Ref<Card> card) {
     phase_ = Phase::Closed;
     m_BgTimer = false;
     m_IsLastAnswerWrong = true;
-    panel->m_Lives->loseOne();
-    if (panel->m_Lives->left() == 0)
+    panel->LivesAnimation();
+    if (panel->livesLeft() == 0)
         level().end(Outcome::Lost);
     const TaskHandle hint = start(ShowHint(GameHintMode::learning));
     SoundManager::Instance->_PlayOneShotClip(m_wrongAnswerClip);
@@ -185,7 +190,7 @@ Task DiscountManager::TimeOverEffectAndStartNewQuestion() {
     phase_ = Phase::Closed;
     m_BgTimer = false;
     SoundManager::Instance->_PlayOneShotClip(m_TimeOverClip);
-    panel->m_Lives->loseOne();
+    panel->LivesAnimation();
     decide();
     co_await realSeconds(0.2f);
     cards->throwCardsAway();
@@ -196,7 +201,7 @@ Task DiscountManager::TimeOverEffectAndStartNewQuestion() {
 }
 
 void DiscountManager::decide() {
-    const bool alive = panel->m_Lives->left() > 0;
+    const bool alive = panel->livesLeft() > 0;
     if (alive && m_AnswerCount >= m_WinAnswerCount)
         level().end(Outcome::Won);
     else if (!alive || m_CurruntQuestionCount + 1 == std::ssize(content->m_Sections))

@@ -36,6 +36,8 @@ private:
     void GameDataFeeder();
     Task StartGame();
     Task GameSetUp();
+    /// Opens the section for taps, after any introduction hint.
+    Task OnChangingCardSetup();
     Task StartNewQuestion();
     /// Opens the section's hint if the level is in that mode, and waits until it is closed.
     Task ShowHint(GameHintMode::m_HintMode mode);

@@ -47,6 +47,11 @@ void GamePlayMaker::placeCards(const std::vector<Items>& options) {
     SoundManager::Instance->_PlayOneShotClip(m_spwanAnswerClip);
 }
 
+void GamePlayMaker::inviteTaps() {
+    for (Card& card : m_TotalGenratedCards)
+        tween::punchScale(card.m_mainImage->object(), 0.08f, 0.4f, 2);
+}
+
 void GamePlayMaker::take(Card& card) {
     card.object().setActive(false);
     feeder->TurnOnEffct(card.object().worldPosition());

@@ -20,6 +20,8 @@ public:
     /// Makes every card that a level needs, so that none is made during play.
     void PoolPobjects(const std::vector<SectionsOfDiscount>& sections);
     void placeCards(const std::vector<Items>& options);
+    /// Gives every card a little bounce, to show that the time for tapping has come.
+    void inviteTaps();
     void allowTaps(bool allowed) { object().get<CanvasGroup>().interactable = allowed; }
 
     /// Puts an answer card in a card's place.

@@ -1,6 +1,7 @@
 #include "games/discount/in_game_ui_discount.h"
 
 #include "engine/base/format.h"
+#include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "frame/end/game_end_page.h"
 
@@ -11,6 +12,10 @@ void InGameUIDiscount::RoundtextAnimation(int round, int roundsToWin) {
     tween::killAll(m_roundbg->object());
     tween::fade(m_roundbg, 1, 0.3f);
     tween::fade(m_roundbg, 0, 0.3f, {.delay = 4});
+}
+
+void InGameUIDiscount::SpeedyMarksCount() {
+    m_SpeedyTimer += gameTime().delta();
 }
 
 void InGameUIDiscount::GameScoreUpdater() {
@@ -33,7 +38,7 @@ void InGameUIDiscount::ShowSpeedyTextEffect() {
 void InGameUIDiscount::OnGameOverSetData(int speedySections) {
     GameEndPage& end = endPage();
     end.m_gamescorecount = normalPoints_;
-    end.LiveRemaining = m_Lives->left();
+    end.LiveRemaining = livesLeft();
     end.SpeedyAnswers = speedySections;
     end.m_SpeedyAnspoints = m_TotalSpeedyPoints;
     end.GetBONUSPoints();

@@ -20,12 +20,18 @@ public:
     /// The speedy clock. Besides a new section, only an award restarts it, and only a little later.
     float m_SpeedyTimer = 0;
 
+    void LivesSetup(int lives) { m_Lives->setUp(lives); }
+    void LivesAnimation() { m_Lives->loseOne(); }
+    void HintAndInstructionSetup(const std::string& question) { m_InstructionText->setText(question); }
     void RoundtextAnimation(int round, int roundsToWin);
+    /// Runs the speedy clock for a frame.
+    void SpeedyMarksCount();
     /// Adds the normal marks, and a speedy award while the speedy clock is under its limit.
     void GameScoreUpdater();
     /// Hands the counts to the end page and shows the bonuses.
     void OnGameOverSetData(int speedySections);
 
+    int livesLeft() const { return m_Lives->left(); }
     int normalPoints() const { return normalPoints_; }
     int speedyPoints() const { return m_TotalSpeedyPoints; }
     int latestSpeedyAward() const { return m_CurruntSpeedyPoints; }
