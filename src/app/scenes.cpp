@@ -9,6 +9,7 @@
 #include "games/division/scene.h"
 #include "games/estimation/scene.h"
 #include "games/inversion/scene.h"
+#include "games/percentage/scene.h"
 #include "games/proportion/scene.h"
 #include "games/refinement/scene.h"
 #include "games/tapping/scene.h"
@@ -40,6 +41,7 @@ std::vector<SceneEntry> sceneTable(const Configuration& configuration) {
         {"tapping", tapping::buildScene},
         {"proportion", proportion::buildScene},
         {"division", division::buildScene},
+        {"percentage", percentage::buildScene},
         {"inversion", inversion::buildScene},
         {"discount", discount::buildScene},
     };

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/tween/ease.h"
+#include "games/percentage/keypad_parts.h"
+
+namespace tolvan::percentage {
+
+/// The input: keys that write into one slot after another.
+class KeyPadController : public Component {
+public:
+    /// Holds the question's keys, the backspace and the submit button.
+    Ref<CanvasGroup> buttons;
+    Ref<Object> KeyPadeParent, AnsTxtParent;
+    Ease m_MyEase = Ease::OutQuad;
+    AudioClip m_tapClip, m_trueClip, m_WrongClip, m_startGameClip, m_openHint;
+    /// "left" fills the slots from the first one; anything else from the last one.
+    std::string Mode;
+
+    /// Replaces the slots and keys with those of a question.
+    void SetKeyPade(const std::vector<std::string>& numpadeArray, std::string_view m_finalanswer);
+    /// Clears the slot under the cursor, and then moves the cursor back.
+    void RemoveFromAns();
+    void DisableAllButton();
+    void EnableAllButton();
+
+    const std::vector<Ref<PercentageAnswer>>& slots() const { return m_answerlist; }
+    /// The slots' texts, first to last.
+    std::string typed() const;
+
+private:
+    void ResetAnswer();
+    void SetValueFrmoAns(const std::string& value);
+    /// Pops a key's label or a slot.
+    void FadeObject(Object& Obj);
+    /// Moves the cursor in the direction of typing, as far as there are slots.
+    void moveCursor(int steps);
+    PercentageAnswer& current() const { return m_answerlist.at(m_answercounter); }
+
+    std::vector<Ref<PercentageAnswer>> m_answerlist;
+    int m_answercounter = 0;
+};
+
+} // namespace tolvan::percentage

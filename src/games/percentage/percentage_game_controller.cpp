@@ -1,0 +1,209 @@
+#include "games/percentage/percentage_game_controller.h"
+
+#include "engine/base/format.h"
+#include "engine/scene/time.h"
+#include "engine/telemetry/telemetry.h"
+#include "frame/effects/collecting_effect.h"
+#include "frame/end/game_end_page.h"
+#include "frame/hints/hint_controller.h"
+#include "frame/level/menu_controller.h"
+#include "frame/level/pause_ui.h"
+#include "frame/report/graph_controller.h"
+#include "services/sound_manager.h"
+
+#include <algorithm>
+
+namespace tolvan::percentage {
+namespace {
+
+const std::vector<psections>& sections() {
+    return ExtractJsonScriptPercentage::Instance->PM.sections;
+}
+
+bool hasHintFor(GameHintMode::m_HintMode mode) {
+    return hintMode() == mode && !hints()._HintAvailable();
+}
+
+void sendGameEvent(std::string_view event_type) {
+    analytics().send("game_event", {{"game_type", "percentage"}, {"set_type", event_type}});
+}
+
+} // namespace
+
+void PercentageGameController::onActivate() {
+    listen(frame.play->onClick, &PercentageGameController::StartGame);
+    listen(btnSubmit->onClick, &PercentageGameController::SubmitAnswer);
+    listen(frame.pause->onClick, [] { sendGameEvent("game_pause"); });
+    listen(frame.resume->onClick, [] { sendGameEvent("game_resume"); });
+    listen(GameEndPage::_UploadJsonDataNow, [this] { results_.UploadDataOnGameOver(level().won()); });
+}
+
+const psections& PercentageGameController::section() const {
+    return sections().at(questionno);
+}
+
+void PercentageGameController::StartGame() {
+    m_GameWinCount = truncate(scoreRules().limiter.questions);
+    hearts->setUp(truncate(scoreRules().limiter.lives));
+    presentation->open();
+    asking_ = start(SetSection());
+}
+
+Task PercentageGameController::SetSection() {
+    SoundManager::Instance->_PlayOneShotClip(keypad->m_startGameClip);
+    if (questionno != 0)
+        start(presentation->sweep());
+    txtRound->setText(format("Round {}/{}", questionno + 1, m_GameWinCount));
+    presentation->bringQuestion();
+    speedyClock_ = start(startSpeedyClock());
+
+    hints().m_hintstructure = section().hint_structure;
+    keypad->Mode = section().mode;
+    keypad->SetKeyPade(section().numpad, section().answer);
+    keypad->EnableAllButton();
+
+    co_await SoundManager::Instance->setQuestionText(presentation->txtQuestion, section().question,
+                                                     section().audio_url);
+    if (hasHintFor(GameHintMode::introduction))
+        co_await ShowHint();
+    co_await UpdateAnsTime();
+}
+
+Task PercentageGameController::startSpeedyClock() {
+    // An answer within the first second must not be timed from the question before.
+    AnsStartTime = gameTime().now();
+    co_await realSeconds(1);
+    AnsStartTime = gameTime().now();
+    presentation->settle(section().tips);
+}
+
+Task PercentageGameController::UpdateAnsTime() {
+    float Qtime = scoreRules().limiter.time.per_question;
+    co_await untilResumed();
+    while (Qtime > 0) {
+        if (--Qtime < 10) {
+            m_txtTimeLeft->object().parent()->setActive(true);
+            m_txtTimeLeft->setText(format("{:.0f} SECONDS LEFT", std::max(Qtime, 0.f)));
+        }
+        co_await realSeconds(1);
+        co_await untilResumed();
+    }
+    SubmitAnswer();
+}
+
+Task PercentageGameController::ShowHint() {
+    co_await untilResumed();
+    SoundManager::Instance->_PlayOneShotClip(keypad->m_openHint, 1);
+    hints()._OpenHint();
+    co_await until([] { return !hints().isOpen(); });
+    SoundManager::Instance->_PlayOneShotClip(keypad->m_openHint, 1);
+}
+
+void PercentageGameController::SubmitAnswer() {
+    sendGameEvent("submit_answer");
+    if (paused() || hints().isOpen() || !asking_.running())
+        return;
+    // Whatever of the question is still to come (its tips, its hint, its countdown) must not come now.
+    asking_.stop();
+    speedyClock_.stop();
+    SoundManager::Instance->StopVoiceAudio();
+    m_txtTimeLeft->object().parent()->setActive(false);
+    keypad->DisableAllButton();
+    start(judge() ? afterRightAnswer() : afterWrongAnswer());
+}
+
+bool PercentageGameController::judge() {
+    const auto elapsed = static_cast<float>(gameTime().now() - AnsStartTime);
+    EndGameDataObject attempt{.displayed = true,
+                              .time_spent = static_cast<float>(truncate(elapsed)),
+                              .user_input = keypad->typed()};
+    attempt.passed = attempt.user_input == section().answer;
+    if (attempt.passed) {
+        const std::optional<int> bonus = speedyBonus(scoreRules().marks.speedy, elapsed);
+        attempt.marks = {.normal = truncate(scoreRules().marks.normal.attempt), .speedy = bonus.value_or(0)};
+        results_.ScoreCalculate(attempt.marks.normal, bonus);
+        frame.score->show(truncate(results_.m_score));
+        if (bonus)
+            m_speedyTime->show(format("SPEEDY ANSWER + {}", *bonus), 0.5f);
+    }
+    results_.UpdateDataOnQuestionEnd(section().id, attempt);
+    report().countAnswer(section().id, attempt.passed);
+    report().lstStatus.push_back(attempt.passed);
+    return attempt.passed;
+}
+
+Task PercentageGameController::afterRightAnswer() {
+    SoundManager::Instance->_PlayOneShotClip(keypad->m_trueClip);
+    CollectingEffect::Instance->_Activateeffect(presentation->CircleImage1->object().worldPosition());
+    if (CheckSectionCompleteOrNot(questionno)) {
+        co_await GameEndController(Outcome::Won);
+        co_return;
+    }
+    // From here on, leaving must not lose a win.
+    if (const std::optional<Outcome> outcome = outcomeWith(hearts->left()))
+        level().end(*outcome);
+    co_await presentation->celebrate(keypad->slots());
+    co_await untilResumed();
+    MoveNextQuestion();
+}
+
+Task PercentageGameController::afterWrongAnswer() {
+    SoundManager::Instance->_PlayOneShotClip(keypad->m_WrongClip);
+    // The end of the level takes hints away, so it waits for one that is due.
+    const bool hintFollows = hasHintFor(GameHintMode::learning);
+    if (const std::optional<Outcome> outcome = outcomeWith(hearts->left() - 1); outcome && !hintFollows)
+        level().end(*outcome);
+    co_await presentation->showCorrectAnswer(section().answer);
+    hearts->loseOne();
+    if (hintFollows)
+        co_await ShowHint();
+    co_await untilResumed();
+    MoveNextQuestion();
+}
+
+void PercentageGameController::MoveNextQuestion() {
+    const std::optional<Outcome> outcome = outcomeWith(hearts->left());
+    if (outcome != Outcome::Lost) {
+        ++questionno;
+        callAfter(0.3f, [this] { m_speedyTime->hide(0.5f); });
+        presentation->leaveQuestion(outcome.has_value());
+    }
+    if (outcome)
+        start(GameEndController(*outcome));
+    else
+        asking_ = start(SetSection());
+}
+
+bool PercentageGameController::CheckSectionCompleteOrNot(int question) const {
+    return question >= m_GameWinCount || question == std::ssize(sections());
+}
+
+std::optional<Outcome> PercentageGameController::outcomeWith(int lives) const {
+    if (lives <= 0)
+        return Outcome::Lost;
+    if (CheckSectionCompleteOrNot(questionno + 1))
+        return Outcome::Won;
+    return std::nullopt;
+}
+
+Task PercentageGameController::GameEndController(Outcome outcome) {
+    level().end(outcome);
+    GameendPageDataFeeder();
+    co_await realSeconds(level().won() ? 1.5f : 0.5f);
+    (level().won() ? frame.winPage : frame.lossPage)->setActive(true);
+}
+
+void PercentageGameController::GameendPageDataFeeder() {
+    GameEndPage& end = endPage();
+    end.LiveRemaining = hearts->left();
+    end.m_gamescorecount = truncate(results_.m_score);
+    end.SpeedyAnswers = results_.speedyquestionCount;
+    end.m_SpeedyAnspoints = results_.speedyquestion;
+    end.GetBONUSPoints();
+    m_speedyTime->hide();
+    m_BONUS->show(bonusText({{"SPEEDY ANSWER BONUS + ", end.m_SpeedyAnspoints},
+                             {"LIVE REMAINING BONUS + ", end.m_RemaningLivesPoints}}),
+                  0.3f);
+}
+
+} // namespace tolvan::percentage

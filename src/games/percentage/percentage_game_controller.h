@@ -1,0 +1,60 @@
+#pragma once
+
+#include "frame/frame.h"
+#include "frame/level/level_flow.h"
+#include "games/percentage/content.h"
+#include "games/percentage/key_pad_controller.h"
+#include "games/percentage/presentation.h"
+#include "games/percentage/results.h"
+
+namespace tolvan::percentage {
+
+/// The rules: asks one question after another, each against a countdown. Whoever gets through them with
+/// a life left has won.
+class PercentageGameController : public Component {
+public:
+    Frame frame;
+    Ref<KeyPadController> keypad;
+    Ref<Presentation> presentation;
+    Ref<Button> btnSubmit;
+    Ref<Hearts> hearts;
+    /// The countdown's panel is the parent of its text.
+    Ref<Text> m_txtTimeLeft, txtRound;
+    Ref<Announcer> m_speedyTime, m_BONUS;
+
+protected:
+    void onActivate() override;
+
+private:
+    void StartGame();
+    Task SetSection();
+    Task startSpeedyClock();
+    Task UpdateAnsTime();
+    /// Opens the question's hint, and ends when the child has closed it.
+    Task ShowHint();
+
+    void SubmitAnswer();
+    /// Scores and records what has been typed, and returns whether it is right.
+    bool judge();
+    Task afterRightAnswer();
+    Task afterWrongAnswer();
+    void MoveNextQuestion();
+
+    bool CheckSectionCompleteOrNot(int question) const;
+    /// How the level ends after the current question with that many lives left, if it does.
+    std::optional<Outcome> outcomeWith(int lives) const;
+    Task GameEndController(Outcome outcome);
+    void GameendPageDataFeeder();
+
+    const psections& section() const;
+
+    Results results_;
+    int questionno = 0;
+    int m_GameWinCount = 0;
+    double AnsStartTime = 0;
+    /// From the question's voice to the end of its countdown. An answer is awaited while it runs.
+    TaskHandle asking_;
+    TaskHandle speedyClock_;
+};
+
+} // namespace tolvan::percentage
