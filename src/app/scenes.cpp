@@ -11,6 +11,7 @@
 #include "games/inversion/scene.h"
 #include "games/percentage/scene.h"
 #include "games/proportion/scene.h"
+#include "games/purchasing/scene.h"
 #include "games/refinement/scene.h"
 #include "games/tapping/scene.h"
 #include "home/main_scene.h"
@@ -44,6 +45,7 @@ std::vector<SceneEntry> sceneTable(const Configuration& configuration) {
         {"percentage", percentage::buildScene},
         {"inversion", inversion::buildScene},
         {"discount", discount::buildScene},
+        {"purchasing", purchasing::buildScene},
     };
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace tolvan::purchasing {
+
+/// One question's card. It owns its icon, glow and tick, and clears itself away, so a quick answer to
+/// the next card cannot disturb it.
+class PurchasingContent : public Component {
+public:
+    Ref<Text> m_TitleText;
+    /// The label that the title stands on.
+    Ref<Image> m_ContentImage;
+    Ref<Image> m_GlowImage, icon;
+
+    /// Pops up, and the icon bounces in from the side.
+    void enter();
+    Task showVerdict(bool right);
+    /// Flies out, to the left after a right answer, and is then destroyed.
+    void leave(bool right);
+};
+
+PurchasingContent& buildCard(Object& parent, std::string title, std::string_view mode);
+
+/// The opening parade: every question's big icon flies through the stall.
+Task paradeBigIcons(Ref<Object> m_IconParent);
+
+} // namespace tolvan::purchasing

@@ -1,0 +1,53 @@
+#include "games/purchasing/scene.h"
+
+#include "engine/ui/mask.h"
+#include "games/purchasing/content_handler.h"
+
+namespace tolvan::purchasing {
+namespace {
+
+void addStall(Object& stage, ContentHandler& game) {
+    ui::image(stage.addChild("shelves").at(0, 50), "purchasing/shelves");
+    // Cards and icons come and go behind the posts, however wide the screen is.
+    Object& window = stage.addChild("window").at(0, 14).sized(920, 640);
+    window.add<Mask>();
+    game.cardParent = window;
+    game.m_IconParent = window.addChild("parade");
+    ui::image(stage.addChild("awning").at(0, 400), "purchasing/awning");
+    ui::image(stage.addChild("counter").at(0, -606), "purchasing/counter");
+    game.answers = stage.addChild("answers").at(0, -620).sized(900, 540).add<AnswerButtons>();
+    game.m_LockSymbol = ui::image(stage.addChild("lock").at(-390, -730).inactive(), "ui/padlock").object();
+}
+
+void addHud(const Frame& frame, ContentHandler& game, PurchasingInGameUI& inGameUI) {
+    game.timer = addTimeBar(hud::firstSlot(frame.hud, "time"));
+    game.miniBar = addMiniBar(hud::secondSlot(frame.hud, "modes"));
+    game.questionLine = addQuestionLine(frame.hud);
+    inGameUI.m_GameScoreText = frame.score;
+    inGameUI.m_strikeText = addAnnouncer(frame.hud->addChild("streak").at(0, 420));
+    inGameUI.m_BONUSText = addAnnouncer(frame.hud->addChild("bonus").at(0, 40));
+}
+
+} // namespace
+
+void buildScene(Scene& scene) {
+    const Frame frame = buildFrame(
+        scene, {.instructions = instructions(), .winPage = WinPage::GameOver, .lossPage = LossPage::Failed});
+    Object& holder = scene.world().addChild("purchasing");
+    holder.add<PurchasingJson>();
+    PurchasingInGameUI& inGameUI = holder.add<PurchasingInGameUI>();
+    inGameUI.m_GameoverUI = frame.winPage;
+    inGameUI.m_TryAgainPanel = frame.lossPage;
+
+    ContentHandler& game = holder.add<ContentHandler>();
+    game.inGameUI = inGameUI;
+    game.m_PlayButton = frame.play;
+    game.openingClip = AudioClip("purchasing/shop_bell");
+    game.m_rightAnswerClip = AudioClip("purchasing/till");
+    game.m_wrongAnswerClip = AudioClip("game/wrong");
+    game.m_openHint = AudioClip("ui/hint_open");
+    addStall(frame.stage, game);
+    addHud(frame, game, inGameUI);
+}
+
+} // namespace tolvan::purchasing
