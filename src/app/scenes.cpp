@@ -5,6 +5,7 @@
 #include "games/agility/scene.h"
 #include "games/cardalgebra/scene.h"
 #include "games/conversion/scene.h"
+#include "games/diction/scene.h"
 #include "games/discount/scene.h"
 #include "games/division/scene.h"
 #include "games/estimation/scene.h"
@@ -39,6 +40,7 @@ std::vector<SceneEntry> sceneTable(const Configuration& configuration) {
         {cardalgebra::gameScene, cardalgebra::buildScene, Orientation::Landscape},
         {cardalgebra::tutorialScene, cardalgebra::buildTutorialScene, Orientation::Landscape},
         {"agility", agility::buildScene},
+        {"diction", diction::buildScene},
         {"tapping", tapping::buildScene},
         {"proportion", proportion::buildScene},
         {"division", division::buildScene},

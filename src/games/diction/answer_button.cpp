@@ -1,0 +1,162 @@
+#include "games/diction/answer_button.h"
+
+#include "engine/base/format.h"
+#include "engine/scene/time.h"
+#include "frame/end/game_end_page.h"
+#include "frame/hints/hint_controller.h"
+#include "frame/level/menu_controller.h"
+#include "frame/level/pause_ui.h"
+#include "frame/report/graph_controller.h"
+#include "services/sound_manager.h"
+
+namespace tolvan::diction {
+namespace {
+
+/// In world units.
+constexpr float finishLine = 2;
+constexpr int shortestShownStreak = 3;
+
+float fullTime() {
+    return scoreRules().limiter.time.per_game;
+}
+
+} // namespace
+
+void AnswerButton::onActivate() {
+    listen(frame.play->onClick, &AnswerButton::GameStart);
+    listen(m_ValidButton->button->onClick, &AnswerButton::ValidMethod);
+    listen(m_ErrorButton->button->onClick, &AnswerButton::ErrorMethod);
+    listen(m_tips->m_ContinueButton->onClick, &AnswerButton::HideHint);
+    listen(GameEndPage::_UploadJsonDataNow, [this] { results_.UploadGameOverData(); });
+}
+
+void AnswerButton::GameStart() {
+    m_TotalTime = fullTime();
+    start(present(0));
+}
+
+Task AnswerButton::present(float wait) {
+    co_await realSeconds(wait);
+    co_await untilResumed();
+    co_await m_CurruntText->slideOut();
+
+    current_ = m_TextChanger++ % DMObj->sections.size();
+    hints().m_hintstructure = sentence().hint_structure;
+    m_CurruntText->slideIn();
+    Task reading = SoundManager::Instance->setQuestionText(m_CurruntText->text, sentence().question,
+                                                           sentence().audio_url);
+    co_await reading;
+    co_await realSeconds(0.4f);
+    awaitJudgement(true);
+}
+
+void AnswerButton::awaitJudgement(bool awaited) {
+    awaitingJudgement_ = awaited;
+    m_ValidButton->offer(awaited);
+    m_ErrorButton->offer(awaited);
+}
+
+bool AnswerButton::m_InputEnable() const {
+    return awaitingJudgement_ && !paused();
+}
+
+void AnswerButton::update() {
+    animation->m_boat->rowing = m_InputEnable();
+    if (!m_InputEnable())
+        return;
+    if (m_TotalTime <= 0) {
+        awaitJudgement(false);
+        start(endLevel(Outcome::Lost, 0));
+        return;
+    }
+    results_.addTime(gameTime().delta());
+    m_TotalTime -= gameTime().delta();
+    clock->show(m_TotalTime / fullTime());
+}
+
+void AnswerButton::judge(bool valid, JudgementButton& pressed) {
+    if (!m_InputEnable())
+        return;
+    awaitJudgement(false);
+    const bool right = valid == sentence().answer;
+    record(right);
+    // The boat is tested where it stood before this judgement, so it takes one more after its arrival.
+    const bool done = CheckGameDone();
+    if (right) {
+        animation->CorrectAnswerAnimation(pressed);
+        animation->BoatMovement();
+        if (!valid)
+            m_CurruntText->correctTo(sentence().corrected());
+    } else {
+        animation->WrongAnswerAnimation(pressed);
+        animation->BoatBackMovement();
+    }
+
+    if (done)
+        start(endLevel(Outcome::Won, 1));
+    else if (right)
+        start(present(3));
+    else
+        start(hintMode() == GameHintMode::practice ? showTip() : afterTip());
+}
+
+void AnswerButton::record(bool right) {
+    results_.addJudgement(sentence().id, right, scoreRules().marks.normal.attempt);
+    report().countAnswer(sentence().id, right);
+    report().lstStatus.push_back(right);
+    if (right)
+        frame.score->countTo(results_.score());
+    if (results_.streak() >= shortestShownStreak)
+        m_txtConcistencyBONUS->show(format("CONSISTENCY BONUS +{}", results_.streak()));
+}
+
+bool AnswerButton::CheckGameDone() const {
+    return results_.correctCount() > truncate(scoreRules().limiter.questions) ||
+           animation->boatX() >= finishLine;
+}
+
+Task AnswerButton::showTip() {
+    co_await realSeconds(0.8f);
+    co_await untilResumed();
+    clock->m_LockImage->setActive(true);
+    m_CurruntText->object().setActive(false);
+    animation->buttons->setActive(false);
+    m_tips->open(sentence().corrected(), sentence().hint.solution);
+}
+
+void AnswerButton::HideHint() {
+    clock->m_LockImage->setActive(false);
+    m_tips->close();
+    animation->buttons->setActive(true);
+    m_CurruntText->object().setActive(true);
+    start(afterTip());
+}
+
+Task AnswerButton::afterTip() {
+    co_await realSeconds(1);
+    co_await present(0.8f);
+}
+
+Task AnswerButton::endLevel(Outcome outcome, float delay) {
+    if (!level().end(outcome))
+        co_return;
+    co_await realSeconds(delay);
+    SetGameEndPageData();
+    co_await animation->OpenGameEndScreen(outcome);
+}
+
+void AnswerButton::SetGameEndPageData() {
+    results_.fillEndPage(m_TotalTime);
+    const GameEndPage& end = endPage();
+    std::string text = bonusText({{"CONSISTENCY BONUS + ", end.m_Consistancypoints},
+                                  {"TIME REMAINING BONUS + ", end.m_RemaningTimePoints}});
+    if (text.empty())
+        return;
+    // A streak that earned no points stays on show.
+    if (const std::string streak = m_txtConcistencyBONUS->text();
+        end.m_Consistancypoints <= 0 && !streak.empty())
+        text = streak + '\n' + text;
+    m_txtConcistencyBONUS->show(std::move(text));
+}
+
+} // namespace tolvan::diction
