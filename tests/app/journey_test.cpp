@@ -45,6 +45,7 @@ TEST_F(Journey, ANewChildSignsUpWinsEveryGameAndFindsTheStarsAfterARestart) {
         EXPECT_EQ(Json::parse(server.uploads().back())["game_id"].integer(), id);
         child.key(Key::Escape);
     }
+    EXPECT_EQ(won.size(), 13u);
     EXPECT_EQ(child.faults(), 0);
 
     server.stop();
