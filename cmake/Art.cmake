@@ -1,18 +1,23 @@
 # Every drawing is rendered at its own size (one pixel a canvas unit) and at half of it, for small
 # windows. A drawing with style sheets beside it (hill.svg, hill.dusk.css) is rendered once for each
 # sheet instead (hill.dusk.png). A sheet named all.<class>.css serves every drawing of its folder that
-# has an element of that class.
+# has an element of that class, and base.<name>.css is read before its folder's sheets of that name.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 function(tolvan_render drawing sprite)
     set(full ${content_built}/art/${sprite}.png)
     set(half ${content_built}/art/${sprite}.half.png)
     if(ARGN)
-        set(style --stylesheet ${ARGN})
+        # The renderer takes only one sheet.
+        string(MAKE_C_IDENTIFIER ${sprite} flat_name)
+        set(joined ${PROJECT_BINARY_DIR}/CMakeFiles/${flat_name}.css)
+        set(join COMMAND ${CMAKE_COMMAND} -E cat ${ARGN} > ${joined})
+        set(style --stylesheet ${joined})
     endif()
     add_custom_command(
         OUTPUT ${full} ${half}
         DEPENDS ${drawing} ${ARGN}
+        ${join}
         COMMAND ${RSVG_CONVERT} ${style} --output ${full} ${drawing}
         COMMAND ${RSVG_CONVERT} ${style} --zoom 0.5 --output ${half} ${drawing}
         COMMENT "Drawing ${sprite}"
@@ -49,6 +54,11 @@ foreach(drawing ${drawings})
     endif()
     foreach(sheet ${sheets})
         string(REGEX REPLACE ".*\\.([^.]+)\\.css$" "\\1" variant ${sheet})
-        tolvan_render(${content_source}/art/${drawing} ${name}.${variant} ${content_source}/art/${sheet})
+        cmake_path(REPLACE_FILENAME sheet base.${variant}.css OUTPUT_VARIABLE base)
+        if(base IN_LIST all_sheets)
+            list(PREPEND sheet ${base})
+        endif()
+        list(TRANSFORM sheet PREPEND ${content_source}/art/)
+        tolvan_render(${content_source}/art/${drawing} ${name}.${variant} ${sheet})
     endforeach()
 endforeach()
