@@ -62,7 +62,9 @@ std::optional<Key> toKey(const SDL_KeyboardEvent& event) {
     case SDLK_TAB: return once(Key::Tab);
     case SDLK_PAGEDOWN: return once(Key::PageDown);
     case SDLK_a: return once(Key::A);
+    case SDLK_f: return once(Key::F);
     case SDLK_l: return once(Key::L);
+    case SDLK_t: return once(Key::T);
     case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;
