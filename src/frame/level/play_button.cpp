@@ -21,7 +21,8 @@ void PlayButton::OnLoadData() {
 
 void PlayButton::OnPlayButtonPressed() {
     object().get<Button>().interactable = false;
-    m_MainMenuUI->object().setActive(false);
+    if (hidesPage)
+        m_MainMenuUI->object().setActive(false);
     if (m_IngameUI)
         tween::fade(m_IngameUI, 1, 0.3f);
 }

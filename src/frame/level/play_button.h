@@ -11,6 +11,8 @@ public:
     Ref<CanvasGroup> m_MainMenuUI;
     /// May be empty, for a game that shows its screen later by itself.
     Ref<CanvasGroup> m_IngameUI;
+    /// False for a game that takes the start page away by itself.
+    bool hidesPage = true;
 
 protected:
     void onActivate() override;

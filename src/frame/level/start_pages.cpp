@@ -27,7 +27,8 @@ void addHomeButton(Object& page) {
 
 void addIdentity(Object& block, MenuController& menu, const Sprite& icon) {
     ui::column(block, 8).fitsHeight = true;
-    ui::image(block.addChild("game icon").sized(220, 220), icon);
+    const float iconSize = wide() ? 180 : 220;
+    ui::image(block.addChild("game icon").sized(iconSize, iconSize), icon);
     menu.m_gamename = ui::label(block.addChild("title").sized(blockWidth, 110), "", ui::title);
     menu.m_subgamename = ui::label(block.addChild("subtitle").sized(blockWidth, 104), "",
                                    ui::colored(ui::body, theme::softInk));
@@ -77,10 +78,10 @@ void addRecord(Object& block, MenuController& menu) {
 }
 
 void addDetails(Object& page, MenuController& menu, const Sprite& icon) {
-    Object& panel = page.addChild("panel").at(0, wide() ? 30 : 50).sized(wide() ? 1800 : 960, 760);
+    Object& panel = page.addChild("panel").at(0, 50).sized(wide() ? 1760 : 960, 760);
     ui::panel(panel);
-    Layout& blocks = wide() ? ui::row(panel, 40) : ui::column(panel);
-    blocks.padding = {.top = 100, .bottom = 60};
+    Layout& blocks = wide() ? ui::row(panel, 20) : ui::column(panel);
+    blocks.padding = wide() ? Insets{.top = 90, .bottom = 76} : Insets{.top = 100, .bottom = 60};
     blocks.fitsHeight = true;
     addIdentity(panel.addChild("level").sized(blockWidth, 0), menu, icon);
     addRecord(panel.addChild("record").sized(blockWidth, 0), menu);
@@ -88,8 +89,11 @@ void addDetails(Object& page, MenuController& menu, const Sprite& icon) {
     Object& rim = panel.addChild("rim").stretched();
     menu.m_levelnumber =
         ui::ribbon(rim.addChild("number").anchored(anchor::top).at(0, -10).sized(640, 180), "");
-    Object& play =
-        rim.addChild("play").anchored(anchor::bottom).at(0, wide() ? -40 : -90).sized(520, 170).scaled(0);
+    Object& play = rim.addChild("play")
+                       .anchored(anchor::bottom)
+                       .at(0, wide() ? -100 : -90)
+                       .sized(520, wide() ? 150 : 170)
+                       .scaled(0);
     menu.m_playebutton = ui::button(play, "Play", theme::green, "play");
     menu.m_playebutton->interactable = false;
     play.add<PlayButton>().m_MainMenuUI = menu.m_mainmenupage;
