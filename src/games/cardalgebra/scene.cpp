@@ -1,8 +1,9 @@
 #include "games/cardalgebra/scene.h"
 
 #include "engine/base/format.h"
-#include "engine/scene/time.h"
 #include "frame/frame.h"
+#include "frame/level/menu_controller.h"
+#include "frame/level/play_button.h"
 #include "games/cardalgebra/board/board.h"
 #include "games/cardalgebra/board/board_effects.h"
 #include "games/cardalgebra/board/geometry.h"
@@ -31,19 +32,38 @@ Sprite cloth(std::string_view piece, std::string_view colour) {
 }
 
 /// All that lies under the cards.
-void buildTable(Object& stage, QuestionHandler& questions, std::string_view colour) {
+void buildTable(Object& stage, QuestionHandler& questions) {
     Object& table = stage.addChild("table").stretched().onLayer(layer::world - 10);
-    Object& shelf = table.addChild("shelf").spanning(0.5f, 460).pivoted(anchor::top).at(0, canvasY(-2.85f));
+    Object& shelf = table.addChild("shelf").spanning(0.5f, 480).pivoted(anchor::top).at(0, canvasY(-2.62f));
     addPlanks(shelf, anchor::top);
 
-    const auto lay = [&](const char* name, Sprite sprite, float worldY) -> Object& {
-        return ui::image(table.addChild(name).at(0, canvasY(worldY)).inactive(), std::move(sprite)).object();
+    const auto lay = [&](const char* name, Vec2 size, float worldY, Sprite sprite = {}) -> Image& {
+        return table.addChild(name)
+            .at(0, canvasY(worldY))
+            .sized(size)
+            .inactive()
+            .add<Image>(std::move(sprite));
     };
-    questions.m_Upper = lay("halves", cloth("halves", colour), boardCentre.y);
-    questions.m_Bottom = lay("deck_cloth", cloth("deck", colour), deckY - 0.15f);
-    questions.m_BackGround = lay("runner", cloth("runner", colour), boardCentre.y);
-    questions.slate = lay("slate", "cardalgebra/slate", boardCentre.y);
-    questions.m_EqualTo = lay("equals", "cardalgebra/equals", linearRowY);
+    questions.m_Upper = lay("halves", clothSize, boardCentre.y);
+    questions.m_Bottom = lay("deck_cloth", {0, 200}, deckY - 0.04f);
+    questions.m_Bottom->border = Insets::all(48);
+    questions.m_BackGround = lay("runner", clothSize, boardCentre.y);
+    questions.slate = lay("slate", clothSize, boardCentre.y, "cardalgebra/slate");
+    questions.m_EqualTo = lay("equals", {120, 100}, linearRowY, "cardalgebra/equals").object();
+
+    for (const char* colour : {"lagoon", "plum", "sky"}) {
+        questions.m_BackGroundSprites.push_back({cloth("halves", colour), cloth("deck", colour)});
+        questions.m_equationSprites.push_back(cloth("runner", colour));
+    }
+}
+
+/// The game fades the start page out by itself, and adds a line of its own to a refusal.
+void connectStartPage(const Frame& frame, ZididuBoxUI& ui) {
+    ui.m_gameStart = frame.menu->m_mainmenupage;
+    ui.m_StartWarningText =
+        ui::label(frame.menu->failure->addChild("warning").at(0, -154).sized(780, 56), "", ui::caption);
+    frame.play->object().get<PlayButton>().hidesPage = false;
+    frame.play->onClick.add(ui, &ZididuBoxUI::_StartGame);
 }
 
 Text& addCounter(Object& hud, const char* name, const char* title, float x) {
@@ -62,7 +82,7 @@ Text& addHintBanner(Object& hud) {
 
 void buildControls(const Frame& frame, QuestionHandler& questions, OperationManager& operations) {
     Object& hud = frame.hud;
-    const float y = canvasY(deckY - 0.2f);
+    const float y = canvasY(deckY);
     // Marks are given question by question on the result panel, and the cloths need the top corners.
     frame.score->object().setActive(false);
     frame.pause->object().anchored(anchor::centre).at(-870, y);
@@ -107,14 +127,12 @@ void buildScene(Scene& scene) {
     OperationManager& operations = rules.add<OperationManager>();
     ZididuBoxUI& ui = rules.add<ZididuBoxUI>();
 
-    const std::vector<std::string_view> colours{"lagoon", "plum", "sky"};
-    const std::string_view colour = rng().pick(colours);
-    buildTable(frame.stage, questions, colour);
+    buildTable(frame.stage, questions);
     buildBoard(scene.world(), rules, frame.hud);
     buildControls(frame, questions, operations);
     buildSlidePanels(frame.stage, ui);
-    buildResultPanel(frame.stage, ui, cloth("runner", colour));
-    frame.play->onClick.add(ui, &ZididuBoxUI::_StartGame);
+    buildResultPanel(frame.stage, ui);
+    connectStartPage(frame, ui);
 }
 
 } // namespace tolvan::cardalgebra

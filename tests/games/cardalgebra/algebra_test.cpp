@@ -94,6 +94,7 @@ TEST(Layout, ARowGrowsOutwardsAndShrinksNoFurtherThanItsFloor) {
     EXPECT_FLOAT_EQ(left[1].x, -6);
     EXPECT_FLOAT_EQ(linearRow({single}, Side::Right, 1)[0].x, 2.5f);
 
+    EXPECT_EQ(fittingScale({std::vector(2, single), {fraction}}), 1.6f);
     EXPECT_EQ(fittingScale({std::vector(4, single), {}}), 1);
     EXPECT_EQ(fittingScale({{}, std::vector(5, single)}), 0.8f);
     const std::vector crowd(40, single);

@@ -24,6 +24,10 @@ TEST_F(CardAlgebra, EverySampleQuestionIsSolvedForThreeStars) {
             awaitTurn(*this);
             wait(0.9f);
             EXPECT_EQ(sees("hint_text"), each.hinted());
+            EXPECT_EQ(sees("deck_cloth"), each.setup == "fraction" && !each.sections.bottom.items.empty());
+            // The window is half the canvas's size.
+            for (const Seen& face : findAll("face"))
+                EXPECT_GE(2 * face.rect.height(), 140) << face.path;
             picture(format("question-{}", each.id));
             solve(*this, each);
             EXPECT_EQ(textOf("steps"), format("{0}/{0}", each.steps));
@@ -132,6 +136,13 @@ TEST_F(CardAlgebra, UnplayableContentIsRefused) {
     };
     for (const auto& questions : contents)
         expectRefused(201, [&](Json& file) { at(file, "question_input/questions") = toJson(questions); });
+}
+
+TEST_F(CardAlgebra, ALevelWithoutQuestionsSaysSo) {
+    server.alterLevel(201, [](Json& file) { at(file, "question_input/questions") = Json::parse("[]"); });
+    open(201);
+    waitForText("QUESTION NOT AVAILABLE SET QUESTION");
+    picture("no-question");
 }
 
 class FirstVisit : public GameTest {

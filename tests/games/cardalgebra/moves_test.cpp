@@ -6,10 +6,11 @@ namespace {
 const std::string deck = "deck0/upper0";
 
 TEST_F(CardAlgebra, ADivisorJoinsTheSingleAboveItAndEveryOtherTermWaits) {
-    beginWith({question("linear", equation({{{box}}, {{fish}}}, {{{owl}}}), {frog})});
+    const std::vector owls(4, Term{{owl}});
+    beginWith({question("linear", equation({{{box}}, {{fish}}}, owls), {frog})});
     // Under the second single, and within reach of the first.
     dropAt(deck, {-4.6f, 1.2f});
-    EXPECT_EQ(board(), equation({{{box}}, {{fish}, {frog}}}, {{{owl}}}));
+    EXPECT_EQ(board(), equation({{{box}}, {{fish}, {frog}}}, owls));
     EXPECT_TRUE(sees("left0/blank") && sees("right0/blank") && !sees("left1/blank"));
     EXPECT_TRUE(heard("cardalgebra/added"));
     picture("balancing");
@@ -24,7 +25,7 @@ TEST_F(CardAlgebra, ADivisorJoinsTheSingleAboveItAndEveryOtherTermWaits) {
     dropAt(deck, {-8, 2});
     EXPECT_EQ(textOf("steps"), "0/9");
     balance(*this, deck);
-    EXPECT_EQ(board(), equation({{{box}, {frog}}, {{fish}, {frog}}}, {{{owl}, {frog}}}));
+    EXPECT_EQ(board(), equation({{{box}, {frog}}, {{fish}, {frog}}}, std::vector(4, Term{{owl}, {frog}})));
     EXPECT_EQ(textOf("steps"), "1/9");
 }
 
@@ -41,6 +42,7 @@ TEST_F(CardAlgebra, AnAddedCardLandsOnTheHinterAndItsCopyOnlyOnTheOtherSide) {
     wait(0.5f);
     EXPECT_LT((pixelOf(*this, "right1/upper0") - promised).length(), 1);
 
+    picture("adding");
     dropAt(deck, {8, 2});
     dropAt(deck, {-8, -3});
     EXPECT_EQ(board(), equation({{{box}}, {{fish}}}, {{{owl}}, {{night(fish)}}}));
@@ -124,11 +126,37 @@ TEST_F(CardAlgebra, ScatteredTermsMakeRoomAsTheyGrow) {
     dropOn(deck, "left0/lower0");
     balance(*this, deck);
     picture("grown");
+    // From here on they only fit by shrinking.
+    for (int i = 0; i < 2; ++i) {
+        dropOn(deck, "left0/upper0");
+        balance(*this, deck);
+    }
+    picture("shrunk");
     const std::vector<Seen> faces = findAll("face");
-    EXPECT_EQ(faces.size(), 18u);
+    EXPECT_EQ(faces.size(), 28u);
     for (const Seen& a : faces)
         for (const Seen& b : faces)
             EXPECT_TRUE(a.path == b.path || a.rect.intersection(b.rect).empty()) << a.path << " " << b.path;
+}
+
+TEST_F(CardAlgebra, EveryScatteredSingleHasRoomForADivisor) {
+    const std::vector fishes(4, Term{{fish}});
+    beginWith({question("fraction", equation(fishes, fishes), {frog})});
+    for (TermPlace place : board().places()) {
+        const Rect card = find(nameOf({place}) + "/face")->rect;
+        dragCard(*this, deck, card.centre() + Vec2{0, card.height()});
+        ASSERT_EQ(board().term(place), (Term{{fish}, {frog}})) << nameOf({place});
+        press("reset");
+        step(2);
+        awaitTurn(*this);
+    }
+}
+
+TEST_F(CardAlgebra, ADeckCardAtTheEndOfALongRowJoinsIt) {
+    beginWith({question("linear", equation({{{owl}}}, {{{fish, box}}}), {frog})});
+    const Vec2 last = pixelOf(*this, "right0/upper1");
+    dragCard(*this, deck, last + (last - pixelOf(*this, "right0/upper0")) - Vec2{0, 5});
+    EXPECT_EQ(board().right, (std::vector{Term{{fish, box, frog}}}));
 }
 
 TEST_F(CardAlgebra, ThePausePanelShieldsTheCards) {
@@ -150,14 +178,14 @@ TEST_F(CardAlgebra, AFractionHintLeadsTheWayAndAllowsNoWayBack) {
     beginWith({hinted});
     dropOn(deck, "right0/upper0");
     EXPECT_EQ(board(), hinted.equation());
-    EXPECT_EQ(findAll("marker").size(), 1u);
+    EXPECT_TRUE(sees("LowerFrac_1"));
 
     dropOn(deck, "left0/upper0");
     EXPECT_EQ(board().left, (std::vector{Term{{frog, box}, {frog}}}));
-    EXPECT_EQ(findAll("marker").size(), 2u);
+    EXPECT_TRUE(!sees("LowerFrac_1") && sees("LowerFrac_2") && sees("LowerFrac_3"));
     picture("hint-balancing");
     balance(*this, deck);
-    EXPECT_FALSE(sees("marker") || canPress("back"));
+    EXPECT_FALSE(sees("LowerFrac_2") || sees("LowerFrac_3") || canPress("back"));
 }
 
 TEST_F(CardAlgebra, HintsSurviveBoardsThatTheyWereNotWrittenFor) {

@@ -7,6 +7,13 @@
 #include <algorithm>
 
 namespace tolvan::cardalgebra {
+namespace {
+
+ZididuBoxItemModel _ExtractItemJson() {
+    return fromJson<ZididuBoxItemModel>(Json::parse(resources::text("Text/ZididuJson")));
+}
+
+} // namespace
 
 const ZididuBoxItems* ZididuBoxItemModel::find(int id) const {
     const auto found = std::ranges::find(items, id, &ZididuBoxItems::id);
@@ -21,8 +28,8 @@ const ZididuBoxItems& ZididuBoxItemModel::at(int id) const {
 }
 
 const ZididuBoxItemModel& catalogue() {
-    static const auto shipped = fromJson<ZididuBoxItemModel>(Json::parse(resources::text("Text/ZididuJson")));
-    return shipped;
+    static const ZididuBoxItemModel DBIM = _ExtractItemJson();
+    return DBIM;
 }
 
 } // namespace tolvan::cardalgebra

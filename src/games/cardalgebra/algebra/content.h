@@ -18,6 +18,9 @@ struct FractionSide {
     TOLVAN_FIELDS(items, fractions)
 };
 
+using FractionLeft = FractionSide;
+using FractionRight = FractionSide;
+
 /// The deck.
 struct FractionBottom {
     std::vector<int> items;
@@ -25,8 +28,8 @@ struct FractionBottom {
 };
 
 struct FractionSections {
-    FractionSide left;
-    FractionSide right;
+    FractionLeft left;
+    FractionRight right;
     FractionBottom bottom;
     TOLVAN_FIELDS(left, right, bottom)
 };

@@ -43,7 +43,7 @@ bool Puzzle::removeZero(CardPlace place) {
     if (balancing_ || !card::isZero(equation_.card(place)))
         return false;
     eraseAt(equation_[place.term.side], place.term.index);
-    countStep();
+    _AddingNodeToBackStep();
     return true;
 }
 
@@ -52,7 +52,7 @@ bool Puzzle::removeOne(CardPlace place) {
     if (balancing_ || !card::isOne(row.at(place.index)) || row.size() < 2)
         return false;
     eraseAt(row, place.index);
-    countStep();
+    _AddingNodeToBackStep();
     return true;
 }
 
@@ -64,7 +64,7 @@ bool Puzzle::cancel(TermPlace dragged, TermPlace target) {
     eraseAt(terms, std::max(dragged.index, target.index));
     eraseAt(terms, std::min(dragged.index, target.index));
     terms.push_back({{numerals_ ? card::numeralZero : card::hole}});
-    countStep();
+    _AddingNodeToBackStep();
     return true;
 }
 
@@ -79,7 +79,7 @@ bool Puzzle::divide(CardPlace dragged, CardPlace target) {
     eraseAt(term.lower, dragged.index);
     eraseAt(term.upper, target.index);
     term.upper.push_back(*quotient);
-    countStep();
+    _AddingNodeToBackStep();
     return true;
 }
 
@@ -112,7 +112,7 @@ void Puzzle::balance(TermPlace served) {
     std::erase(balancing_->awaiting, served);
     if (balancing_->awaiting.empty()) {
         balancing_.reset();
-        countStep();
+        _AddingNodeToBackStep();
     }
 }
 

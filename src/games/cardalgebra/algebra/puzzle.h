@@ -46,7 +46,8 @@ public:
 
 private:
     void balance(TermPlace served);
-    void countStep() { m_backstep.push_back(equation_); }
+    /// Counts a step, too.
+    void _AddingNodeToBackStep() { m_backstep.push_back(equation_); }
 
     Equation equation_;
     std::optional<Balancing> balancing_;

@@ -14,17 +14,22 @@ class BoardEffects : public Component {
 public:
     static inline Ref<BoardEffects> Instance;
 
+    /// Where the terms stood that were judged useless.
+    std::vector<Vec2> pos;
+
     /// Builds the effects under their object.
     explicit BoardEffects(Object& root);
 
-    void rightPair(Vec2 first, Vec2 second);
-    void wrongDrop(Vec2 point);
+    /// Two cards have matched.
+    void _OnParticleEffect(Vec2 p1, Vec2 p2);
+    /// A drop was refused.
+    void _OnParticleEffect(Vec2 point);
     /// A zero or a one card has been tapped away.
     void vanish(Vec2 point);
     /// A card was pressed that cannot move now.
     void _RippleEffectMethod(Vec2 point);
-    /// Sends a remark up from each of the points, one after another.
-    Task _UselessAnimation(std::vector<Vec2> points);
+    /// Sends a remark up from each point of `pos`, one after another.
+    Task _UselessAnimation();
 
 protected:
     void onCreate() override { claim(Instance, *this); }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tolvan::cardalgebra {
 namespace {
@@ -21,22 +22,55 @@ bool touches(Vec2 card, Vec2 other) {
     return std::abs(card.x - other.x) < limit && std::abs(card.y - other.y) < limit;
 }
 
-/// The nearest term of the point's side within reach, among those that wait if any do.
-const MainController* _GetNearestMainCard(Vec2 point, const std::optional<Balancing>& balancing) {
+/// From a card to the place where it would join a row, if it lies on that place. The room under a term
+/// without a lower row is as wide as the term. Places do not grow with large cards, so that room is left
+/// for adding one.
+std::optional<float> distanceOnPlace(Vec2 card, const MainController& main, Row row) {
+    Vec2 place = main.nextCardPoint(row);
+    if (main.term()[row].empty()) {
+        const float halfRow = (main.footprint().width() - cardSize) / 2 * Board::Instance->scale();
+        place.x += std::max(-halfRow, std::min(card.x - place.x, halfRow));
+    }
+    if (!touches(card, place) || !Rect::around(place, {reach, reach}).contains(card))
+        return std::nullopt;
+    return (place - card).length();
+}
+
+/// The term of the point's side that is least far by some measure, if one is within reach.
+const MainController* nearestBy(Vec2 point, const auto& distanceTo) {
     const MainController* nearest = nullptr;
     float least = reach;
     for (const MainController* main : Board::Instance->side(sideAt(point))) {
-        if (balancing && !balancing->awaits(main->place.value()))
-            continue;
-        float distance = (main->object().position.xy() - point).length();
-        if (balancing)
-            distance = std::min(distance, (main->nextCardPoint(balancing->row.value()) - point).length());
-        if (distance <= least) {
+        if (const float distance = distanceTo(*main); distance <= least) {
             least = distance;
             nearest = main;
         }
     }
     return nearest;
+}
+
+/// To the middle of a term or, from the place of a row's next card, to that place: a long row or a large
+/// one ends beyond the reach of its middle.
+float distanceToRow(Vec2 point, const MainController& main, Row row) {
+    const float toMiddle = (main.object().position.xy() - point).length();
+    return std::min(toMiddle, distanceOnPlace(point, main, row).value_or(toMiddle));
+}
+
+const MainController* _GetNearestMainCard(Vec2 point) {
+    return nearestBy(point, [point](const MainController& main) {
+        const float below = distanceToRow(point, main, Row::Lower);
+        return main.term().single() ? below : std::min(below, distanceToRow(point, main, Row::Upper));
+    });
+}
+
+/// Among the terms that wait for a card in that row.
+const MainController* _ReturnNearestMainObject(Vec2 point, const Balancing& balancing) {
+    return nearestBy(point, [&](const MainController& main) {
+        if (!balancing.awaits(main.place.value()))
+            return std::numeric_limits<float>::infinity();
+        return std::min((main.object().position.xy() - point).length(),
+                        (main.nextCardPoint(balancing.row.value()) - point).length());
+    });
 }
 
 Landing newSingle(Vec2 point) {
@@ -46,7 +80,7 @@ Landing newSingle(Vec2 point) {
 std::optional<Landing> _WhenLHSandRHSisnotBalanced(Vec2 point, const Balancing& balancing) {
     if (!balancing.row)
         return balancing.awaits(newSingle(point).term) ? std::optional(newSingle(point)) : std::nullopt;
-    if (const MainController* waiting = _GetNearestMainCard(point, balancing))
+    if (const MainController* waiting = _ReturnNearestMainObject(point, balancing))
         return Landing{waiting->place.value(), balancing.row};
     return std::nullopt;
 }
@@ -54,15 +88,14 @@ std::optional<Landing> _WhenLHSandRHSisnotBalanced(Vec2 point, const Balancing& 
 /// The term whose drop area, the room under a term without a lower row, holds the point.
 const MainController* termAbove(Vec2 point) {
     for (const MainController* main : Board::Instance->side(sideAt(point)))
-        if (main->term().lower.empty() && touches(point, main->nextCardPoint(Row::Lower)))
+        if (main->term().lower.empty() && distanceOnPlace(point, *main, Row::Lower))
             return main;
     return nullptr;
 }
 
 std::optional<Landing> _AdingBottomCardToFraction(Vec2 point, const FractionQuestions& question) {
     const std::optional<Row> forced = HintPositions::Instance->forcedRow();
-    const MainController* near =
-        question.mode == "fraction" ? _GetNearestMainCard(point, std::nullopt) : nullptr;
+    const MainController* near = question.mode == "fraction" ? _GetNearestMainCard(point) : nullptr;
     if (near && !near->term().single()) {
         const Row byHeight = point.y >= near->object().position.y ? Row::Upper : Row::Lower;
         return Landing{near->place.value(), forced.value_or(byHeight)};
@@ -70,6 +103,13 @@ std::optional<Landing> _AdingBottomCardToFraction(Vec2 point, const FractionQues
     if (const MainController* above = near && !question.hinted() ? termAbove(point) : nullptr)
         return Landing{above->place.value(), Row::Lower};
     return forced ? std::nullopt : std::optional(newSingle(point));
+}
+
+/// The drop of a deck card on a card.
+Landing _FractionOperation(Vec2 point, const ZididuCard& target, const FractionQuestions& question) {
+    if (question.mode == "addition")
+        return newSingle(point);
+    return {target.place().term, target.place().row};
 }
 
 } // namespace
@@ -92,14 +132,12 @@ std::optional<Landing> landingOf(const ZididuCard& carried) {
         return std::nullopt;
     if (const auto& balancing = OperationManager::Instance->puzzle().balancing())
         return _WhenLHSandRHSisnotBalanced(point, *balancing);
-    if (HintPositions::Instance->claimsDrops())
+    if (HintPositions::Instance->_IsHintHere())
         return point.x < 0 ? _AdingBottomCardToFraction(point, question) : std::nullopt;
 
     const ZididuCard* target = touchedCard(carried);
-    if (!target)
-        return _AdingBottomCardToFraction(point, question);
-    return question.mode == "addition" ? newSingle(point)
-                                       : Landing{target->place().term, target->place().row};
+    return target ? _FractionOperation(point, *target, question)
+                  : _AdingBottomCardToFraction(point, question);
 }
 
 } // namespace tolvan::cardalgebra

@@ -11,8 +11,13 @@ constexpr float rowHeight = 1.08f;
 constexpr float divisorDrop = 1.8f;
 constexpr float outerEdge = 13.4f;
 constexpr float innerEdge = 0.9f;
-constexpr float deckPitch = 2.5f;
-constexpr float deckWidth = 12.5f;
+/// What a row leaves free for the equals sign.
+constexpr float equalsEdge = 1.6f;
+constexpr float m_bottomcardOffset = 0.3f;
+constexpr float deckPitch = cardSize + m_bottomcardOffset;
+constexpr float deckWidth = 11.8f;
+constexpr float largestDeckScale = 1.3f;
+constexpr float objectScales[] = {1.6f, 1.4f, 1.2f, 1, 0.8f, 0.6f, 0.4f};
 
 /// A row with its positions as distances from the equals sign, and how far out it reaches.
 struct Outwards {
@@ -26,7 +31,7 @@ Outwards lineUp(const std::vector<RowItem>& items, Side side, float scale) {
     for (const RowItem& item : items) {
         const Rect& covers = item.footprint;
         const float inwards = (side == Side::Left ? covers.max.x : -covers.min.x) * scale;
-        const float x = row.slots.empty() ? std::max(item.single ? 2.5f : 3, innerEdge + inwards)
+        const float x = row.slots.empty() ? std::max(item.single ? 2.5f : 3, equalsEdge + inwards)
                                           : row.length + gap + inwards;
         row.slots.push_back({x, row.length + gap / 2});
         row.length = x - inwards + covers.width() * scale;
@@ -56,6 +61,37 @@ void pushApart(Rect& a, Rect& b, Rect area) {
         sideways ? Vec2{std::copysign(depth.x, between.x), 0} : Vec2{0, std::copysign(depth.y, between.y)};
     a = shifted(a, -push / 2);
     b = shifted(b, push / 2);
+}
+
+/// Cards are only larger than their own size while that leaves free cloth to drop others on.
+bool roomy(const std::vector<ScatteredItem>& items, Side side, float scale) {
+    float taken = 0;
+    for (const ScatteredItem& item : items) {
+        const Rect padded = item.covers(scale).grown(scale / 2);
+        taken += padded.width() * padded.height();
+    }
+    return scale <= 1 || taken <= 0.8f * sideArea(side).width() * sideArea(side).height();
+}
+
+bool apartOnceSpread(std::vector<ScatteredItem> items, Side side, float scale) {
+    const std::vector<Vec2> positions = spreadOut(items, side, scale);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i].position = positions[i];
+        const Rect own = items[i].covers(scale);
+        const auto meets = [&](const ScatteredItem& other) {
+            return !own.grown(0.3f * scale).intersection(other.covers(scale)).empty();
+        };
+        if (own.width() > sideArea(side).width() || std::any_of(items.begin(), items.begin() + i, meets))
+            return false;
+    }
+    return true;
+}
+
+float largestScale(float limit, const auto& fits) {
+    for (float scale : objectScales)
+        if (scale <= limit && fits(Side::Left, scale) && fits(Side::Right, scale))
+            return scale;
+    return std::ranges::min(objectScales);
 }
 
 } // namespace
@@ -103,15 +139,21 @@ std::vector<RowSlot> linearRow(const std::vector<RowItem>& items, Side side, flo
 }
 
 float fittingScale(const Sides<std::vector<RowItem>>& rows) {
-    for (float scale : {1.f, 0.8f, 0.6f}) {
-        const auto fits = [&](Side side) { return lineUp(rows[side], side, scale).length <= outerEdge; };
-        if (std::ranges::all_of(bothSides, fits))
-            return scale;
-    }
-    return 0.4f;
+    return largestScale(largestRowScale, [&](Side side, float scale) {
+        return lineUp(rows[side], side, scale).length <= outerEdge;
+    });
 }
 
-void spreadOut(std::vector<Rect>& rects, Rect area) {
+Rect ScatteredItem::covers(float scale) const {
+    return {position + footprint.min * scale, position + footprint.max * scale};
+}
+
+std::vector<Vec2> spreadOut(const std::vector<ScatteredItem>& items, Side side, float scale) {
+    const Rect area = sideArea(side);
+    std::vector<Rect> rects;
+    for (const ScatteredItem& item : items)
+        rects.push_back(item.covers(scale));
+
     constexpr int rounds = 40;
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t i = 0; i < rects.size(); ++i)
@@ -120,14 +162,29 @@ void spreadOut(std::vector<Rect>& rects, Rect area) {
         for (Rect& rect : rects)
             rect = keptWithin(area, rect);
     }
+
+    std::vector<Vec2> positions;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        positions.push_back(rects[i].min - items[i].footprint.min * scale);
+    return positions;
+}
+
+float scatteredScale(const Sides<std::vector<ScatteredItem>>& sides) {
+    return largestScale(largestScatteredScale, [&](Side side, float scale) {
+        return roomy(sides[side], side, scale) && apartOnceSpread(sides[side], side, scale);
+    });
 }
 
 float deckScale(int count) {
-    return std::min(1.f, deckWidth / (deckPitch * count));
+    return std::min(largestDeckScale, deckWidth / (deckPitch * count));
 }
 
 Vec2 deckSlot(int index, int count) {
     return {(index - (count - 1) / 2.f) * deckPitch * deckScale(count), deckY};
+}
+
+float deckLength(int count) {
+    return (count * deckPitch - m_bottomcardOffset) * deckScale(count);
 }
 
 } // namespace tolvan::cardalgebra

@@ -13,6 +13,9 @@ inline constexpr float cardSize = 1.8f;
 inline constexpr float rowPitch = 2.2f;
 inline constexpr float linearRowY = 3;
 inline constexpr float deckY = -4.7f;
+/// The object scale goes in steps of 0.2, from 0.4 up to one of these.
+inline constexpr float largestRowScale = 1.6f;
+inline constexpr float largestScatteredScale = 1.4f;
 /// A card let go below this is not on the board.
 inline constexpr float boardFloor = -2;
 inline constexpr Vec2 boardCentre{0, 2.3f};
@@ -46,14 +49,26 @@ struct RowSlot {
 
 /// Lines a side up, from the equals sign outwards. A row that is too long is squeezed onto the board.
 std::vector<RowSlot> linearRow(const std::vector<RowItem>& items, Side side, float scale);
-/// The largest object scale at which both rows fit, in steps of 0.2 down to 0.4.
+/// The largest object scale at which both rows fit.
 float fittingScale(const Sides<std::vector<RowItem>>& rows);
 
-/// Nudges rectangles apart as far as the area allows, and brings them all into it.
-void spreadOut(std::vector<Rect>& rects, Rect area);
+/// A term as the scattered layout sees it.
+struct ScatteredItem {
+    Rect footprint;
+    Vec2 position;
+
+    Rect covers(float scale) const;
+};
+
+/// The positions of a side's terms, nudged apart as far as its area allows and all brought into it.
+std::vector<Vec2> spreadOut(const std::vector<ScatteredItem>& items, Side side, float scale);
+/// The largest object scale at which the terms of both sides can be spread out with room between them.
+float scatteredScale(const Sides<std::vector<ScatteredItem>>& sides);
 
 /// The deck is one centred row, and shrinks when it is long.
 float deckScale(int count);
 Vec2 deckSlot(int index, int count);
+/// From the outer edge of its first card to that of its last.
+float deckLength(int count);
 
 } // namespace tolvan::cardalgebra

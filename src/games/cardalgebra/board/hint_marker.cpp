@@ -19,6 +19,17 @@ Vec2 firstCard(const Term& term, Row row, const std::function<bool(int id)>& wan
                                     : cardOffset(term, row, static_cast<int>(found - term[row].begin()));
 }
 
+/// The term of the same side that cancels this one; the term itself when there is none.
+const MainController& oppositeOf(const MainController& main) {
+    if (main.term().single()) {
+        const Term wanted{{catalogue().at(main.term().upper.front()).opposite()}};
+        for (const MainController* other : Board::Instance->side(main.place.value().side))
+            if (other->term() == wanted)
+                return *other;
+    }
+    return main;
+}
+
 } // namespace
 
 bool HintMarker::answeredBy(const MainController& operated) const {
@@ -29,7 +40,7 @@ void HintMarker::onCreate() {
     if (cue_.gesture == Gesture::Point)
         picture_ = ui::image(object().sized(1.2f, 1.36f).pivoted(anchor::bottom), "cardalgebra/arrow");
     else
-        picture_ = ui::image(object().sized(1.6f, 2).pivoted({0.45f, 1.1f}), "ui/hand");
+        picture_ = ui::image(object().sized(1.9f, 2.4f).pivoted({0.45f, 1.1f}), "ui/hand");
     animate();
 }
 
@@ -64,7 +75,7 @@ HintMarker::Path HintMarker::path() const {
         };
         return {onTerm(firstCard(term, Row::Lower, twinned)), onTerm(firstCard(term, Row::Upper, twinned))};
     }
-    case Gesture::Slide: return {onTerm({}), onTerm(cue_.offset)};
+    case Gesture::Slide: return {onTerm({}), oppositeOf(term_).object().position.xy()};
     case Gesture::Carry: break;
     }
     return {deckSlot(0, static_cast<int>(Board::Instance->deck().size())), onTerm(cue_.offset)};

@@ -7,7 +7,7 @@
 namespace tolvan::cardalgebra {
 
 void HintPositions::_SetPositionAndGetHintObject(std::string_view type) {
-    script_ = hintScript(type);
+    script_ = _GetHintObjectPositions(type);
     // Positions would take a row's terms away from their plus signs.
     if (script_ && !Board::Instance->m_liniarMode)
         Board::Instance->placeOn(script_->positions);
@@ -25,7 +25,7 @@ void HintPositions::_HintObjectDeactivation() {
     say("");
 }
 
-void HintPositions::onOperation(const MainController& term) {
+void HintPositions::_HintCases(const MainController& term) {
     for (Object* marker : object().children())
         if (marker->get<HintMarker>().answeredBy(term))
             marker->inactive().destroy();
@@ -51,7 +51,7 @@ void HintPositions::enter(const HintStage& stage) {
     for (const Cue& cue : stage.cues) {
         const std::vector<MainController*>& terms = Board::Instance->side(cue.side);
         if (!cue.term || *cue.term < std::ssize(terms))
-            object().addChild("marker").add<HintMarker>(cue, cue.term ? terms.at(*cue.term) : nullptr);
+            object().addChild(cue.name).add<HintMarker>(cue, cue.term ? terms.at(*cue.term) : nullptr);
     }
 }
 

@@ -23,14 +23,15 @@ public:
     void _HintCases();
     void _HintObjectDeactivation();
 
-    void onOperation(const MainController& term);
+    /// Takes away the markers that a move on this term has answered.
+    void _HintCases(const MainController& term);
     /// A deck card has been laid and others wait for it.
     void _HintSetup();
     void onStep();
 
     std::optional<Row> forcedRow() const { return script_ ? script_->forcedRow : std::nullopt; }
     /// Until a fraction hint's first card is laid, no other drop is taken.
-    bool claimsDrops() const { return forcedRow() && stage_ == &script_->opening; }
+    bool _IsHintHere() const { return forcedRow() && stage_ == &script_->opening; }
     bool showsHinter() const { return script_ && script_->showsHinter; }
 
 protected:

@@ -14,7 +14,7 @@ enum class Gesture {
     Point,
     /// A hand slides the term's lower card onto its equal.
     Divide,
-    /// A hand slides from the term to a point beside it.
+    /// A hand slides from the term to its opposite.
     Slide,
     /// A hand carries the first deck card to a point beside the term.
     Carry,
@@ -22,10 +22,12 @@ enum class Gesture {
 
 /// A marker. It goes when its term is operated on or, without a term, when its side gets a card.
 struct Cue {
+    /// Of the marker's object.
+    const char* name;
     Gesture gesture;
     Side side;
     std::optional<int> term;
-    /// From the term; from the origin when there is none.
+    /// Where a card is carried: from the term, or from the origin when there is none.
     Vec2 offset{};
 };
 
@@ -34,11 +36,16 @@ struct HintStage {
     std::vector<Cue> cues{};
 };
 
+/// Where the first terms of each side stand.
+struct POSITIONS {
+    std::vector<Vec2> m_Left;
+    std::vector<Vec2> m_Right;
+};
+
 /// How one type of hint teaches its move.
 struct HintScript {
     std::string_view m_Type;
-    /// Where the first terms of each side stand.
-    Sides<std::vector<Vec2>> positions{};
+    POSITIONS positions{};
     HintStage opening;
     /// Once a deck card has been laid.
     std::optional<HintStage> balancing{};
@@ -51,6 +58,6 @@ struct HintScript {
 };
 
 /// Null for an unknown type.
-const HintScript* hintScript(std::string_view type);
+const HintScript* _GetHintObjectPositions(std::string_view type);
 
 } // namespace tolvan::cardalgebra

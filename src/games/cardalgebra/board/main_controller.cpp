@@ -11,15 +11,18 @@ MainController::MainController(Object& root)
       m_OperationalObject(root.addChild("blank").sized(cardSize, cardSize)) {
     ui::image(m_pluseObject, "cardalgebra/plus");
     ui::image(m_OperationalObject, "cardalgebra/blank");
-    root.add<Drawing>([this](Painter& painter, Rect, Color) { drawSigns(painter); });
+    root.add<Drawing>([this](Painter& painter, Rect, Color) {
+        _ForCenterLine(painter);
+        drawDots(painter);
+    });
 }
 
 std::vector<ZididuCard*> MainController::cards() const {
-    return {cards_.begin(), cards_.begin() + std::ssize(term_.upper) + std::ssize(term_.lower)};
+    return {m_cardObjList.begin(), m_cardObjList.begin() + std::ssize(term_.upper) + std::ssize(term_.lower)};
 }
 
 ZididuCard& MainController::lastCard(Row row) const {
-    return *cards_.at(term_.upper.size() + (row == Row::Lower ? term_.lower.size() : 0) - 1);
+    return *m_cardObjList.at(term_.upper.size() + (row == Row::Lower ? term_.lower.size() : 0) - 1);
 }
 
 Rect MainController::footprint() const {
@@ -43,17 +46,21 @@ void MainController::_TransformAddedResizeNow(const Term& term) {
     std::size_t used = 0;
     for (Row row : bothRows) {
         for (int i = 0; i < std::ssize(term[row]); ++i) {
-            if (used == cards_.size()) {
-                Object& fresh = object().addChild("card");
-                cards_.push_back(&fresh.add<ZididuCard>(fresh));
-            }
-            ZididuCard& card = *cards_[used++];
+            ZididuCard& card = _GetCardObject(used++);
             card._EnableSetup(term[row][i]);
             card.seat(row, i, cardOffset(term, row, i));
         }
     }
-    for (std::size_t i = 0; i < cards_.size(); ++i)
-        cards_[i]->object().setActive(i < used);
+    for (std::size_t i = 0; i < m_cardObjList.size(); ++i)
+        m_cardObjList[i]->object().setActive(i < used);
+}
+
+ZididuCard& MainController::_GetCardObject(std::size_t index) {
+    if (index == m_cardObjList.size()) {
+        Object& fresh = object().addChild("card");
+        m_cardObjList.push_back(&fresh.add<ZididuCard>(fresh));
+    }
+    return *m_cardObjList.at(index);
 }
 
 void MainController::glideTo(Vec2 position, float scale, float seconds) {
@@ -83,12 +90,14 @@ void MainController::showPlus(std::optional<float> x) {
     m_pluseObject.at(x.value_or(0), 0).setActive(x.has_value());
 }
 
-/// The centre line, and a dot between each two cards of a row.
-void MainController::drawSigns(Painter& painter) const {
+void MainController::_ForCenterLine(Painter& painter) const {
     if (!term_.lower.empty()) {
         const Vec2 line{footprintOf(term_, std::nullopt).width(), 0.16f};
         painter.box(Rect::around({}, line), theme::white, line.y / 2);
     }
+}
+
+void MainController::drawDots(Painter& painter) const {
     const Vec2 dot{0.26f, 0.26f};
     for (Row row : bothRows)
         for (int i = 1; i < std::ssize(term_[row]); ++i)

@@ -43,11 +43,14 @@ public:
     void showPlus(std::optional<float> x);
 
 private:
-    void drawSigns(Painter& painter) const;
+    ZididuCard& _GetCardObject(std::size_t index);
+    void _ForCenterLine(Painter& painter) const;
+    /// Between each two cards of a row.
+    void drawDots(Painter& painter) const;
 
     Term term_;
     /// Those beyond the term's count are hidden.
-    std::vector<ZididuCard*> cards_;
+    std::vector<ZididuCard*> m_cardObjList;
     std::optional<Row> blankRow_;
     CanvasGroup& group_;
     Object& m_pluseObject;

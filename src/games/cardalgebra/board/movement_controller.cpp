@@ -1,5 +1,6 @@
 #include "games/cardalgebra/board/movement_controller.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/input.h"
 #include "engine/scene/time.h"
 #include "frame/level/pause_ui.h"
@@ -43,6 +44,10 @@ bool twinsOfOneFraction(const ZididuCard& card, const ZididuCard& other) {
 
 void MovementController::setPhase(Phase phase) {
     phase_ = phase;
+    _OnReset();
+}
+
+void MovementController::_OnReset() {
     pressed_ = false;
     inputDelay_.stop();
     m_Hinter.setActive(false);
@@ -55,9 +60,11 @@ void MovementController::setPhase(Phase phase) {
 void MovementController::update() {
     if ((phase_ == Phase::Playing || phase_ == Phase::Rebuilding) && !paused())
         m_SectionTime += gameTime().delta();
-    if (phase_ != Phase::Playing)
-        return;
+    if (phase_ == Phase::Playing)
+        MouseControl();
+}
 
+void MovementController::MouseControl() {
     if (input().pressed() && !inputDelay_.running() && !paused())
         press();
     if (pressed_ && input().held()) {
@@ -85,8 +92,8 @@ void MovementController::CardIdentiFication(ZididuCard& card) {
 
     m_SelectedCard = card;
     card.lift();
-    for (Side side : bothSides)
-        spacePos_[side] = Board::Instance->freePoint(side);
+    m_lhsspacePos = Board::Instance->freePoint(Side::Left);
+    m_rhsspacePos = Board::Instance->freePoint(Side::Right);
 }
 
 void MovementController::MoveObject(ZididuCard& card) {
@@ -109,19 +116,16 @@ void MovementController::_SetingHinterPos(const ZididuCard& card) {
     const Board& board = Board::Instance;
     m_Hinter.scaled(board.scale())
         .at(landing->row ? board.at(landing->term).nextCardPoint(*landing->row)
-                         : spacePos_[landing->term.side]);
+                         : spaceOn(landing->term.side));
 }
 
 void MovementController::release() {
     if (m_SelectedCard) {
         ZididuCard& card = m_SelectedCard;
-        if (m_Detector <= tapSeconds) {
+        if (m_Detector <= tapSeconds)
             tap(card);
-        } else if (!drop(card)) {
-            ZididuSound::Instance->_PlayClipInSecondarySource(ZididuSound::m_SwapedClip);
-            BoardEffects::Instance->wrongDrop(card.position());
-            card._SnapAnimation();
-        }
+        else if (!_OnClickEndRunSetup(card))
+            _SnapBackToOrignalPosition(card);
     }
     pressed_ = false;
     m_SelectedCard = m_ToggleGameobj = nullptr;
@@ -133,28 +137,40 @@ void MovementController::tap(ZididuCard& card) {
     card._SnapAnimation();
     if (balancing())
         return;
-    if (card.inDeck()) {
-        ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_TurningCard);
-        card.turnOver(0.2f);
-    } else {
+    if (card.inDeck())
+        _OnCLickChangeBottomCardPropertys(card);
+    else
         OperationManager::Instance->_OnClickmulipplicationOperation(card);
-    }
 }
 
-bool MovementController::drop(ZididuCard& card) {
+void MovementController::_OnCLickChangeBottomCardPropertys(ZididuCard& card) {
+    log::debug("BOTTOM CARD");
+    ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_TurningCard);
+    card.turnOver(0.2f);
+}
+
+bool MovementController::_OnClickEndRunSetup(ZididuCard& card) {
     OperationManager& operations = OperationManager::Instance;
     if (!card.inDeck())
         return m_ToggleGameobj && card.position().y > pairingFloor &&
-               !HintPositions::Instance->claimsDrops() &&
+               !HintPositions::Instance->_IsHintHere() &&
                operations._ComparingOperations(card, m_ToggleGameobj);
 
     const std::optional<Landing> landing = landingOf(card);
-    if (!landing || !operations.layDeckCard(card, *landing, spacePos_))
+    if (!landing || !operations.layDeckCard(card, *landing, spaceOn(landing->term.side)))
         return false;
     // The deck never runs out: the board has taken a copy.
     card.returnAtOnce();
     m_IntractedBottomCard = card;
+    if (balancing())
+        card._BouncyAnimation();
     return true;
+}
+
+void MovementController::_SnapBackToOrignalPosition(ZididuCard& card) {
+    ZididuSound::Instance->_PlayClipInSecondarySource(ZididuSound::m_SwapedClip);
+    BoardEffects::Instance->_OnParticleEffect(card.position());
+    card._SnapAnimation();
 }
 
 Task MovementController::_EnableInput() {

@@ -35,13 +35,19 @@ protected:
     void update() override;
 
 private:
+    void _OnReset();
+    void MouseControl();
     void press();
     void CardIdentiFication(ZididuCard& card);
     void MoveObject(ZididuCard& card);
     void _SetingHinterPos(const ZididuCard& card);
+    Vec2 spaceOn(Side side) const { return side == Side::Left ? m_lhsspacePos : m_rhsspacePos; }
     void release();
     void tap(ZididuCard& card);
-    bool drop(ZididuCard& card);
+    void _OnCLickChangeBottomCardPropertys(ZididuCard& card);
+    /// Whether the drop was taken.
+    bool _OnClickEndRunSetup(ZididuCard& card);
+    void _SnapBackToOrignalPosition(ZididuCard& card);
     Task _EnableInput();
 
     Phase phase_ = Phase::Dealing;
@@ -57,7 +63,8 @@ private:
     /// The deck card that was used last: while balancing, the only one that moves.
     Ref<ZididuCard> m_IntractedBottomCard;
     /// A free point of each side, taken at the press.
-    Sides<Vec2> spacePos_;
+    Vec2 m_lhsspacePos;
+    Vec2 m_rhsspacePos;
     Object& m_Hinter;
 };
 

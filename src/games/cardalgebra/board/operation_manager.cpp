@@ -1,6 +1,7 @@
 #include "games/cardalgebra/board/operation_manager.h"
 
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "games/cardalgebra/board/board.h"
@@ -56,7 +57,7 @@ void OperationManager::_OnClickmulipplicationOperation(ZididuCard& card) {
         return;
     ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_OneCardSound);
     BoardEffects::Instance->vanish(card.position());
-    refresh(card.owner());
+    _SetFractionSetupAfterOperation(card.owner());
     _CheckingIfBothSideBalanced();
 }
 
@@ -65,20 +66,20 @@ bool OperationManager::_ComparingOperations(ZididuCard& dragged, ZididuCard& tar
     const Vec2 meeting = target.position();
     if (puzzle_.cancel(dragged.place().term, target.place().term)) {
         ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_aditionRight);
-        showCancelled(dragged.owner(), target.owner());
+        _DetechChildAndTurnOff(dragged.owner(), target.owner());
     } else if (puzzle_.divide(dragged.place(), target.place())) {
         ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_fractionRight);
-        refresh(target.owner());
+        _SetFractionSetupAfterOperation(target.owner());
         popIn(target.owner().lastCard(Row::Upper));
     } else {
         return false;
     }
-    BoardEffects::Instance->rightPair(origin, meeting);
+    BoardEffects::Instance->_OnParticleEffect(origin, meeting);
     _CheckingIfBothSideBalanced();
     return true;
 }
 
-bool OperationManager::layDeckCard(const ZididuCard& card, Landing landing, const Sides<Vec2>& freePoints) {
+bool OperationManager::layDeckCard(const ZididuCard& card, Landing landing, Vec2 freePoint) {
     const Side side = landing.term.side;
     const bool first = !puzzle_.balancing();
     if (!(landing.row ? puzzle_.join(card.id(), landing.term, *landing.row) : puzzle_.add(card.id(), side)))
@@ -86,11 +87,11 @@ bool OperationManager::layDeckCard(const ZididuCard& card, Landing landing, cons
 
     Board& board = Board::Instance;
     if (!landing.row) {
-        board.append(side, {{card.id()}}, first ? freePoints[side] : m_Space->position.xy());
-        m_Space->at(freePoints[otherSide(side)]).scaled(board.scale()).setActive(first);
+        log::debug("adition worked {}", side == Side::Left ? "LEFT" : "RIGHT");
+        board._SingleCardGenration(side, card.id(), first ? freePoint : m_Space->position.xy());
     }
     MainController& receiver = board.at(landing.term);
-    refresh(receiver);
+    _SetFractionSetupAfterOperation(receiver);
     ZididuCard& copy = receiver.lastCard(landing.row.value_or(Row::Upper));
     copy.object().setWorldPosition(card.position());
     copy._SnapAnimation();
@@ -98,36 +99,50 @@ bool OperationManager::layDeckCard(const ZididuCard& card, Landing landing, cons
     ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_cardAdded);
     HintPositions::Instance->_HintSetup();
     _CheckingIfBothSideBalanced();
+    if (first && !landing.row)
+        _OnCardAddAnySide(side);
     return true;
 }
 
-void OperationManager::showCancelled(MainController& dragged, MainController& target) {
+void OperationManager::_OnCardAddAnySide(Side side) {
+    Board& board = Board::Instance;
+    m_Space->at(board.freePoint(otherSide(side))).scaled(board.scale()).setActive(true);
+}
+
+void OperationManager::_DetechChildAndTurnOff(MainController& dragged, MainController& target) {
     const Side side = target.place.value().side;
     const Vec2 position = target.m_enablePos;
     remove(dragged);
     remove(target);
-    popIn(Board::Instance->append(side, puzzle_.equation()[side].back(), position).lastCard(Row::Upper));
+    const int zero = puzzle_.equation()[side].back().upper.front();
+    popIn(Board::Instance->_SingleCardGenration(side, zero, position).lastCard(Row::Upper));
 }
 
 void OperationManager::remove(MainController& main) {
-    HintPositions::Instance->onOperation(main);
-    Board::Instance->remove(main);
+    HintPositions::Instance->_HintCases(main);
+    Board::Instance->_RemoveCardFromList(main);
 }
 
-void OperationManager::refresh(MainController& main) {
-    HintPositions::Instance->onOperation(main);
+void OperationManager::_SetFractionSetupAfterOperation(MainController& main) {
+    HintPositions::Instance->_HintCases(main);
     main._TransformAddedResizeNow(puzzle_.equation().term(main.place.value()));
+}
+
+void OperationManager::_WhereToAddCards() {
+    const std::optional<Balancing>& balancing = puzzle_.balancing();
+    for (MainController* main : Board::Instance->terms())
+        main->parkBlank(balancing && balancing->awaits(main->place.value()) ? balancing->row : std::nullopt);
 }
 
 /// Follows every move: shows who still waits for a card or, when no one does, the step that was counted.
 void OperationManager::_CheckingIfBothSideBalanced() {
-    const std::optional<Balancing>& balancing = puzzle_.balancing();
-    for (MainController* main : Board::Instance->terms())
-        main->parkBlank(balancing && balancing->awaits(main->place.value()) ? balancing->row : std::nullopt);
+    _WhereToAddCards();
     Board::Instance->layOut(0.35f);
-    if (balancing)
-        return;
+    if (!puzzle_.balancing())
+        _OperationHappenIncrimentSteps();
+}
 
+void OperationManager::_OperationHappenIncrimentSteps() {
     showSteps();
     tween::punchScale(m_StepsText->object(), 0.25f, 0.3f);
     m_Backbutton->object().setActive(true);
@@ -158,8 +173,13 @@ void OperationManager::_OnResetButtonPressed() {
     if (!playing() || check_.running())
         return;
     ZididuSound::Instance->_ButtonSound();
-    m_Space->setActive(false);
     start(ZididuBoxUI::Instance->_WaitAndresetQuestion());
+}
+
+void OperationManager::_OnResetQuestion() {
+    MovementController::Instance->setPhase(Phase::Dealing);
+    HintPositions::Instance->_HintObjectDeactivation();
+    m_Space->setActive(false);
 }
 
 /// For a board on which nothing is being balanced.

@@ -31,18 +31,24 @@ public:
     void _OnClickmulipplicationOperation(ZididuCard& card);
     /// Cancels or divides two cards, if the rules allow either.
     bool _ComparingOperations(ZididuCard& dragged, ZididuCard& target);
-    /// Lays a copy of a deck card, if the rules allow it. An addition uses the free points of both sides.
-    bool layDeckCard(const ZididuCard& card, Landing landing, const Sides<Vec2>& freePoints);
+    /// Lays a copy of a deck card, if the rules allow it. An addition that is not awaited goes to the free
+    /// point.
+    bool layDeckCard(const ZididuCard& card, Landing landing, Vec2 freePoint);
+    /// Takes away the marks of a question that is about to be dealt again.
+    void _OnResetQuestion();
 
 protected:
     void onCreate() override;
     void lateUpdate() override;
 
 private:
-    void showCancelled(MainController& dragged, MainController& target);
+    void _DetechChildAndTurnOff(MainController& dragged, MainController& target);
     void remove(MainController& main);
-    void refresh(MainController& main);
+    void _SetFractionSetupAfterOperation(MainController& main);
+    void _WhereToAddCards();
+    void _OnCardAddAnySide(Side side);
     void _CheckingIfBothSideBalanced();
+    void _OperationHappenIncrimentSteps();
     Task _CheckForGameOver();
 
     bool canGoBack() const;

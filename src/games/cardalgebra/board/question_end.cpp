@@ -1,6 +1,5 @@
 #include "games/cardalgebra/board/question_end.h"
 
-#include "frame/level/extract_game_start_page.h"
 #include "frame/level/level_flow.h"
 #include "games/cardalgebra/board/board.h"
 #include "games/cardalgebra/board/board_effects.h"
@@ -29,30 +28,36 @@ Task QuestionEnd::celebrate(Side boxSide) {
     HintPositions::Instance->_HintObjectDeactivation();
 
     Board& board = Board::Instance;
-    const Puzzle& puzzle = OperationManager::Instance->puzzle();
     const Side rest = otherSide(boxSide);
-    std::vector<Vec2> useless;
-    for (int index : uselessTerms(puzzle.equation()[rest]))
-        useless.push_back(board.at({rest, index}).m_enablePos);
-    const Verdict verdict{puzzle.steps() <= QuestionHandler::Instance->question().steps, useless.empty()};
+    const int steps = OperationManager::Instance->puzzle().steps();
+    const Verdict verdict{steps <= QuestionHandler::Instance->question().steps,
+                          _StatusOfRightNumberCards(rest)};
     _CurruntSectionDataSetup(verdict);
     if (std::ssize(m_sections) == JsonExtractor::Instance->m_questionLimit)
         level().end(Outcome::Won);
 
-    const Ref<MainController> box = board.side(boxSide).at(0);
+    m_BoxObject = board.side(boxSide).at(0);
     co_await realSeconds(0.2f);
-    co_await shineOn(box);
-    co_await feed(box, rest);
-    start(BoardEffects::Instance->_UselessAnimation(useless));
+    co_await shineOnBox();
+    co_await feed(rest);
+    start(BoardEffects::Instance->_UselessAnimation());
     co_await realSeconds(1);
-    board.clear();
+    board._ResetOnGameOver();
     co_await realSeconds(0.5f);
 
     start(ZididuBoxUI::Instance->_OnGameOverOpenPanel(verdict));
 }
 
-Task QuestionEnd::shineOn(Ref<MainController> box) {
-    laser_.at(box->m_enablePos).scaled(0).setActive(true);
+bool QuestionEnd::_StatusOfRightNumberCards(Side side) {
+    std::vector<Vec2>& useless = BoardEffects::Instance->pos;
+    useless.clear();
+    for (int index : uselessTerms(OperationManager::Instance->puzzle().equation()[side]))
+        useless.push_back(Board::Instance->at({side, index}).m_enablePos);
+    return useless.empty();
+}
+
+Task QuestionEnd::shineOnBox() {
+    laser_.at(m_BoxObject->m_enablePos).scaled(0).setActive(true);
     tween::scale(laser_, 1, 0.3f);
     tween::rotateBy(laser_, 360, 2);
     ZididuSound::Instance->_PlayClipInSecondarySource(ZididuSound::m_laserSound);
@@ -61,10 +66,10 @@ Task QuestionEnd::shineOn(Ref<MainController> box) {
     co_await realSeconds(0.3f);
 }
 
-Task QuestionEnd::feed(Ref<MainController> box, Side meal) {
-    Object& mouth = box->lastCard(Row::Upper).object().onLayer(layer::hud);
-    jumpToCentre(box->object());
-    tween::scale(box->object(), 1.6f, jumpSeconds);
+Task QuestionEnd::feed(Side meal) {
+    Object& mouth = m_BoxObject->lastCard(Row::Upper).object().onLayer(layer::hud);
+    jumpToCentre(m_BoxObject->object());
+    tween::scale(m_BoxObject->object(), 2, jumpSeconds);
     co_await realSeconds(0.3f);
     ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_eating);
     co_await realSeconds(0.2f);
@@ -83,16 +88,16 @@ Task QuestionEnd::feed(Ref<MainController> box, Side meal) {
 }
 
 void QuestionEnd::_CurruntSectionDataSetup(Verdict verdict) {
-    const Marks& marks = scoreRules().marks;
+    const JsonExtractor& rules = JsonExtractor::Instance;
     EndGameSection& section = m_sections.emplace_back();
     section.id = QuestionHandler::Instance->question().id;
     EndGameDataObject& attempt = section.section_attempt_data;
     attempt.displayed = attempt.passed = true;
     attempt.time_spent = MovementController::Instance->m_SectionTime;
     attempt.tap_count = MovementController::Instance->m_tapCount;
-    attempt.marks.alone_box = marks.alone_box;
-    attempt.marks.minimum_steps = verdict.withinTarget ? marks.minimum_steps : 0;
-    attempt.marks.minimum_cards = verdict.noUselessCard ? marks.minimum_cards : 0;
+    attempt.marks.alone_box = rules.m_alone_box;
+    attempt.marks.minimum_steps = verdict.withinTarget ? rules.m_minimum_steps : 0;
+    attempt.marks.minimum_cards = verdict.noUselessCard ? rules.m_minimum_cards : 0;
 }
 
 } // namespace tolvan::cardalgebra

@@ -23,11 +23,14 @@ protected:
 
 private:
     Task celebrate(Side boxSide);
-    Task shineOn(Ref<MainController> box);
-    Task feed(Ref<MainController> box, Side meal);
+    /// Whether no term of the side is useless.
+    bool _StatusOfRightNumberCards(Side side);
+    Task shineOnBox();
+    Task feed(Side meal);
     void _CurruntSectionDataSetup(Verdict verdict);
 
     Object& laser_;
+    Ref<MainController> m_BoxObject;
 };
 
 } // namespace tolvan::cardalgebra

@@ -1,5 +1,7 @@
 #include "games/cardalgebra/board/question_handler.h"
 
+#include "engine/scene/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "games/cardalgebra/board/board.h"
 #include "games/cardalgebra/board/hint_positions.h"
@@ -13,6 +15,8 @@ namespace tolvan::cardalgebra {
 namespace {
 
 constexpr Vec2 offTheTable{-20, -3};
+/// The cloth left and right of the deck, in canvas units.
+constexpr float deckMargin = 24;
 
 void turnDeckOver() {
     for (const MainController* main : Board::Instance->deck())
@@ -22,7 +26,14 @@ void turnDeckOver() {
 } // namespace
 
 const FractionQuestions& QuestionHandler::question() const {
-    return JsonExtractor::Instance->DBM.questions.at(m_curruntQuestion);
+    return JsonExtractor::Instance->_GetQuestionDesieredData(m_curruntQuestion);
+}
+
+void QuestionHandler::_ChangingBackground() {
+    const int colour = rng().integer(0, static_cast<int>(m_BackGroundSprites.size()));
+    m_Upper->sprite = m_BackGroundSprites.at(colour).m_Upper;
+    m_Bottom->sprite = m_BackGroundSprites.at(colour).m_Bottom;
+    m_BackGround->sprite = ZididuBoxUI::Instance->resultCloth->sprite = m_equationSprites.at(colour);
 }
 
 Task QuestionHandler::generate() {
@@ -42,12 +53,16 @@ Task QuestionHandler::generate() {
 }
 
 void QuestionHandler::showSetup(Setup setup) {
-    m_Upper->setActive(setup == Setup::Fraction);
-    m_Bottom->setActive(setup == Setup::Fraction);
-    m_BackGround->setActive(setup == Setup::Linear);
-    slate->setActive(setup == Setup::Equation);
+    const int deckCards = static_cast<int>(question().sections.bottom.items.size());
+    m_Upper->object().setActive(setup == Setup::Fraction);
+    m_Bottom->object().setActive(setup == Setup::Fraction && deckCards > 0);
+    if (deckCards > 0)
+        m_Bottom->object().sizeDelta.x = deckLength(deckCards) / canvasUnit + 2 * deckMargin;
+    m_BackGround->object().setActive(setup == Setup::Linear);
+    slate->object().setActive(setup == Setup::Equation);
     m_EqualTo->setActive(setup != Setup::Fraction);
     Board::Instance->m_liniarMode = setup != Setup::Fraction;
+    Board::Instance->dividable = setup == Setup::Fraction && question().mode == "fraction" && deckCards > 0;
 }
 
 Task QuestionHandler::deal() {
@@ -61,7 +76,7 @@ Task QuestionHandler::deal() {
 
     Board& board = Board::Instance;
     board.setEquation(question().equation());
-    board.setDeck(question().sections.bottom.items);
+    board._SetupBottomCardPosition(question().sections.bottom.items);
     if (question().hinted())
         HintPositions::Instance->_SetPositionAndGetHintObject(question().hints.front().type);
     constexpr float gathered = 0.3f;

@@ -2,7 +2,6 @@
 
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/widgets.h"
 #include "games/cardalgebra/algebra/catalogue.h"
 #include "games/cardalgebra/board/geometry.h"
@@ -88,8 +87,11 @@ void ZididuCard::returnAtOnce() {
 }
 
 void ZididuCard::_BouncyAnimation() {
+    if (m_CardSequence.running())
+        return;
     returnAtOnce();
-    tween::scale(object(), 1.2f, 0.5f, {.ease = Ease::InOutSine, .loops = tween::forever, .yoyo = true});
+    m_CardSequence =
+        tween::scale(object(), 1.2f, 0.5f, {.ease = Ease::InOutSine, .loops = tween::forever, .yoyo = true});
 }
 
 void ZididuCard::animate() {

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/sprite.h"
 #include "engine/scene/object.h"
+#include "engine/tween/tween.h"
 #include "games/cardalgebra/algebra/equation.h"
 
 namespace tolvan {
@@ -52,6 +53,7 @@ private:
     int index_ = 0;
     /// Its seat, measured from its term.
     Vec2 m_startPos;
+    Tween m_CardSequence;
 
     Image& m_BoxEffect;
     Image& m_mySprite;

@@ -62,10 +62,10 @@ void buildSlidePanels(Object& stage, ZididuBoxUI& ui) {
     ui.m_idText = ui::label(plate.addChild("id").stretched({16, 16, 0, 8}), "", {.bold = true});
 }
 
-void buildResultPanel(Object& stage, ZididuBoxUI& ui, Sprite cloth) {
+void buildResultPanel(Object& stage, ZididuBoxUI& ui) {
     Object& sheet = stage.addChild("result").inactive();
     ui.m_gameoverPanel = ui::sheet(sheet, layer::endPage, theme::clear);
-    ui::image(sheet.addChild("cloth").at(0, 70), std::move(cloth));
+    ui.resultCloth = sheet.addChild("cloth").at(0, 70).sized(clothSize).add<Image>();
     ui::ribbon(sheet.addChild("title").at(0, 452).sized(720, 160), "Solved!", theme::gold);
     addStars(sheet, ui);
     addCriteria(sheet, ui);

@@ -4,6 +4,9 @@
 
 namespace tolvan::cardalgebra {
 
+/// Of the cloth or the slate under the whole equation.
+inline constexpr Vec2 clothSize{1888, 720};
+
 /// Fills an object with wooden planks, with a golden trim along its top or its bottom edge.
 void addPlanks(Object& object, Vec2 trimmedEdge);
 
@@ -11,6 +14,6 @@ void addPlanks(Object& object, Vec2 trimmedEdge);
 void buildSlidePanels(Object& stage, ZididuBoxUI& ui);
 
 /// The stars and the three criteria on a cloth, with the level's last two buttons below.
-void buildResultPanel(Object& stage, ZididuBoxUI& ui, Sprite cloth);
+void buildResultPanel(Object& stage, ZididuBoxUI& ui);
 
 } // namespace tolvan::cardalgebra

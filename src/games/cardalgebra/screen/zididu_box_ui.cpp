@@ -1,12 +1,12 @@
 #include "games/cardalgebra/screen/zididu_box_ui.h"
 
+#include "engine/base/log.h"
 #include "engine/tween/tween.h"
 #include "frame/end/data_to_be_sent.h"
 #include "frame/end/game_end_page.h"
 #include "frame/level/level_flow.h"
 #include "games/cardalgebra/board/board.h"
-#include "games/cardalgebra/board/hint_positions.h"
-#include "games/cardalgebra/board/movement_controller.h"
+#include "games/cardalgebra/board/operation_manager.h"
 #include "games/cardalgebra/board/question_end.h"
 #include "games/cardalgebra/board/question_handler.h"
 #include "games/cardalgebra/screen/json_extractor.h"
@@ -47,7 +47,20 @@ void ZididuBoxUI::update() {
 void ZididuBoxUI::_StartGame() {
     ZididuSound::Instance->_ButtonSound();
     m_idText->setNumber(ExtractGameStartPage::Instance->GameId);
+    start(_FadeinOut(Fade::Out, m_gameStart));
     QuestionHandler::Instance->_GenrateNewQuestion();
+}
+
+Task ZididuBoxUI::_FadeinOut(Fade type, Ref<CanvasGroup> page) {
+    if (type == Fade::In) {
+        page->object().setActive(true);
+        page->alpha = 0;
+        tween::fade(page, 1, 0.2f);
+    } else {
+        tween::fade(page, 0, 0.2f);
+        co_await realSeconds(0.3f);
+        page->object().setActive(false);
+    }
 }
 
 void ZididuBoxUI::slide(float distance, float logoAlpha) {
@@ -59,10 +72,9 @@ void ZididuBoxUI::slide(float distance, float logoAlpha) {
 
 Task ZididuBoxUI::_WaitAndresetQuestion() {
     _SlideIn();
-    MovementController::Instance->setPhase(Phase::Dealing);
-    HintPositions::Instance->_HintObjectDeactivation();
+    OperationManager::Instance->_OnResetQuestion();
     co_await realSeconds(1);
-    Board::Instance->clear();
+    Board::Instance->_ResetOnGameOver();
     QuestionHandler::Instance->_GenrateNewQuestion();
 }
 
@@ -86,11 +98,10 @@ Task ZididuBoxUI::showResult(Verdict verdict) {
     _SlideIn();
     co_await realSeconds(1);
 
-    m_gameoverPanel->object().setActive(true);
-    m_gameoverPanel->alpha = 0;
-    tween::fade(m_gameoverPanel, 1, 0.2f);
+    co_await _FadeinOut(Fade::In, m_gameoverPanel);
     ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_VictoryClip);
     co_await realSeconds(0.3f);
+    log::debug("{} stars", verdict.stars());
     for (int i = 0; i < verdict.stars(); ++i) {
         tween::move(m_Stars.at(i), m_StartPos.at(i), 0.4f);
         tween::scale(m_Stars.at(i), 1, 0.4f);

@@ -12,11 +12,15 @@ public:
     /// How far each slide panel travels to close.
     static constexpr float slideDistance = 1000;
 
+    Ref<CanvasGroup> m_gameStart;
+    Ref<Text> m_StartWarningText;
+
     Ref<Object> m_UP, m_Dowan;
     Ref<CanvasGroup> m_Logo;
     Ref<Text> m_idText;
 
     Ref<CanvasGroup> m_gameoverPanel;
+    Ref<Image> resultCloth;
     /// In the order of the criteria.
     std::vector<Ref<Image>> m_pointStatus;
     Sprite m_true, m_wrong;
@@ -38,6 +42,9 @@ protected:
     void update() override;
 
 private:
+    enum class Fade { In, Out };
+
+    Task _FadeinOut(Fade type, Ref<CanvasGroup> page);
     void slide(float distance, float logoAlpha);
     Task showResult(Verdict verdict);
     Task finishLevel();

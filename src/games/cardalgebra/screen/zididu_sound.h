@@ -25,7 +25,6 @@ public:
     static inline const AudioClip m_eating{"cardalgebra/eating"};
     static inline const AudioClip m_VictoryClip{"game/complete"};
     static inline const AudioClip m_starSound{"ui/each_star"};
-    static inline const AudioClip m_boxClip{"cardalgebra/box"};
 
     void _PlayOneShotClip(const AudioClip& clip) { m_curruntAudioSource.play(clip); }
     void _PlayClipInSecondarySource(const AudioClip& clip) { m_SeconderySource.play(clip); }

@@ -3,7 +3,6 @@
 #include "games/cardalgebra/board/zididu_card.h"
 #include "games/cardalgebra/scene.h"
 #include "games/cardalgebra/screen/panels.h"
-#include "games/cardalgebra/screen/zididu_sound.h"
 #include "games/cardalgebra/tutorial/zididubox_animations.h"
 #include "services/android_back_button.h"
 #include "services/services.h"
@@ -38,15 +37,15 @@ void addCaptions(Object& canvas, ZididuboxAnimations& show) {
 
 void addBoxAndCards(Object& canvas, ZididuboxAnimations& show) {
     const auto addCard = [&](int id, float x, float y) -> Graphic& {
-        Graphic& card = unseen(ui::image(canvas.addChild("card").at(x, y), cardSprite(id)));
+        Graphic& card = unseen(ui::image(canvas.addChild("card").at(x, y).sized(170, 170), cardSprite(id)));
         show.m_Boxes.push_back(card);
         return card;
     };
     addCard(3, -680, 180);
     addCard(9, -300, 110);
     addCard(14, -540, -130);
-    show.m_BoxesRight = {addCard(5, 190, 230), addCard(6, 780, 200), addCard(7, 220, -140),
-                         addCard(8, 740, -130)};
+    show.m_BoxesRight = {addCard(5, 170, 230), addCard(6, 800, 200), addCard(7, 190, -140),
+                         addCard(8, 780, -130)};
 
     Object& rightSide = canvas.addChild("right_side").at(sideX - 70, -110);
     show.m_box = unseen(ui::image(rightSide.addChild("box").at(70, -300), "cardalgebra/box"));
@@ -71,7 +70,6 @@ void buildTutorialScene(Scene& scene) {
     ui::image(canvas.addChild("halves").at(0, clothY), "cardalgebra/cloth/halves.lagoon");
 
     Object& holder = scene.world().addChild("tutorial");
-    holder.add<ZididuSound>();
     holder.add<AndroidBackButton>();
     ZididuboxAnimations& show = holder.add<ZididuboxAnimations>();
     const auto addLight = [&](const char* name, float x) -> Graphic& {

@@ -4,7 +4,6 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/graphic.h"
 #include "games/cardalgebra/scene.h"
-#include "games/cardalgebra/screen/zididu_sound.h"
 
 namespace tolvan::cardalgebra {
 namespace {
@@ -14,23 +13,15 @@ void fade(std::initializer_list<Ref<Graphic>> graphics, float alpha, float secon
         tween::fade(graphic, alpha, seconds);
 }
 
-void chime() {
-    ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_hintSound);
-}
-
-void knock() {
-    ZididuSound::Instance->_PlayClipInSecondarySource(ZididuSound::m_boxClip);
-}
-
 } // namespace
 
 void ZididuboxAnimations::_ReplayButton() {
-    ZididuSound::Instance->_ButtonSound();
+    audio().play(m_buttonclip);
     scene().reload();
 }
 
 void ZididuboxAnimations::_NextButton() {
-    ZididuSound::Instance->_ButtonSound();
+    audio().play(m_buttonclip);
     scene().load(gameScene);
 }
 
@@ -44,35 +35,35 @@ Task ZididuboxAnimations::play() {
 
 Task ZididuboxAnimations::showSides() {
     fade({m_TwoeSide}, 1, 0.3f);
-    chime();
-    knock();
+    m_thisAudioSource.play(m_hintclip);
+    m_secondSOurce.play(m_boxClip);
     co_await realSeconds(0.7f);
     fade({m_LHS, m_here}, 1, 0.3f);
-    chime();
+    m_thisAudioSource.play(m_hintclip);
     co_await realSeconds(1);
     fade({m_LHS, m_here}, 0, 0.3f);
     co_await realSeconds(1);
     fade({m_RHS, m_andHere}, 1, 0.3f);
-    chime();
-    knock();
+    m_thisAudioSource.play(m_hintclip);
+    m_secondSOurce.play(m_boxClip);
     co_await realSeconds(1);
     fade({m_RHS, m_andHere, m_TwoeSide}, 0, 0.2f);
     co_await realSeconds(0.5f);
 }
 
 Task ZididuboxAnimations::showBoxAndCards() {
-    ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_eating);
+    m_thisAudioSource.play(m_eatingClip);
     fade({m_box}, 1, 0.2f);
     tween::move(m_box->object(), {70, 210}, 1);
     co_await realSeconds(1);
     fade({m_abox}, 1, 0.2f);
     co_await realSeconds(1);
-    chime();
+    m_thisAudioSource.play(m_hintclip);
     fade({m_abox}, 0, 0.1f);
     fade({m_someCard}, 1, 0.2f);
     co_await realSeconds(1);
 
-    ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_genrationSound);
+    m_thisAudioSource.play(m_genrationClip);
     for (Graphic& card : m_Boxes) {
         const Vec2 laidOut = card.object().position.xy();
         card.object().setWorldPosition(m_box->object().worldPosition());
@@ -87,16 +78,16 @@ Task ZididuboxAnimations::showBoxAndCards() {
 }
 
 Task ZididuboxAnimations::showGoal() {
-    chime();
+    m_thisAudioSource.play(m_hintclip);
     fade({m_towin}, 1, 0.2f);
     co_await realSeconds(0.7f);
     for (Graphic& card : m_BoxesRight) {
         tween::fade(card, 0, 0.2f);
-        ZididuSound::Instance->_PlayClipInSecondarySource(ZididuSound::m_warmCardclip);
+        m_secondSOurce.play(m_cardSound);
         co_await realSeconds(0.4f);
     }
     co_await realSeconds(0.5f);
-    chime();
+    m_thisAudioSource.play(m_hintclip);
     fade({m_isolatebox}, 1, 0.5f);
     co_await realSeconds(0.5f);
 }

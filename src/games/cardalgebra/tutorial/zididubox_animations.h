@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio.h"
 #include "engine/scene/object.h"
 
 namespace tolvan {
@@ -34,6 +35,16 @@ private:
     Task showSides();
     Task showBoxAndCards();
     Task showGoal();
+
+    AudioChannel m_thisAudioSource;
+    AudioChannel m_secondSOurce;
+    const AudioClip m_hintclip{"ui/hint_open"};
+    const AudioClip m_boxClip{"cardalgebra/box"};
+    const AudioClip m_eatingClip{"cardalgebra/eating"};
+    const AudioClip m_genrationClip{"cardalgebra/deal"};
+    const AudioClip m_cardSound{"cardalgebra/zero"};
+    /// Played apart from the two sources, which end with the scene.
+    const AudioClip m_buttonclip{"ui/next"};
 };
 
 } // namespace tolvan::cardalgebra
