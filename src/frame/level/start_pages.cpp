@@ -21,8 +21,9 @@ void leadHome(Button& button) {
 }
 
 void addHomeButton(Object& page) {
-    leadHome(
-        ui::iconButton(page.addChild("home").anchored(anchor::topLeft).at(100, -100), "home", theme::blue));
+    // In landscape the panel reaches into the top corner.
+    Object& home = page.addChild("home").anchored(wide() ? anchor::bottomLeft : anchor::topLeft);
+    leadHome(ui::iconButton(home.at(100, wide() ? 106 : -100), "home", theme::blue));
 }
 
 void addIdentity(Object& block, MenuController& menu, const Sprite& icon) {
