@@ -79,10 +79,10 @@ void addRecord(Object& block, MenuController& menu) {
 }
 
 void addDetails(Object& page, MenuController& menu, const Sprite& icon) {
-    Object& panel = page.addChild("panel").at(0, 50).sized(wide() ? 1760 : 960, 760);
+    Object& panel = page.addChild("panel").at(0, 50).sized(wide() ? 1840 : 960, 760);
     ui::panel(panel);
     Layout& blocks = wide() ? ui::row(panel, 20) : ui::column(panel);
-    blocks.padding = wide() ? Insets{.top = 90, .bottom = 76} : Insets{.top = 100, .bottom = 60};
+    blocks.padding = wide() ? Insets{.top = 108, .bottom = 58} : Insets{.top = 100, .bottom = 60};
     blocks.fitsHeight = true;
     addIdentity(panel.addChild("level").sized(blockWidth, 0), menu, icon);
     addRecord(panel.addChild("record").sized(blockWidth, 0), menu);
