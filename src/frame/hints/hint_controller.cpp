@@ -2,6 +2,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/tween/tween.h"
+#include "frame/hints/hint_keys.h"
 #include "frame/level/menu_controller.h"
 #include "services/sound_manager.h"
 
@@ -9,11 +10,6 @@
 
 namespace tolvan {
 namespace {
-
-constexpr const char* HINTSTRUCTURE = "hint_structure";
-constexpr const char* PAGES = "pages";
-constexpr const char* LINES = "lines";
-constexpr const char* AUDIOS = "audios";
 
 bool blank(const Pages& page) {
     return page.lines.empty();
@@ -31,11 +27,11 @@ void playCloseSound() {
 
 HintStructure HintController::parseJsonObject(const Json& q) {
     HintStructure hint;
-    for (const Json& source : q[HINTSTRUCTURE][PAGES].items()) {
+    for (const Json& source : q[HintKeys::HINTSTRUCTURE][HintKeys::PAGES].items()) {
         Pages& page = hint.pages.emplace_back();
-        for (const Json& line : source[LINES].items())
+        for (const Json& line : source[HintKeys::LINES].items())
             page.lines.push_back(replaceAll(line.text(), R"(\\)", R"(\)"));
-        for (const Json& audio : source[AUDIOS].items())
+        for (const Json& audio : source[HintKeys::AUDIOS].items())
             page.audios.push_back(audio.text());
     }
     return hint;

@@ -8,6 +8,8 @@
 namespace tolvan::estimation {
 namespace {
 
+using Keys = EstimationModal;
+
 int integerAt(const Json& json, std::string_view key) {
     require(json[key].isNumber(), format("\"{}\" is not a number", key));
     return truncate(json[key].number());
@@ -32,14 +34,14 @@ std::string withLineBreaks(std::string text) {
 }
 
 number_line readLine(const Json& json) {
-    const Json& gaps = json["marker_gaps"];
+    const Json& gaps = json[Keys::MARKERGAPE];
     require(gaps.isObject(), "a line has no marker gaps");
     number_line line;
-    line.MG = {gapAt(gaps, "big"), gapAt(gaps, "small"), gapAt(gaps, "tiny")};
-    for (const Json& label : json["display"].items())
-        line.display.push_back({integerAt(label, "index"), formula(label["display"])});
-    const Json& right = json["answer"];
-    line.ans = {integerAt(right, "index"), formula(right["title"]), formula(right["sub_title"])};
+    line.MG = {gapAt(gaps, Keys::BIG), gapAt(gaps, Keys::SMALL), gapAt(gaps, Keys::TINY)};
+    for (const Json& label : json[Keys::DISPLAY].items())
+        line.display.push_back({integerAt(label, Keys::INDEX), formula(label[Keys::DISPLAY])});
+    const Json& right = json[Keys::ANSWER];
+    line.ans = {integerAt(right, Keys::INDEX), formula(right[Keys::TITLE]), formula(right[Keys::SUN_TITLE])};
 
     require(!line.display.empty(), "a line has no labels");
     require(line.lastIndex() > 0 && line.lastIndex() <= mostObjects, "a line has no length, or far too much");
@@ -48,14 +50,14 @@ number_line readLine(const Json& json) {
 }
 
 EstimationSections readSection(const Json& json) {
-    const std::optional<int> id = json["id"].integer();
-    require(id && !json["question"].isNull(), "a section has no id or no question");
+    const std::optional<int> id = json[Keys::QUESTIONID].integer();
+    require(id && !json[Keys::QUESTION].isNull(), "a section has no id or no question");
     return {.id = *id,
-            .question = withLineBreaks(formula(json["question"])),
-            .audio_url = json["audio_url"].text(),
-            .tips = formula(json["tips"]),
+            .question = withLineBreaks(formula(json[Keys::QUESTION])),
+            .audio_url = json[Keys::AUDIO_URL].string(),
+            .tips = formula(json[Keys::TIPS]),
             .hint_structure = HintController::parseJsonObject(json),
-            .n_line = readLine(json["number_line"]),
+            .n_line = readLine(json[Keys::NUMBER_LINE]),
             .post_submit_text = withLineBreaks(json["post_submit_text"].string())};
 }
 
@@ -63,8 +65,9 @@ EstimationSections readSection(const Json& json) {
 
 EstimationModal ExtractEstimationJson(const Json& json) {
     EstimationModal content;
-    content.gameid = integerAt(json, "id");
-    for (const Json& section : json["sections"].items())
+    content.gameid = integerAt(json, Keys::GAMEID);
+    require(json[Keys::TIME][Keys::TOTAL].isNumber(), "its total time is not a number");
+    for (const Json& section : json[Keys::SECTIONS].items())
         content.sections.push_back(readSection(section));
     require(!content.sections.empty(), "it has no sections");
     return content;

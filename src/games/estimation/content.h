@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "frame/hints/hint_keys.h"
 #include "frame/hints/hint_structure.h"
 
 namespace tolvan::estimation {
@@ -49,7 +50,15 @@ struct EstimationSections {
     std::string post_submit_text;
 };
 
-struct EstimationModal {
+/// A level's content, and the names of its document's keys.
+struct EstimationModal : HintKeys {
+    using Key = std::string_view;
+    static constexpr Key GAMEID = "id", TIME = "time", TOTAL = "total", SECTIONS = "sections";
+    static constexpr Key QUESTIONID = "id", QUESTION = "question", AUDIO_URL = "audio_url", TIPS = "tips";
+    static constexpr Key NUMBER_LINE = "number_line", DISPLAY = "display", INDEX = "index";
+    static constexpr Key MARKERGAPE = "marker_gaps", BIG = "big", SMALL = "small", TINY = "tiny";
+    static constexpr Key ANSWER = "answer", TITLE = "title", SUN_TITLE = "sub_title";
+
     /// Uploaded as the result's `game_id`.
     int gameid = 0;
     std::vector<EstimationSections> sections;

@@ -58,8 +58,7 @@ Task EstimationManager::OnResume() {
 Task EstimationManager::askSection(float delay) {
     co_await realSeconds(delay);
     co_await untilResumed();
-    hints().m_hintstructure = section().hint_structure;
-    board->ChangeLayoutByJson(section());
+    SetupData();
 
     // The first question does not wait for its labels, unless a hint is to come.
     const bool introduction = hintMode() == GameHintMode::introduction;
@@ -72,6 +71,11 @@ Task EstimationManager::askSection(float delay) {
         co_await SetInput();
     }
     answerAwaited_ = true;
+}
+
+void EstimationManager::SetupData() {
+    hints().m_hintstructure = section().hint_structure;
+    board->ChangeLayoutByJson(section());
 }
 
 Task EstimationManager::SetInput() {
@@ -95,7 +99,7 @@ void EstimationManager::countDown() {
     const float m_Percentage = m_TotalTime / scoreRules().limiter.time.per_game;
     timer.show(m_Percentage);
     if (m_Percentage <= 0)
-        start(loseOnTime());
+        start(OnGameover(Outcome::Lost));
     else if (m_Percentage < 0.1f)
         timer.blink->blinkWhile([] { return !level().ended() && !paused(); });
 }
@@ -114,7 +118,8 @@ Task EstimationManager::checkAnswer() {
 
     co_await realSeconds(0.4f);
     showAnswer(grade);
-    // The note covers the line, so the right point stays until the child has read it.
+    // The note covers the line, so the right point stays until the child has read it, which may take long.
+    frame.pause->interactable = MenuController::Instance->noteOpen();
     co_await until([] { return !MenuController::Instance->noteOpen() || level().leaving(); });
     co_await realSeconds(1.8f);
     panel->hide();
@@ -122,8 +127,10 @@ Task EstimationManager::checkAnswer() {
     marker->park();
     board->fadeToWhite(0.3f);
 
+    frame.pause->interactable = true;
     if (grade == Grade::Wrong && hintMode() == GameHintMode::learning && !level().ended())
         co_await ShowHint();
+    co_await untilResumed();
     RunAfterShowingHint();
 }
 
@@ -173,33 +180,32 @@ void EstimationManager::UpdateJsonDataOnQuestionEnd(int A, Grade grade) {
 }
 
 void EstimationManager::RunAfterShowingHint() {
-    frame.pause->interactable = true;
     m_AccurateText->hide(0.1f);
     if (level().won()) {
-        start(win());
+        start(OnGameover(Outcome::Won));
     } else if (++m_CurruntSectionNo < content->EM.sections.size()) {
         board->GameSetup();
         start(askSection(0.6f));
     } else {
-        start(loseOnTime());
+        start(OnGameover(Outcome::Lost));
     }
 }
 
-Task EstimationManager::loseOnTime() {
+Task EstimationManager::OnGameover(Outcome outcome) {
     answerAwaited_ = false;
-    level().end(Outcome::Lost);
+    level().end(outcome);
+    if (outcome == Outcome::Won) {
+        GameOver();
+        celebration->GameWinEffect();
+        co_await realSeconds(3.3f);
+        frame.winPage->setActive(true);
+        co_return;
+    }
     board->OnGameoverEffect();
     co_await realSeconds(0.7f);
     GameOver();
     endPage().m_gameoverByTime = true;
     frame.lossPage->setActive(true);
-}
-
-Task EstimationManager::win() {
-    GameOver();
-    celebration->GameWinEffect();
-    co_await realSeconds(3.3f);
-    frame.winPage->setActive(true);
 }
 
 void EstimationManager::GameOver() {

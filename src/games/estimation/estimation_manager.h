@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/frame.h"
+#include "frame/level/level_flow.h"
 #include "games/estimation/answer_panel.h"
 #include "games/estimation/celebration.h"
 #include "games/estimation/estimation_bar_control.h"
@@ -34,6 +35,8 @@ private:
 
     /// Lays the current section out after a delay, and opens it for an answer.
     Task askSection(float delay);
+    /// Hands the current section to the board and the hint scroll.
+    void SetupData();
     /// Waits until the finger has been off the screen for a moment.
     Task SetInput();
     /// Opens the section's hint, if it has one, and waits for it to close.
@@ -47,8 +50,8 @@ private:
     void UpdateJsonDataOnQuestionEnd(int A, Grade grade);
     void RunAfterShowingHint();
 
-    Task loseOnTime();
-    Task win();
+    /// Running out of sections loses the level as running out of time does.
+    Task OnGameover(Outcome outcome);
     /// Hands the counts to the end page and shows the bonuses.
     void GameOver();
     void UploadJsonDataOnGameover();

@@ -21,7 +21,7 @@ Json sectionFor(int id, int right) {
 }
 
 EstimationSections readChanged(const std::function<void(Json& section)>& change) {
-    Json content = Json::parse(R"({"id": 1, "sections": []})");
+    Json content = Json::parse(R"({"id": 1, "time": {"total": 60}, "sections": []})");
     at(content, "sections").push(sectionFor(1, 7));
     change(at(content, "sections/0"));
     return ExtractEstimationJson(content).sections.at(0);
@@ -145,11 +145,16 @@ TEST_F(Estimation, AWrongAnswerGetsItsNoteThenTheRightPointThenTheHint) {
     answer(0, 5);
     wait(10);
     EXPECT_TRUE(reads("It is \\frac{3}{4} of the way up."));
+    press("pause");
+    press("resume");
     press("ok");
     wait(1);
     EXPECT_NEAR(heightOf("flag"), beside(30).y, 1);
     EXPECT_NEAR(heightOf("follower/badge"), beside(5).y, 1);
     waitForText("A hint");
+    press("pause");
+    press("resume");
+    EXPECT_TRUE(reads("A hint"));
     answer(1, 30);
     expectLoss();
 }
@@ -231,6 +236,7 @@ TEST_F(Estimation, LeavingUnderTheNoteOfAWonLevelKeepsTheResult) {
 TEST_F(Estimation, UnplayableContentIsRefused) {
     expectRefused(501, [](Json& file) { at(file, "question_input/sections") = Json::array(); });
     expectRefused(502, [](Json& file) { at(file, "rules/limiter/time/per_game") = 0; });
+    expectRefused(503, [](Json& file) { at(file, "question_input/time/total") = "120"; });
 }
 
 TEST_F(Estimation, EverySampleLevelCanBeWon) {
