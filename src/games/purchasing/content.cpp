@@ -8,8 +8,10 @@
 namespace tolvan::purchasing {
 namespace {
 
-int readId(const Json& node) {
-    const std::optional<int> id = parseInt(node["id"].print());
+using Keys = PurchasingJsonMoedl;
+
+int readId(const Json& node, std::string_view key) {
+    const std::optional<int> id = parseInt(node[key].print());
     require(id.has_value(), "an id is not a plain whole number");
     return *id;
 }
@@ -27,19 +29,21 @@ const std::vector<Json>& readList(const Json& node, std::string_view key) {
 }
 
 PurchasingOptions readOption(const Json& node) {
-    require(!node.has("correct") || node["correct"].isBoolean(), "an option is neither right nor wrong");
-    return {readId(node), readText(node, "answer"), node["correct"].boolean().value_or(false)};
+    require(!node.has(Keys::RIGHTANSWER) || node[Keys::RIGHTANSWER].isBoolean(),
+            "an option is neither right nor wrong");
+    return {readId(node, Keys::OPTIONID), readText(node, Keys::ANSWER),
+            node[Keys::RIGHTANSWER].boolean().value_or(false)};
 }
 
 PurchasingQuestions readQuestion(const Json& node) {
     PurchasingQuestions question;
-    question.id = readId(node);
-    question.question = readText(node, "question");
-    question.audio_url = node["audio_url"].string();
-    question.title = readText(node, "title");
-    question.mode = readText(node, "mode");
+    question.id = readId(node, Keys::ID);
+    question.question = readText(node, Keys::QUESTIONS);
+    question.audio_url = node[Keys::AUDIO_URL].string();
+    question.title = readText(node, Keys::TITLE);
+    question.mode = readText(node, Keys::MODE);
     question.hint_structure = HintController::parseJsonObject(node);
-    for (const Json& option : readList(node, "options"))
+    for (const Json& option : readList(node, Keys::OPTIONS))
         question.m_PurchasingOptionList.push_back(readOption(option));
     return question;
 }
@@ -55,11 +59,11 @@ void PurchasingJson::FeedDataByJson() {
 }
 
 void PurchasingJson::GetJsonData(const Json& tree) {
-    m_GameID = readId(tree);
-    require(tree.has("title"), "it has no title");
+    m_GameID = readId(tree, Keys::GAMEID);
+    require(tree.has(Keys::GAMENAME), "it has no title");
     require(scoreRules().limiter.time.per_game > 0, "it allows no time");
     PJM.PS.clear();
-    for (const Json& section : readList(tree, "sections"))
+    for (const Json& section : readList(tree, Keys::SECTIONS))
         PJM.PS.push_back({readQuestion(section)});
 }
 

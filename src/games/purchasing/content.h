@@ -28,7 +28,14 @@ struct PurchasingSections {
     PurchasingQuestions PQ;
 };
 
+/// A level's content, and the names of its document's keys.
 struct PurchasingJsonMoedl {
+    using Key = std::string_view;
+    static constexpr Key GAMEID = "id", GAMENAME = "title", SECTIONS = "sections";
+    static constexpr Key ID = "id", QUESTIONS = "question", AUDIO_URL = "audio_url", TITLE = "title",
+                         MODE = "mode";
+    static constexpr Key OPTIONS = "options", OPTIONID = "id", ANSWER = "answer", RIGHTANSWER = "correct";
+
     std::vector<PurchasingSections> PS;
 };
 

@@ -11,9 +11,15 @@
 #include "services/sound_manager.h"
 
 namespace tolvan::purchasing {
+namespace {
+
+bool hasHintFor(GameHintMode::m_HintMode mode) {
+    return hintMode() == mode && !hints()._HintAvailable();
+}
+
+} // namespace
 
 void ContentHandler::onActivate() {
-    listen(m_PlayButton->onClick, [this] { start(OnPlayButtonClicked()); });
     listen(answers->OnClicked, &ContentHandler::OnClickedMethod);
 }
 
@@ -21,7 +27,6 @@ void ContentHandler::update() {
     if (answersOn())
         FillObjectTimer();
     answers->setOpen(answersOn());
-    m_LockSymbol->setActive(paused() || hints().isOpen());
 }
 
 bool ContentHandler::answersOn() const {
@@ -29,7 +34,6 @@ bool ContentHandler::answersOn() const {
 }
 
 Task ContentHandler::OnPlayButtonClicked() {
-    miniBar->StartIconListSetup();
     co_await realSeconds(0.2f);
     questionLine->unfold();
     co_await realSeconds(0.1f);
@@ -44,14 +48,19 @@ Task ContentHandler::OnPlayButtonClicked() {
 Task ContentHandler::SetUpNewContent() {
     co_await untilResumed();
     const PurchasingQuestions& question = sections().at(m_SectionCount).PQ;
+    SetingTitleData(question);
+    m_CurruContent->enter();
+    co_await questionLine->NewQuestiontextAndAnimation(question.question, question.audio_url);
+    if (hasHintFor(GameHintMode::introduction))
+        co_await menu->ShowHint();
+    answers->setVisible(true);
+    m_InputEnable = true;
+}
+
+void ContentHandler::SetingTitleData(const PurchasingQuestions& question) {
     hints().m_hintstructure = question.hint_structure;
     answers->SetingButtonAnswers(question.m_PurchasingOptionList);
     m_CurruContent = buildCard(cardParent, question.title, question.mode);
-    m_CurruContent->enter();
-    co_await questionLine->NewQuestiontextAndAnimation(question.question, question.audio_url);
-    co_await ShowHint(GameHintMode::introduction);
-    answers->setVisible(true);
-    m_InputEnable = true;
 }
 
 void ContentHandler::OnClickedMethod(OnThisButtonClicked& button) {
@@ -75,6 +84,7 @@ Task ContentHandler::CheckingAnswer(Ref<OnThisButtonClicked> button) {
     if (right) {
         CollectingEffect::Instance->_ActivateeffectWithXandY(button->object().worldPosition());
     } else {
+        m_PauseButton->interactable = false;
         rock(questionLine->object());
         answers->rockAll();
     }
@@ -91,22 +101,15 @@ Task ContentHandler::CheckingAnswer(Ref<OnThisButtonClicked> button) {
         co_await inGameUI->OnGameOver();
         co_return;
     }
-    if (!right)
-        co_await ShowHint(GameHintMode::learning);
-    co_await realSeconds(1);
-    start(SetUpNewContent());
+    m_PauseButton->interactable = true;
+    if (!right && hasHintFor(GameHintMode::learning))
+        co_await menu->ShowHint();
+    co_await NewContentSetup();
 }
 
-Task ContentHandler::ShowHint(GameHintMode::m_HintMode mode) {
-    if (hintMode() != mode || hints()._HintAvailable())
-        co_return;
-    co_await untilResumed();
-    SoundManager::Instance->_PlayOneShotClip(m_openHint, 0);
-    // The scroll's own buttons stand where the answers do.
-    answers->setVisible(false);
-    hints()._OpenHint();
-    co_await until([] { return !hints().isOpen(); });
-    SoundManager::Instance->_PlayOneShotClip(m_openHint, 0);
+Task ContentHandler::NewContentSetup() {
+    co_await realSeconds(1);
+    start(SetUpNewContent());
 }
 
 void ContentHandler::FillObjectTimer() {

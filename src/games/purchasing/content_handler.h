@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
-#include "frame/level/game_hint_mode.h"
 #include "games/purchasing/answer_buttons.h"
 #include "games/purchasing/mini_bar_setup.h"
 #include "games/purchasing/purchasing_content.h"
 #include "games/purchasing/purchasing_in_game_ui.h"
+#include "games/purchasing/purchasing_main_menu.h"
 #include "games/purchasing/question_line.h"
 
 namespace tolvan::purchasing {
@@ -14,7 +14,8 @@ namespace tolvan::purchasing {
 /// and ends the level.
 class ContentHandler : public Component {
 public:
-    Ref<Button> m_PlayButton;
+    Ref<PurchasingMainMenu> menu;
+    Ref<Button> m_PauseButton;
     Ref<PurchasingInGameUI> inGameUI;
     Ref<MiniBarSetup> miniBar;
     Ref<QuestionLine> questionLine;
@@ -22,21 +23,22 @@ public:
     TimeBar timer;
     /// Where the cards and the opening parade appear.
     Ref<Object> cardParent, m_IconParent;
-    /// Shown during a pause or a hint.
-    Ref<Object> m_LockSymbol;
-    AudioClip openingClip, m_rightAnswerClip, m_wrongAnswerClip, m_openHint;
+    AudioClip openingClip, m_rightAnswerClip, m_wrongAnswerClip;
+
+    /// The opening parade, and then the first card.
+    Task OnPlayButtonClicked();
 
 protected:
     void onActivate() override;
     void update() override;
 
 private:
-    Task OnPlayButtonClicked();
     Task SetUpNewContent();
+    /// Loads a question into a new card, the answer buttons and the hint scroll.
+    void SetingTitleData(const PurchasingQuestions& question);
     void OnClickedMethod(OnThisButtonClicked& button);
     Task CheckingAnswer(Ref<OnThisButtonClicked> button);
-    /// Opens the question's hint if the level is in that mode, and waits until it closes.
-    Task ShowHint(GameHintMode::m_HintMode mode);
+    Task NewContentSetup();
     void FillObjectTimer();
     bool answersOn() const;
 

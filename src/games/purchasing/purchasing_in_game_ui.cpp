@@ -70,7 +70,11 @@ void PurchasingInGameUI::UploadDataOnEveryQuestion(int questionId, int optionId,
                                   .passed = status,
                                   .marks = {.normal = points}},
          .attempted_option = optionId});
-    report().countAnswer(questionId, status);
+    // Every answer has a row of its own, even where two questions share an id.
+    const std::vector<ContertReport>& kinds = ExtractGameStartPage::Instance->m_CR;
+    if (const auto kind = std::ranges::find(kinds, questionId, &ContertReport::id); kind != kinds.end())
+        report().m_CL.push_back(
+            {.Id = questionId, .Title = kind->title, .Sub_title = kind->sub_title, .Right_Attempt = status});
 }
 
 void PurchasingInGameUI::UploadData() const {

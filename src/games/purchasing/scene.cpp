@@ -16,7 +16,8 @@ void addStall(Object& stage, ContentHandler& game) {
     ui::image(stage.addChild("awning").at(0, 400), "purchasing/awning");
     ui::image(stage.addChild("counter").at(0, -606), "purchasing/counter");
     game.answers = stage.addChild("answers").at(0, -620).sized(900, 540).add<AnswerButtons>();
-    game.m_LockSymbol = ui::image(stage.addChild("lock").at(-390, -730).inactive(), "ui/padlock").object();
+    game.menu->m_LockSymbol =
+        ui::image(stage.addChild("lock").at(-390, -730).inactive(), "ui/padlock").object();
 }
 
 void addHud(const Frame& frame, ContentHandler& game, PurchasingInGameUI& inGameUI) {
@@ -41,11 +42,17 @@ void buildScene(Scene& scene) {
 
     ContentHandler& game = holder.add<ContentHandler>();
     game.inGameUI = inGameUI;
-    game.m_PlayButton = frame.play;
+    game.m_PauseButton = frame.pause;
     game.openingClip = AudioClip("purchasing/shop_bell");
     game.m_rightAnswerClip = AudioClip("purchasing/till");
     game.m_wrongAnswerClip = AudioClip("game/wrong");
-    game.m_openHint = AudioClip("ui/hint_open");
+
+    PurchasingMainMenu& menu = holder.add<PurchasingMainMenu>();
+    menu.game = game;
+    menu.m_PlayButton = frame.play;
+    menu.m_openHint = AudioClip("ui/hint_open");
+    game.menu = menu;
+
     addStall(frame.stage, game);
     addHud(frame, game, inGameUI);
 }

@@ -182,6 +182,8 @@ TEST_F(Purchasing, RunningOutOfQuestionsLeadsToTheFailPage) {
     give("+-");
     waitForText("Add");
     EXPECT_TRUE(sees("lock") && heard("ui/hint_open"));
+    press("pause");
+    press("resume");
     give("-");
     waitFor("skip");
     EXPECT_FALSE(reads("Add")) << "no hint after the last question";

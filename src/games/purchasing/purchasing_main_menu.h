@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/ui/button.h"
+
+namespace tolvan::purchasing {
+
+class ContentHandler;
+
+/// What stands around the play: the play button that starts it, and the hints that interrupt it.
+class PurchasingMainMenu : public Component {
+public:
+    Ref<Button> m_PlayButton;
+    Ref<ContentHandler> game;
+    /// Shown during a pause or a hint.
+    Ref<Object> m_LockSymbol;
+    AudioClip m_openHint;
+
+    /// Opens the question's hint, and ends when the child has closed it.
+    Task ShowHint();
+
+protected:
+    void onActivate() override;
+    void update() override;
+
+private:
+    void PlayButtonPressed();
+    void _OnHintFinishes();
+};
+
+} // namespace tolvan::purchasing
