@@ -1,6 +1,7 @@
 #include "games/percentage/percentage_game_controller.h"
 
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "engine/telemetry/telemetry.h"
 #include "frame/effects/collecting_effect.h"
@@ -28,13 +29,27 @@ void sendGameEvent(std::string_view event_type) {
     analytics().send("game_event", {{"game_type", "percentage"}, {"set_type", event_type}});
 }
 
+void SetContentList(int id, bool Status) {
+    report().countAnswer(id, Status);
+    report().lstStatus.push_back(Status);
+}
+
+void GamePause() {
+    sendGameEvent("game_pause");
+}
+
+void GameResume() {
+    sendGameEvent("game_resume");
+}
+
 } // namespace
 
 void PercentageGameController::onActivate() {
     listen(frame.play->onClick, &PercentageGameController::StartGame);
     listen(btnSubmit->onClick, &PercentageGameController::SubmitAnswer);
-    listen(frame.pause->onClick, [] { sendGameEvent("game_pause"); });
-    listen(frame.resume->onClick, [] { sendGameEvent("game_resume"); });
+    listen(frame.pause->onClick, GamePause);
+    listen(frame.resume->onClick, GameResume);
+    listen(HintController::_HintFinished, &PercentageGameController::_OnHintFinishes);
     listen(GameEndPage::_UploadJsonDataNow, [this] { results_.UploadDataOnGameOver(level().won()); });
 }
 
@@ -64,8 +79,12 @@ Task PercentageGameController::SetSection() {
 
     co_await SoundManager::Instance->setQuestionText(presentation->txtQuestion, section().question,
                                                      section().audio_url);
-    if (hasHintFor(GameHintMode::introduction))
+    if (hasHintFor(GameHintMode::introduction)) {
+        // The scroll takes every touch well before it shows, so the keys must not look ready.
+        keypad->DisableAllButton();
         co_await ShowHint();
+        keypad->EnableAllButton();
+    }
     co_await UpdateAnsTime();
 }
 
@@ -96,6 +115,9 @@ Task PercentageGameController::ShowHint() {
     SoundManager::Instance->_PlayOneShotClip(keypad->m_openHint, 1);
     hints()._OpenHint();
     co_await until([] { return !hints().isOpen(); });
+}
+
+void PercentageGameController::_OnHintFinishes() {
     SoundManager::Instance->_PlayOneShotClip(keypad->m_openHint, 1);
 }
 
@@ -118,6 +140,7 @@ bool PercentageGameController::judge() {
                               .time_spent = static_cast<float>(truncate(elapsed)),
                               .user_input = keypad->typed()};
     attempt.passed = attempt.user_input == section().answer;
+    log::debug("{}: answer is {}", section().answer, attempt.passed ? "true" : "Fals");
     if (attempt.passed) {
         const std::optional<int> bonus = speedyBonus(scoreRules().marks.speedy, elapsed);
         attempt.marks = {.normal = truncate(scoreRules().marks.normal.attempt), .speedy = bonus.value_or(0)};
@@ -127,8 +150,7 @@ bool PercentageGameController::judge() {
             m_speedyTime->show(format("SPEEDY ANSWER + {}", *bonus), 0.5f);
     }
     results_.UpdateDataOnQuestionEnd(section().id, attempt);
-    report().countAnswer(section().id, attempt.passed);
-    report().lstStatus.push_back(attempt.passed);
+    SetContentList(section().id, attempt.passed);
     return attempt.passed;
 }
 

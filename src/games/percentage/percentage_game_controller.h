@@ -32,6 +32,7 @@ private:
     Task UpdateAnsTime();
     /// Opens the question's hint, and ends when the child has closed it.
     Task ShowHint();
+    void _OnHintFinishes();
 
     void SubmitAnswer();
     /// Scores and records what has been typed, and returns whether it is right.

@@ -10,7 +10,7 @@ namespace {
 const char* const threeQuestions = R"({"sections": [
     {"id": 1, "question": "First", "audio_url": "", "answer": "456", "mode": "left", "tips": ["A", "B"],
      "numpad": ["4", "5", "6"], "hint_structure": {"pages": [{"lines": ["Count on"]}]}},
-    {"id": 2, "question": "Second", "audio_url": "", "answer": "45", "numpad": ["4", "5", "6"]},
+    {"id": 2, "question": "Second", "audio_url": "", "answer": "45", "hint_structure": null, "numpad": ["4", "5", "6"]},
     {"id": 3, "question": "Third", "audio_url": "", "answer": "6", "mode": "left", "numpad": ["5", "6"]}]})";
 
 class Percentage : public GameTest {
@@ -142,6 +142,8 @@ TEST_F(Percentage, AMistakeIsCorrectedAndTheLastLifeLosesEvenOnTheLastQuestion) 
 TEST_F(Percentage, TheCountdownWaitsForHintAndPauseAndThenSubmits) {
     beginThree("introduction", 3, 5);
     waitForText("Count on");
+    press("pause");
+    press("resume");
     wait(6);
     EXPECT_FALSE(sees("countdown"));
     closeHelp();
@@ -181,6 +183,24 @@ TEST_F(Percentage, UnplayableContentIsRefused) {
 
 TEST_F(Percentage, EverySampleLevelCanBeWon) {
     expectEveryLevelWinnable();
+}
+
+TEST_F(Percentage, TheLongestSampleAnswerFitsEveryScreen) {
+    server.alterLevel(403, [](Json& file) {
+        Json& sections = at(file, "question_input/sections");
+        sections.items().front() = sections.items().back();
+    });
+    begin(403);
+    awaitRound(*this, 1);
+    wait(2);
+    tapKeys(*this, "0.125=12");
+    wait(0.5f);
+    picturesAtEverySize("typing");
+    EXPECT_GT(find("tips panel/note").value().rect.min.y, find("question card").value().rect.max.y);
+    press("submit");
+    wait(1);
+    picture("wrong");
+    EXPECT_EQ(textOf("tips"), "Correct answer was 0.125=12.5%");
 }
 
 } // namespace
