@@ -65,6 +65,7 @@ std::optional<Key> toKey(const SDL_KeyboardEvent& event) {
     case SDLK_f: return once(Key::F);
     case SDLK_l: return once(Key::L);
     case SDLK_t: return once(Key::T);
+    case SDLK_r: return once(Key::R);
     case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;

@@ -7,7 +7,7 @@
 namespace tolvan {
 
 /// The keys that the app knows. A phone's back key is `Escape`.
-enum class Key { Escape, Backspace, Enter, Tab, Left, Right, Up, Down, PageDown, A, F, L, T };
+enum class Key { Escape, Backspace, Enter, Tab, Left, Right, Up, Down, PageDown, A, F, L, R, T };
 
 /// Something that the player or the system did. The first mouse button and the first finger are one
 /// pointer.

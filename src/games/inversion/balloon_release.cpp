@@ -1,11 +1,19 @@
 #include "games/inversion/balloon_release.h"
 
+#include "engine/base/build.h"
+#include "engine/base/log.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/input.h"
 #include "engine/scene/time.h"
 
 #include <algorithm>
 
 namespace tolvan::inversion {
+
+void BalloonRelease::update() {
+    if (debugBuild && input().keyDown(Key::R))
+        log::debug("open stages {}, running {}, snow {}", openStages_, running_, IsFreeze);
+}
 
 void BalloonRelease::StartGame() {
     dealer_ = PairDealer(static_cast<int>(content().pair.size()));

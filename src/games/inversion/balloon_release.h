@@ -36,6 +36,9 @@ public:
     void DeFreezAllBulloon() { freezeAll(false); }
     bool frozen() const { return frozen_; }
 
+protected:
+    void update() override;
+
 private:
     Task StartNextEntryBalloon();
     void scheduleRelease(int delay);

@@ -17,19 +17,19 @@ int wholeNumber(const Json& value, std::string_view name) {
 
 InversionModal readModal(const Json& root) {
     require(!root.has("Error"), "the server sent an error in its place");
-    for (const char* key : {"question", "questions"})
+    for (const char* key : {InversionModal::QUESTION, InversionModal::QUESTIONS})
         require(root.has(key), format("it has no {}", key));
-    wholeNumber(root["time"]["total"], "the total time");
+    wholeNumber(root[InversionModal::TIME][InversionModal::TOTAL], "the total time");
 
     InversionModal modal;
-    for (const Json& wave : root["entry_sequence"].items()) {
+    for (const Json& wave : root[InversionModal::ENTRY_SEQUENCE].items()) {
         modal.entry_sequence.push_back(wholeNumber(wave, "a wave"));
         require(modal.entry_sequence.back() <= mostObjects, "a wave has far too many balloons");
     }
-    modal.entry_delay = wholeNumber(root["entry_delay"], "the entry delay");
-    modal.question = replaceAll(root["question"].text(), R"(\\)", R"(\)");
-    readJson(root["pairs"], modal.pair);
-    readJson(root["questions"], modal.questions);
+    modal.entry_delay = wholeNumber(root[InversionModal::ENTRY_DELAY], "the entry delay");
+    modal.question = replaceAll(root[InversionModal::QUESTION].text(), R"(\\)", R"(\)");
+    readJson(root[InversionModal::PAIRS], modal.pair);
+    readJson(root[InversionModal::QUESTIONS], modal.questions);
 
     require(!modal.entry_sequence.empty() && modal.entry_sequence.front() > 0, "it releases no balloon");
     require(!modal.pair.empty(), "it has no pairs");

@@ -22,6 +22,14 @@ struct NEWQUESTIONS {
 };
 
 struct InversionModal {
+    static constexpr const char* ENTRY_SEQUENCE = "entry_sequence";
+    static constexpr const char* ENTRY_DELAY = "entry_delay";
+    static constexpr const char* TIME = "time";
+    static constexpr const char* TOTAL = "total";
+    static constexpr const char* QUESTION = "question";
+    static constexpr const char* QUESTIONS = "questions";
+    static constexpr const char* PAIRS = "pairs";
+
     /// How many balloons each wave has.
     std::vector<int> entry_sequence;
     /// The seconds between the balloons of a wave of one.

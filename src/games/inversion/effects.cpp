@@ -79,4 +79,13 @@ Object& buildSnow(Object& stage, float ledge) {
     return snow;
 }
 
+Text& addThawCountdown(Object& snow, float ledge) {
+    // Above the thorns' tips, where it can hide no balloon.
+    Object& pill = snow.addChild("thaw").anchored(anchor::top).at(0, ledge - 54).sized(220, 92);
+    ui::box(pill.onLayer(layer::canvas + 1), theme::night, 46);
+    ui::image(pill.addChild("badge").anchored(anchor::left).at(48, 0).sized(80, 80), badgeOf(Power::Snow));
+    return ui::label(pill.addChild("seconds").stretched({92, 20, 0, 0}), "",
+                     {.size = 56, .color = theme::white, .bold = true, .wrap = false});
+}
+
 } // namespace tolvan::inversion

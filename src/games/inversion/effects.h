@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/text.h"
 #include "games/inversion/balloon.h"
 
 namespace tolvan::inversion {
@@ -15,5 +16,7 @@ void showWave(const BalloonModal& balloon, bool outwards);
 
 /// Falling snow, and icicles under `ledge`. Built inactive; the object holds the particle system.
 Object& buildSnow(Object& stage, float ledge);
+/// A badge among the icicles, whose text is for the seconds until the thaw.
+Text& addThawCountdown(Object& snow, float ledge);
 
 } // namespace tolvan::inversion

@@ -2,7 +2,6 @@
 
 #include "engine/base/format.h"
 #include "engine/particles/particle_system.h"
-#include "engine/physics/collider.h"
 #include "frame/effects/collecting_effect.h"
 #include "frame/end/data_to_be_sent.h"
 #include "frame/end/game_end_page.h"
@@ -34,7 +33,7 @@ void InversionGameController::onActivate() {
     listen(frame.resume->onClick, &InversionGameController::GameResume);
     listen(selection->onPaired, &InversionGameController::checkPair);
     listen(powers->onShotOver, [this] { SetAttempScore(1); });
-    listen(gameOverLine->onTriggerBegin, &InversionGameController::CheckGameOver);
+    listen(gameOverLine->onEscape, &InversionGameController::escape);
     listen(HintController::_HintFinished, [this] { start(_HideHint()); });
     listen(GameEndPage::_UploadJsonDataNow, [this] { SetUploadData(); });
 }
@@ -110,7 +109,7 @@ void InversionGameController::SetAttempScore(int times) {
     if (level().ended())
         return;
     m_gameScore = truncate(m_gameScore + 1.0 * times * EcheBalloonScore);
-    frame.score->countTo(m_gameScore);
+    AttemptScore->countTo(m_gameScore);
     AttemptBalloonCount->setNumber(AttemptBalloon);
     if (AttemptBalloon >= paircount)
         start(GameOver("GameEnd"));
@@ -133,9 +132,7 @@ Task InversionGameController::_ShowHint(float delay) {
         co_return;
     setHint(Hint::Open);
     setRunning(false);
-    // Behind a learning hint the balloons go on rising.
-    if (hintMode() == GameHintMode::introduction)
-        release->FreezAllBulloon();
+    release->FreezAllBulloon();
     hints()._OpenHint();
 }
 
@@ -155,12 +152,11 @@ void InversionGameController::setHint(Hint state) {
     lock->setActive(state != Hint::None);
 }
 
-void InversionGameController::CheckGameOver(const Contact& contact) {
-    BalloonModal* escaping = release->inPlay(contact.other.get());
-    if (!escaping || level().ended())
+void InversionGameController::escape(BalloonModal& balloon) {
+    if (level().ended())
         return;
     play(escapeClip);
-    powers->burst(*escaping);
+    powers->burst(balloon);
     start(GameOver("Try"));
 }
 
@@ -180,7 +176,7 @@ Task InversionGameController::GameOver(std::string status) {
         play(m_GameCompleteClip);
         co_await realSeconds(1);
     }
-    (level().won() ? frame.winPage : frame.lossPage)->setActive(true);
+    (level().won() ? GameOverScreen : TryAgainPage)->setActive(true);
 }
 
 void InversionGameController::SetGameEndPageData() {

@@ -2,12 +2,8 @@
 
 #include "frame/frame.h"
 #include "games/inversion/balloon_selection_controller.h"
+#include "games/inversion/check_game_over.h"
 #include "games/inversion/power_balloon_controller.h"
-
-namespace tolvan {
-class Collider;
-struct Contact;
-} // namespace tolvan
 
 namespace tolvan::inversion {
 
@@ -18,8 +14,9 @@ public:
     Ref<BalloonRelease> release;
     Ref<BalloonSelectionController> selection;
     Ref<PowerBalloonController> powers;
-    /// The level is lost when a balloon touches it.
-    Ref<Collider> gameOverLine;
+    Ref<CheckGameOver> gameOverLine;
+    Ref<Object> GameOverScreen, TryAgainPage;
+    Ref<ScoreLabel> AttemptScore;
     Ref<Text> txtQuestion, AttemptBalloonCount, Totalballoon;
     Ref<ProgressDots> progress;
     Ref<Announcer> m_txtConcistencyBONUS;
@@ -49,7 +46,7 @@ private:
     Task _HideHint();
     void setHint(Hint state);
 
-    void CheckGameOver(const Contact& contact);
+    void escape(BalloonModal& balloon);
     /// "Try" loses the level and anything else wins it. Only the first call counts.
     Task GameOver(std::string status);
     void SetGameEndPageData();

@@ -15,7 +15,7 @@ namespace {
 /// Shrinking takes this much off every balloon that is wider than `startsize`.
 constexpr float DecrimateSize = 50;
 constexpr float startsize = 200;
-constexpr float snowSeconds = 30;
+constexpr int snowSeconds = 30;
 
 /// Over the sound of the pair.
 void play(const AudioClip& clip) {
@@ -93,11 +93,16 @@ void PowerBalloonController::ResizeAllBalloon() {
 Task PowerBalloonController::SnowPower() {
     play(snowClip);
     SnowEffect->setActive(true);
-    release->IsFreeze = true;
     release->FreezAllBulloon();
-    do
-        co_await seconds(snowSeconds);
-    while (!release->IsRunning());
+    // Snow that falls on snow melts with it.
+    if (std::exchange(release->IsFreeze, true))
+        co_return;
+    do {
+        for (int left = snowSeconds; left > 0; --left) {
+            thawCountdown->setNumber(left);
+            co_await seconds(1);
+        }
+    } while (!release->IsRunning());
     CompleteSnowPower();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/ui/text.h"
 #include "games/inversion/balloon_release.h"
 
 namespace tolvan::inversion {
@@ -19,6 +20,8 @@ class PowerBalloonController : public Component {
 public:
     Ref<BalloonRelease> release;
     Ref<Object> SnowEffect;
+    /// Tells a child who has run out of pairs that the game has not stuck.
+    Ref<Text> thawCountdown;
     AudioClip shrinkClip, snowClip, blastClip, bowClip, piercedClip;
     /// An arrow has left the play area, which is worth as much as a pair.
     Event<> onShotOver;

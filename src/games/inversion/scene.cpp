@@ -30,9 +30,10 @@ void addSky(Object& stage, InversionGameController& game) {
     Object& thorns = stage.addChild("thorns").spanning(1, 120).pivoted(anchor::top).at(0, -vineDepth);
     thorns.add<Image>("inversion/thorns").fit = Image::Fit::Tile;
     Object& line = stage.addChild("game-over line").spanning(1, tipsDepth).pivoted(anchor::top);
-    game.gameOverLine = line.add<BoxCollider>();
-    game.gameOverLine->isTrigger = true;
+    line.add<BoxCollider>().isTrigger = true;
+    game.gameOverLine = line.add<CheckGameOver>(game.release);
     game.powers->SnowEffect = buildSnow(stage, -vineDepth);
+    game.powers->thawCountdown = addThawCountdown(game.powers->SnowEffect, -vineDepth);
 }
 
 void addCounter(Object& slot, InversionGameController& game) {
@@ -77,6 +78,9 @@ void buildScene(Scene& scene) {
     holder.add<ExtractJsonScriptInversion>();
     InversionGameController& game = holder.add<InversionGameController>();
     game.frame = frame;
+    game.GameOverScreen = frame.winPage;
+    game.TryAgainPage = frame.lossPage;
+    game.AttemptScore = frame.score;
     game.release = holder.add<BalloonRelease>();
     game.selection = holder.add<BalloonSelectionController>();
     game.powers = holder.add<PowerBalloonController>();

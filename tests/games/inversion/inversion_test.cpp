@@ -141,8 +141,10 @@ TEST_F(Inversion, AWrongPairOpensTheBlueBalloonsHintWhenLearning) {
     tapBoth(*this, balloon(0), balloon(1));
     EXPECT_EQ(textOf("popped"), "0");
     waitForText(format("About {}", id));
+    wait(200);
+    ASSERT_FALSE(ended()) << "reading a hint never costs the level";
     closeHelp();
-    wait(0.5f);
+    EXPECT_TRUE(skyMoves());
     tapBoth(*this, balloon(0), balloon(1));
     EXPECT_EQ(textOf("popped"), "2");
 }

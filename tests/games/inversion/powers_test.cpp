@@ -79,8 +79,9 @@ TEST_F(InversionPowers, ShrinkTakesFiftyOffEveryBalloonAndItsBadgeIsNoPartOfIt) 
 TEST_F(InversionPowers, SnowHoldsEverythingUntilItsTimeIsUpWhileTheGameRuns) {
     deal("snow", 20, [] { return true; });
     tapBoth(*this, carrier, partner);
-    wait(2);
-    picture("snow");
+    wait(2.2f);
+    EXPECT_EQ(textOf("thaw/seconds"), "28");
+    picturesAtEverySize("snow");
     const SeenBalloon oldest = balloons().front();
     const auto strangers = others([&](const SeenBalloon& each) {
         return each.blue != oldest.blue && each.word.substr(1) != oldest.word.substr(1);
