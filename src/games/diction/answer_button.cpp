@@ -16,10 +16,6 @@ namespace {
 constexpr float finishLine = 2;
 constexpr int shortestShownStreak = 3;
 
-float fullTime() {
-    return scoreRules().limiter.time.per_game;
-}
-
 } // namespace
 
 void AnswerButton::onActivate() {
@@ -31,14 +27,17 @@ void AnswerButton::onActivate() {
 }
 
 void AnswerButton::GameStart() {
-    m_TotalTime = fullTime();
+    const Score_algo& rules = scoreRules();
+    m_TotalTime = m_TotalTimePercentage = rules.limiter.time.per_game;
+    m_normalAttempt = rules.marks.normal.attempt;
+    m_WinCount = truncate(rules.limiter.questions);
     start(present(0));
 }
 
 Task AnswerButton::present(float wait) {
     co_await realSeconds(wait);
     co_await untilResumed();
-    co_await m_CurruntText->slideOut();
+    co_await m_CurruntText->TextAnimation();
 
     current_ = m_TextChanger++ % DMObj->sections.size();
     hints().m_hintstructure = sentence().hint_structure;
@@ -71,7 +70,7 @@ void AnswerButton::update() {
     }
     results_.addTime(gameTime().delta());
     m_TotalTime -= gameTime().delta();
-    clock->show(m_TotalTime / fullTime());
+    clock->show(m_TotalTime / m_TotalTimePercentage);
 }
 
 void AnswerButton::judge(bool valid, JudgementButton& pressed) {
@@ -101,7 +100,7 @@ void AnswerButton::judge(bool valid, JudgementButton& pressed) {
 }
 
 void AnswerButton::record(bool right) {
-    results_.addJudgement(sentence().id, right, scoreRules().marks.normal.attempt);
+    results_.addJudgement(sentence().id, right, m_normalAttempt);
     report().countAnswer(sentence().id, right);
     report().lstStatus.push_back(right);
     if (right)
@@ -111,8 +110,7 @@ void AnswerButton::record(bool right) {
 }
 
 bool AnswerButton::CheckGameDone() const {
-    return results_.correctCount() > truncate(scoreRules().limiter.questions) ||
-           animation->boatX() >= finishLine;
+    return results_.correctCount() > m_WinCount || animation->boatX() >= finishLine;
 }
 
 Task AnswerButton::showTip() {
@@ -121,7 +119,7 @@ Task AnswerButton::showTip() {
     clock->m_LockImage->setActive(true);
     m_CurruntText->object().setActive(false);
     animation->buttons->setActive(false);
-    m_tips->open(sentence().corrected(), sentence().hint.solution);
+    m_tips->open(sentence().corrected(), !sentence().answer, sentence().hint.solution);
 }
 
 void AnswerButton::HideHint() {

@@ -52,8 +52,13 @@ private:
     /// How many sentences have been brought on.
     std::size_t m_TextChanger = 0;
     bool awaitingJudgement_ = false;
-    /// Seconds left.
+    /// The seconds left, and those that the level began with.
     float m_TotalTime = 0;
+    float m_TotalTimePercentage = 0;
+    /// The points for a right judgement.
+    float m_normalAttempt = 0;
+    /// One right judgement more than this wins the level.
+    int m_WinCount = 0;
 };
 
 } // namespace tolvan::diction

@@ -20,8 +20,8 @@ void ExtractJsonFromDiction::ExtractJson(const std::string& text) {
                 "it lacks its count or its time");
         std::vector<DictionSections> sections;
         for (const Json& section : content[DictionModal::SECTIONS].items()) {
-            sections.push_back(fromJson<DictionSections>(section));
-            require(!sections.back().question.empty(), "a sentence is blank");
+            const DictionSections& read = sections.emplace_back(fromJson<DictionSections>(section));
+            require(!read.question.empty() || !read.audio_url.empty(), "a sentence has no text and no voice");
         }
         require(!sections.empty(), "it has no sentences");
         require(scoreRules().limiter.time.per_game > 0, "it allows no time");

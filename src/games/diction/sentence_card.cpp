@@ -9,7 +9,7 @@ constexpr float offstage = 800;
 
 } // namespace
 
-Task SentenceCard::slideOut() {
+Task SentenceCard::TextAnimation() {
     // A wide screen would still show its edge.
     tween::fade(object().get<CanvasGroup>(), 0, 0.2f, {.ease = Ease::InQuad});
     co_await tween::moveX(object(), -offstage, 0.2f);

@@ -11,7 +11,8 @@ public:
     /// On its lower edge: says how the judgement went.
     Ref<Object> verdict;
 
-    Task slideOut();
+    /// Slides it out.
+    Task TextAnimation();
     void slideIn();
     void correctTo(std::string sentence);
     /// Shows whether the child judged rightly, and shakes if not.

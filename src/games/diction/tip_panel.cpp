@@ -12,7 +12,8 @@ constexpr float boxHiddenY = -500;
 
 } // namespace
 
-void TipPanel::open(std::string sentence, std::string solution) {
+void TipPanel::open(std::string sentence, bool hadError, std::string solution) {
+    sheet().child("tag/words").get<Text>().setText(hadError ? "It should read" : "It was correct");
     m_TipsQuestion->setText(std::move(sentence));
     m_TipsAnswer->setText(std::move(solution));
     CanvasGroup& group = object().get<CanvasGroup>();
@@ -42,8 +43,7 @@ TipPanel& addTipPanel(Object& object, float sentenceY) {
     tip.m_TipsQuestion = dressAsSheet(sheet, "");
     Object& tag = sheet.addChild("tag").anchored(anchor::top).at(0, -4).sized(440, 84);
     ui::box(tag, theme::right, 42);
-    ui::label(tag.addChild("words").stretched(), "This is correct",
-              {.size = 48, .color = theme::white, .bold = true});
+    ui::label(tag.addChild("words").stretched(), "", {.size = 48, .color = theme::white, .bold = true});
 
     Object& box = object.addChild("box").anchored(anchor::bottom).at(0, boxHiddenY).sized(1000, 620);
     ui::panel(box);

@@ -12,7 +12,8 @@ public:
     Ref<Object> m_HintContainer;
     Ref<Button> m_ContinueButton;
 
-    void open(std::string sentence, std::string solution);
+    /// `hadError` says that the sentence as it was judged was wrong.
+    void open(std::string sentence, bool hadError, std::string solution);
     void close();
 
 private:

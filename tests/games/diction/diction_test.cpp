@@ -146,6 +146,7 @@ TEST_F(Diction, ATipExplainsAMistakeWhileTheClockStands) {
     answer(false);
     waitForText("Divide by 2");
     EXPECT_EQ(textOf("corrected/text"), "Half of 8 is 4");
+    EXPECT_EQ(textOf("corrected/tag/words"), "It should read");
     press("pause");
     press("resume");
     wait(10);
@@ -198,6 +199,17 @@ TEST_F(Diction, UnplayableContentIsRefused) {
     int level = 701;
     for (const auto& fault : faults)
         expectRefused(level++, fault);
+}
+
+TEST_F(Diction, ASentenceThatIsOnlySpokenCanBeJudged) {
+    server.alterLevel(701, [](Json& file) {
+        Json& first = at(file, "question_input/sections/0");
+        first.add("question", "");
+        first.add("audio_url", "http://127.0.0.1:1/sentence.mp3");
+    });
+    begin(701);
+    judge(*this, true);
+    EXPECT_EQ(report().lstStatus, std::vector{true});
 }
 
 TEST_F(Diction, EveryLevelIsWinnable) {
