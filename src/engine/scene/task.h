@@ -4,6 +4,7 @@
 
 #include <coroutine>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace tolvan {
@@ -19,14 +20,21 @@ class [[nodiscard]] Task {
 public:
     struct promise_type {
         promise_type() = default;
-        template <class... Others>
-        explicit promise_type(const Lifetime& self, const Others&...) : subject(self), hasSubject(true) {}
+        // A member coroutine gets its object first. GCC 12 hands that over as a type that no trait or
+        // constrained overload recognises, so the object is told apart by its address instead.
+        template <class Self, class... Others>
+        explicit promise_type(Self&& self, Others&&...) : promise_type(subjectOf(std::addressof(self))) {}
+
+        explicit promise_type(const Lifetime* self) : subject(self), hasSubject(self != nullptr) {}
 
         Task get_return_object() { return Task(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+
+        static const Lifetime* subjectOf(const Lifetime* self) { return self; }
+        static const Lifetime* subjectOf(const volatile void*) { return nullptr; }
 
         RunningTask* running = nullptr;
         Ref<const Lifetime> subject;
