@@ -110,11 +110,24 @@ std::optional<Bitmap> decode(std::string_view bytes) {
     return toBitmap(*surface);
 }
 
+namespace {
+
+Surface opaqueSurface(const Bitmap& bitmap) {
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.row(0)), bitmap.width(),
+                                                      bitmap.height(), 32, bitmap.width() * 4,
+                                                      SDL_PIXELFORMAT_XRGB8888));
+}
+
+} // namespace
+
 bool writePng(const Bitmap& bitmap, const std::string& file) {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.row(0)),
-                                                             bitmap.width(), bitmap.height(), 32,
-                                                             bitmap.width() * 4, SDL_PIXELFORMAT_XRGB8888));
+    const Surface surface = opaqueSurface(bitmap);
     return surface && !bitmap.pixels().empty() && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+bool writeJpeg(const Bitmap& bitmap, const std::string& file, int quality) {
+    const Surface surface = opaqueSurface(bitmap);
+    return surface && !bitmap.pixels().empty() && IMG_SaveJPG(surface.get(), file.c_str(), quality) == 0;
 }
 
 } // namespace tolvan::image_file

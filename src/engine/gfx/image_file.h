@@ -17,5 +17,7 @@ std::optional<Vec2> size(std::string_view bytes);
 std::optional<Bitmap> decode(std::string_view bytes);
 /// Writes an opaque picture.
 bool writePng(const Bitmap& bitmap, const std::string& file);
+/// Writes an opaque picture, at a quality from 0 to 100.
+bool writeJpeg(const Bitmap& bitmap, const std::string& file, int quality);
 
 } // namespace tolvan::image_file
