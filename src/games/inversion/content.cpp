@@ -7,6 +7,8 @@
 #include "frame/level/level_content.h"
 #include "frame/level/menu_controller.h"
 
+#include <algorithm>
+
 namespace tolvan::inversion {
 namespace {
 
@@ -31,7 +33,11 @@ InversionModal readModal(const Json& root) {
     readJson(root[InversionModal::PAIRS], modal.pair);
     readJson(root[InversionModal::QUESTIONS], modal.questions);
 
-    require(!modal.entry_sequence.empty() && modal.entry_sequence.front() > 0, "it releases no balloon");
+    require(!modal.entry_sequence.empty(), "it releases no balloon");
+    require(std::ranges::min(modal.entry_sequence) > 0,
+            "a wave releases no balloon, and play would stop there");
+    require(modal.entry_delay > 0 || std::ranges::count(modal.entry_sequence, 1) == 0,
+            "its balloons would come one a frame");
     require(!modal.pair.empty(), "it has no pairs");
     for (const pairs& pair : modal.pair)
         require(pair.options.size() >= 2, "a pair lacks a word");
@@ -52,6 +58,10 @@ void ExtractJsonScriptInversion::ExtractJson(const std::string& text) {
     readLevelContent([&] {
         IM = readModal(Json::parse(text));
         require(scoreRules().limiter.questions <= 2 * mostObjects, "it asks for far too many pairs");
+        // After the third right pair the last wave repeats. A larger one starts again after every release,
+        // so that balloons would follow frame by frame.
+        require(scoreRules().limiter.questions <= 6 || IM.entry_sequence.back() == 1,
+                "its last wave does not release one balloon at a time");
         if (hintMode() == GameHintMode::introduction)
             hints().m_hintstructure = IM.pair.front().hint_structure;
         rng().shuffle(IM.pair);

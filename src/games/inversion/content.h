@@ -30,7 +30,8 @@ struct InversionModal {
     static constexpr const char* QUESTIONS = "questions";
     static constexpr const char* PAIRS = "pairs";
 
-    /// How many balloons each wave has.
+    /// How many balloons each wave has. From the third right pair on the last wave repeats, and it must then
+    /// be a single balloon: larger ones would follow frame by frame.
     std::vector<int> entry_sequence;
     /// The seconds between the balloons of a wave of one.
     int entry_delay = 0;

@@ -61,6 +61,8 @@ TEST_F(Agility, AWinUploadsItsRecords) {
     choose("B", 0);
     waitForText("Note B");
     EXPECT_TRUE(reads("SPEEDY ANSWER + 37"));
+    wait(0.3f);
+    picture("note");
     choose("C", 2);
     awaitQuestion(*this, "D");
     wait(4.5f);

@@ -1,3 +1,4 @@
+#include "engine/base/format.h"
 #include "frame/report/graph_controller.h"
 #include "games/diction/bot.h"
 #include "games/game_test.h"
@@ -104,6 +105,7 @@ TEST_F(Diction, RunningOutOfTimeLoses) {
     EXPECT_TRUE(ended());
     tapBoth();
     expectLoss();
+    picture("loss");
     EXPECT_EQ(report().lstStatus.size(), 1u);
 }
 
@@ -214,6 +216,47 @@ TEST_F(Diction, ASentenceThatIsOnlySpokenCanBeJudged) {
 
 TEST_F(Diction, EveryLevelIsWinnable) {
     expectEveryLevelWinnable();
+}
+
+TEST_F(Diction, AFirstVisitLeadsThroughATipToAWinByTheBoat) {
+    const Json sentences = open(703)["question_input"]["sections"];
+    skipDialogue();
+    for (int page = 1; page <= 3; ++page) {
+        wait(1);
+        picture(format("instructions-{}", page));
+        press("instructions/panel/next");
+    }
+    press("play");
+    std::size_t turn = 0;
+    const auto judgeNext = [&](bool rightly) {
+        judge(*this, (sentences[turn++]["answer"].boolean() == true) == rightly);
+    };
+    awaitSentence(*this);
+    picturesAtEverySize("play");
+    judgeNext(true);
+    wait(0.4f);
+    picture("right");
+    judgeNext(true);
+    judgeNext(false);
+    wait(0.3f);
+    picture("wrong");
+    waitFor("continue");
+    wait(1);
+    picture("tip");
+    press("continue");
+
+    // The boat crosses the finish on the fifth stroke after the slip, and the next judgement ends the race
+    // long before ten right ones would.
+    for (int stroke = 0; stroke < 6; ++stroke)
+        judgeNext(true);
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(report().lstStatus.size(), 9u);
+    waitFor("fleet/sailing boat/sails");
+    wait(1);
+    picture("fleet");
+    EXPECT_EQ(expectWin()["game_attempt_data"]["correct_count"].integer(), 8);
+    wait(2);
+    picture("win");
 }
 
 } // namespace

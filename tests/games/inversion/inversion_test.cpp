@@ -170,9 +170,16 @@ TEST_F(Inversion, AHintThatWasPendingAtTheEndNeverOpens) {
 TEST_F(Inversion, UnplayableContentIsRefused) {
     const Json sound = server.levelDetails(levelId)["game_level_detail"]["question_input"];
     const std::pair<const char*, const char*> faults[] = {
-        {"pairs", "[]"},          {"pairs", R"([{"id": 1, "options": ["1"]}])"},
-        {"entry_sequence", "[]"}, {"entry_sequence", "[4, 2.5]"},
-        {"entry_delay", "null"},  {"time", "{}"}};
+        {"pairs", "[]"},
+        {"pairs", R"([{"id": 1, "options": ["1"]}])"},
+        {"entry_sequence", "[]"},
+        {"entry_sequence", "[4, 2.5]"},
+        {"entry_delay", "null"},
+        {"time", "{}"},
+        // Play would stop for good, or balloons would come one a frame.
+        {"entry_sequence", "[4, 0, 3, 1]"},
+        {"entry_delay", "0"},
+        {"entry_sequence", "[4, 3, 3, 2]"}};
     for (const auto& fault : faults) {
         SCOPED_TRACE(format("{}: {}", fault.first, fault.second));
         expectRefused(levelId, [&](Json& file) {
