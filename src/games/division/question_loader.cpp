@@ -53,6 +53,8 @@ void QuestionLoader::_OnPlayButtonStartGame() {
 }
 
 Task QuestionLoader::loadNewQuestion() {
+    // Nothing has been built for the question that comes.
+    checkButton->interactable = false;
     stacks.clear();
     stackList->object().destroyChildren();
     if (state_.enoughRight())

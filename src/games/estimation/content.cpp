@@ -33,6 +33,21 @@ std::string withLineBreaks(std::string text) {
     return text;
 }
 
+/// The note as the document spells it, with escaped backslashes and quotes made plain. Any other
+/// backslash belongs to its maths.
+std::string noteText(const Json& json) {
+    if (!json.isString())
+        return json.isNull() ? "" : json.text();
+    const std::string spelled = json.print();
+    std::string text;
+    for (std::size_t at = 1; at + 1 < spelled.size(); ++at) {
+        if (spelled[at] == '\\' && (spelled[at + 1] == '\\' || spelled[at + 1] == '"'))
+            ++at;
+        text += spelled[at];
+    }
+    return withLineBreaks(std::move(text));
+}
+
 number_line readLine(const Json& json) {
     const Json& gaps = json[Keys::MARKERGAPE];
     require(gaps.isObject(), "a line has no marker gaps");
@@ -58,7 +73,7 @@ EstimationSections readSection(const Json& json) {
             .tips = formula(json[Keys::TIPS]),
             .hint_structure = HintController::parseJsonObject(json),
             .n_line = readLine(json[Keys::NUMBER_LINE]),
-            .post_submit_text = withLineBreaks(json["post_submit_text"].string())};
+            .post_submit_text = noteText(json["post_submit_text"])};
 }
 
 } // namespace

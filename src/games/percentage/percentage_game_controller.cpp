@@ -171,9 +171,11 @@ Task PercentageGameController::afterRightAnswer() {
 
 Task PercentageGameController::afterWrongAnswer() {
     SoundManager::Instance->_PlayOneShotClip(keypad->m_WrongClip);
-    // The end of the level takes hints away, so it waits for one that is due.
-    const bool hintFollows = hasHintFor(GameHintMode::learning);
-    if (const std::optional<Outcome> outcome = outcomeWith(hearts->left() - 1); outcome && !hintFollows)
+    // The end of the level takes hints away, so a loss waits for a hint that is due. A win does not:
+    // leaving during the hint would lose it.
+    const std::optional<Outcome> outcome = outcomeWith(hearts->left() - 1);
+    const bool hintFollows = hasHintFor(GameHintMode::learning) && outcome != Outcome::Won;
+    if (outcome && !hintFollows)
         level().end(*outcome);
     co_await presentation->showCorrectAnswer(section().answer);
     hearts->loseOne();

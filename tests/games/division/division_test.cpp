@@ -57,6 +57,7 @@ TEST_F(Division, AWinUploadsItsRecords) {
     press("check");
     waitForText("SPEEDY ANSWER + 3");
     EXPECT_TRUE(heard("game/right"));
+    wait(0.3f);
     picture("division-right");
 
     answer({1, 4});
@@ -72,6 +73,7 @@ TEST_F(Division, AWinUploadsItsRecords) {
     // 2 x 100, 2 hearts of 30, and 5 - 5 x 3 s / 10 s for the one speedy answer.
     const Json& attempt = upload["game_attempt_data"];
     EXPECT_EQ(textOf("win page/panel/result/score"), "263");
+    picture("division-win");
     EXPECT_EQ(upload["game_id"].integer(), 304);
     EXPECT_EQ(attempt["passed"].boolean(), true);
     EXPECT_EQ(attempt["correct_count"].integer(), 2);
@@ -98,7 +100,10 @@ TEST_F(Division, TheLastHeartLosesAndItsAnswerStillGetsItsNote) {
     answer({0, 1});
     answer({0, 1});
     waitForText("Two tens");
+    wait(0.5f);
+    picture("division-note");
     expectLoss();
+    picture("division-loss");
     EXPECT_TRUE(reads("Twelve"));
     EXPECT_FALSE(reads("Third"));
 }
@@ -172,7 +177,9 @@ TEST_F(Division, LearningExplainsAMistakeBeforeGoingOn) {
     beginThreeSums("learning", 3);
     answer({0, 1});
     waitForText("One ten");
-    wait(8);
+    wait(3);
+    picture("division-hint");
+    wait(5);
     EXPECT_EQ(textOf("question"), "First");
     answer({0, 1});
     EXPECT_EQ(textOf("question"), "Second");

@@ -82,6 +82,12 @@ TEST(EstimationContent, TextsKeepTheirMaths) {
     EXPECT_EQ(read.question, "Is 1 \\neq 2?\nequal");
     EXPECT_EQ(read.post_submit_text, "Say \"half\":\n\\frac{1}{2}\nagain");
     EXPECT_EQ(read.tips, "");
+
+    // A single backslash is maths too, even where it happens to spell an escape such as \t.
+    const EstimationSections single = readChanged([](Json& section) {
+        section.add("post_submit_text", Json::parse(R"("3 \times 4 = \frac{12}{1} \"ok\"\nnext")"));
+    });
+    EXPECT_EQ(single.post_submit_text, "3 \\times 4 = \\frac{12}{1} \"ok\"\nnext");
 }
 
 TEST(EstimationContent, ALineThatCannotBePlayedIsRefused) {

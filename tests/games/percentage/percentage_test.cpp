@@ -18,7 +18,7 @@ protected:
     Percentage() : GameTest("percentage") {}
 
     /// Speedy points fall by one every four seconds.
-    void beginThree(const char* mode, int lives, int seconds = 30, bool voiced = false) {
+    void beginThree(const char* mode, int lives, int seconds = 30, bool voiced = false, int toWin = 5) {
         server.alterLevel(403, [&](Json& file) {
             file.add("practice_mode", mode);
             file.add("question_input", Json::parse(threeQuestions));
@@ -26,6 +26,7 @@ protected:
                 "marks": {"speedy": {"time_limit": 20, "max_marks": 5}},
                 "end_screen": {"star_thresholds": {"two_star": 250, "three_star": 400}}})"));
             at(file, "rules/limiter").add("lives", lives);
+            at(file, "rules/limiter").add("questions", toWin);
             at(file, "rules/limiter/time").add("per_question", seconds);
             if (voiced)
                 at(file, "question_input/sections/0").remove("audio_url");
@@ -81,6 +82,7 @@ TEST_F(Percentage, SurvivingWinsAndUploadsEveryAnswerUnderPairs) {
     const Json upload = expectWin();
 
     EXPECT_EQ(textOf("win page/panel/result/score"), "304");
+    picture("percentage-win");
     const Json& attempt = upload["game_attempt_data"];
     const auto marks = [](const Json& record) {
         return std::pair(record["marks"]["normal"].integer().value(),
@@ -133,10 +135,23 @@ TEST_F(Percentage, AMistakeIsCorrectedAndTheLastLifeLosesEvenOnTheLastQuestion) 
     EXPECT_EQ(textOf("tips"), "Correct answer was 456");
     EXPECT_FALSE(canPress("submit"));
     waitForText("Count on");
+    wait(3);
+    picture("percentage-hint");
     EXPECT_TRUE(reads("Round 1/"));
     answer(2, "54");
     answer(3, "5");
     expectLoss();
+    picture("percentage-loss");
+}
+
+TEST_F(Percentage, LeavingDuringTheCorrectionOfAWinningAnswerKeepsTheResult) {
+    beginThree("learning", 3, 30, false, 1);
+    answer(1, "44");
+    wait(1);
+    picture("percentage-correction");
+    key(Key::Escape);
+    waitForScene("Main");
+    EXPECT_EQ(server.uploads().size(), 1u);
 }
 
 TEST_F(Percentage, TheCountdownWaitsForHintAndPauseAndThenSubmits) {
