@@ -5,6 +5,7 @@
 #include "frame/end/data_to_be_sent.h"
 #include "frame/end/game_end_page.h"
 #include "frame/level/level_flow.h"
+#include "frame/level/pause_ui.h"
 #include "games/cardalgebra/board/board.h"
 #include "games/cardalgebra/board/operation_manager.h"
 #include "games/cardalgebra/board/question_end.h"
@@ -97,6 +98,7 @@ Task ZididuBoxUI::showResult(Verdict verdict) {
     co_await realSeconds(0.2f);
     _SlideIn();
     co_await realSeconds(1);
+    co_await untilResumed();
 
     co_await _FadeinOut(Fade::In, m_gameoverPanel);
     ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_VictoryClip);
