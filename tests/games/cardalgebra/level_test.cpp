@@ -116,6 +116,12 @@ TEST_F(CardAlgebra, APauseHoldsTheEndOfAQuestionUntilTheLastIsDecided) {
     EXPECT_EQ(textOf("solved"), "0");
     press("resume");
     waitFor("criterion0");
+    // Nor does the next question come while the child looks away from the result.
+    press("pause");
+    wait(8);
+    EXPECT_TRUE(sees("criterion0"));
+    EXPECT_EQ(textOf("solved"), "0");
+    press("resume");
     awaitTurn(*this);
     EXPECT_EQ(textOf("solved"), "1");
 

@@ -84,6 +84,7 @@ Task ZididuBoxUI::_OnGameOverOpenPanel(Verdict verdict) {
     if (level().won()) {
         co_await finishLevel();
     } else {
+        co_await untilResumed();
         ++QuestionHandler::Instance->m_curruntQuestion;
         QuestionHandler::Instance->_GenrateNewQuestion();
         m_gameoverPanel->object().setActive(false);
