@@ -106,6 +106,33 @@ TEST_F(CardAlgebra, TheLimitEndsTheLevelAndEscapeLeavesAtOnceWithTheResultSaved)
     EXPECT_EQ(Json::parse(server.uploads().front())["sections"].size(), 5u);
 }
 
+TEST_F(CardAlgebra, APauseHoldsTheEndOfAQuestionUntilTheLastIsDecided) {
+    beginWith(std::vector(2, question("linear", oneTapAway, {})));
+    tap(pixelOf(*this, "left1/upper0"));
+    press("pause");
+    wait(12);
+    EXPECT_FALSE(sees("criterion0"));
+    EXPECT_EQ(board(), equation({{{box}}}, {{{owl}}}));
+    EXPECT_EQ(textOf("solved"), "0");
+    press("resume");
+    waitFor("criterion0");
+    // Nor does the next question come while the child looks away from the result.
+    press("pause");
+    wait(8);
+    EXPECT_TRUE(sees("criterion0"));
+    EXPECT_EQ(textOf("solved"), "0");
+    press("resume");
+    awaitTurn(*this);
+    EXPECT_EQ(textOf("solved"), "1");
+
+    // Once the last question is decided the level is over, and a pause has nothing left to hold.
+    tap(pixelOf(*this, "left1/upper0"));
+    press("pause");
+    wait(1);
+    EXPECT_FALSE(sees("pause panel") || sees("pause"));
+    EXPECT_EQ(expectWin()["sections"].size(), 2u);
+}
+
 TEST_F(CardAlgebra, LeavingEarlyUploadsNothing) {
     beginWith(std::vector(2, question("linear", oneTapAway, {})));
     tapOn("left1/upper0");

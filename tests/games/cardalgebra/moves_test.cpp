@@ -159,8 +159,9 @@ TEST_F(CardAlgebra, ADeckCardAtTheEndOfALongRowJoinsIt) {
     EXPECT_EQ(board().right, (std::vector{Term{{fish, box, frog}}}));
 }
 
-TEST_F(CardAlgebra, ThePausePanelShieldsTheCards) {
-    beginWith({question("linear", equation({{{box}}, {{fish}}, {{owl}}, {{1}}}, {{{owl}}}), {})});
+TEST_F(CardAlgebra, ThePausePanelShieldsTheCardsAndHoldsTheLid) {
+    const Equation start = equation({{{box}}, {{fish}}, {{owl}}, {{1}}}, {{{owl}}});
+    beginWith({question("linear", start, {})});
     press("pause");
     wait(0.5f);
     picture("pause");
@@ -170,6 +171,17 @@ TEST_F(CardAlgebra, ThePausePanelShieldsTheCards) {
     EXPECT_EQ(textOf("steps"), "0/9");
     tapOn("left3/upper0");
     EXPECT_EQ(textOf("steps"), "1/9");
+
+    // A back-step rebuilds under the lid, which opens only once the child is back.
+    press("back");
+    press("pause");
+    wait(3);
+    const std::optional<Seen> lid = find("lid/upper/wood");
+    ASSERT_TRUE(lid);
+    EXPECT_GE(lid->rect.max.y, screen().size.y / 2 - 1);
+    press("resume");
+    awaitTurn(*this);
+    EXPECT_EQ(board(), start);
 }
 
 TEST_F(CardAlgebra, AFractionHintLeadsTheWayAndAllowsNoWayBack) {
