@@ -1,6 +1,10 @@
 #include "account/validation.h"
 
+#include "engine/base/random.h"
+
 #include <gtest/gtest.h>
+
+#include <regex>
 
 namespace tolvan::validation {
 namespace {
@@ -12,6 +16,22 @@ TEST(Validation, RecognisesEmailAddresses) {
                             "a@b.c-d", "a+b@c.de", "a@b@c.de", " a@b.cd", "a@b.cd\n"})
         EXPECT_FALSE(checkValidEmailId(bad)) << bad;
     EXPECT_FALSE(checkValidEmailId(std::string(200'000, 'a') + "@" + std::string(200'000, 'b') + "!"));
+}
+
+TEST(Validation, AcceptsTheAddressesOfItsPatternAndNoOthers) {
+    const std::regex pattern(R"(^([\w\.\-]+)@([\w\-]+)((\.(\w){2,3})+)$)");
+    const char* const pieces[] = {"a",   "Z9",   "_",  ".",     "-", "@", "@x",
+                                  ".cd", ".ind", ".c", ".info", "é", " ", "+"};
+    Random random(1);
+    int accepted = 0;
+    for (int i = 0; i < 20'000; ++i) {
+        std::string text;
+        for (int count = random.integer(0, 9); count > 0; --count)
+            text += pieces[random.integer(0, static_cast<int>(std::size(pieces)))];
+        ASSERT_EQ(checkValidEmailId(text), std::regex_match(text, pattern)) << text;
+        accepted += checkValidEmailId(text);
+    }
+    EXPECT_GT(accepted, 50);
 }
 
 TEST(Validation, NamesOnlyTheFirstThingThatIsWrong) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/widgets.h"
 #include "services/services_fixture.h"
+#include "support/local_server.h"
 #include "support/tone_mp3.h"
 
 #include <gmock/gmock.h>
@@ -124,6 +125,30 @@ TEST(VoiceUrl, AcceptsWhatItsPatternDoesButInLinearTime) {
     }
     EXPECT_GT(accepted, 100);
     EXPECT_FALSE(SoundManager::IsValidURL(std::string(1'000'000, '.') + ' '));
+}
+
+/// Every address of a voice clip or a picture in the tree, which the server writes out in full.
+void collectAddresses(const Json& json, std::vector<std::string>& addresses) {
+    if (json.isString() && json.string().starts_with("http"))
+        addresses.push_back(json.string());
+    for (const Json& item : json.items())
+        collectAddresses(item, addresses);
+}
+
+TEST(VoiceUrl, AcceptsEveryAddressThatTheLocalServerGives) {
+    LocalServer server;
+    std::vector<std::string> addresses;
+    for (const char* game :
+         {"conversion", "zididubox", "division", "percentage", "estimation", "agility", "diction",
+          "inversion", "tapping", "refinement", "proportion", "discount", "purchasing"}) {
+        const std::vector<int> levels = server.levelIds(game);
+        EXPECT_FALSE(levels.empty()) << game;
+        for (const int level : levels)
+            collectAddresses(server.levelDetails(level), addresses);
+    }
+    EXPECT_GT(addresses.size(), 500u);
+    for (const std::string& address : addresses)
+        EXPECT_TRUE(SoundManager::validUrl(address)) << address;
 }
 
 } // namespace
