@@ -1,3 +1,4 @@
+#include "engine/base/strings.h"
 #include "games/conversion/bot.h"
 #include "games/conversion/tower_order.h"
 #include "games/game_test.h"
@@ -128,6 +129,10 @@ TEST_F(Conversion, AfterTheTimeOutNoDropCanWin) {
     picture("loss");
     EXPECT_TRUE(reads("Time's up") && heard("ui/timer_blink"));
     EXPECT_FALSE(heard("game/right"));
+    int endings = 0;
+    for (const std::string& line : split(trim(dataDir.read("telemetry.jsonl")), '\n'))
+        endings += Json::parse(line)["parameters"]["set_type"].string() == "game_end";
+    EXPECT_EQ(endings, 1) << "every piece of the bar lands, and the level still ends once";
 }
 
 TEST_F(Conversion, PauseStopsTheClockAndTheBlocksEvenDuringACheck) {
@@ -157,6 +162,16 @@ TEST_F(Conversion, OnlyTheBlockThatIsOutMovesAndOnlyAboveTheLine) {
     EXPECT_NEAR((findText("30")->rect.centre() - waiting).length(), 0, 0.5);
     EXPECT_EQ(textOf("points"), "0");
     EXPECT_FALSE(heard("game/wrong"));
+
+    // Between two sections nothing is out, and the finished tower cannot be played again.
+    drop(0, 1, 1);
+    drop(0, 2, 0);
+    waitForText("COMPLETE SET  +150");
+    for (const char* value : {"10", "30"})
+        drag(findText(value)->rect.centre(), {270, 300}, 0.3f, 0.2f);
+    waitForText("Second");
+    wait(1);
+    EXPECT_EQ(textOf("points"), "200");
 }
 
 TEST_F(Conversion, ATallTowerStillFitsUnderTheQuestion) {
