@@ -24,10 +24,14 @@ class Conversion : public GameTest {
 protected:
     Conversion() : GameTest("conversion") {}
 
-    void beginTwoTowers(const char* mode, int dropsToWin, int seconds = 100) {
+    void beginTwoTowers(const char* mode, int dropsToWin, int seconds = 100, bool thirdTower = false) {
         server.alterLevel(103, [&](Json& file) {
             file.add("practice_mode", mode);
             file.add("question_input", Json::parse(twoTowers));
+            if (thirdTower)
+                at(file, "question_input/sections").push(Json::parse(R"({"id": 3, "question": "Third",
+                    "audio_url": "", "options": [{"id": 31, "upper": "70", "sequence": 1},
+                    {"id": 32, "upper": "80", "sequence": 2}]})"));
             file.add("rules", Json::parse(R"({"base": "conversion", "limiter": {"time": {}},
                 "marks": {"speedy": {"time_limit": 4, "max_marks": 20}},
                 "end_screen": {"star_thresholds": {"two_star": 500, "three_star": 900}}})"));
@@ -98,6 +102,27 @@ TEST_F(Conversion, AWinUploadsItsRecords) {
     EXPECT_EQ(std::tuple(mark(1, "speedy"), mark(2, "speedy")), std::tuple(speedy, 0))
         << "a slow drop earns none";
     EXPECT_EQ(upload["sections"][0]["section_attempt_data"]["marks"]["speedy"].integer(), speedy);
+}
+
+TEST_F(Conversion, ASectionRecordCarriesTheSpeedyMarksOfTheLevelSoFar) {
+    beginTwoTowers("practice", 6, 100, true);
+    drop(0, 1, 1);
+    drop(0, 2, 0);
+    drop(1, 1, 0);
+    drop(1, 2, 1);
+    drop(1, 3, 3);
+    drop(2, 1, 1);
+    const Json upload = expectWin();
+
+    ASSERT_EQ(upload["sections"].size(), 2u);
+    int speedy = 0;
+    for (const Json& section : upload["sections"].items()) {
+        for (const Json& item : section["items"].items())
+            speedy += *item["option_attempt_data"]["marks"]["speedy"].integer();
+        EXPECT_EQ(section["section_attempt_data"]["marks"]["speedy"].integer(), speedy)
+            << "the server counts on this running total";
+    }
+    EXPECT_GT(*upload["sections"][0]["section_attempt_data"]["marks"]["speedy"].integer(), 0);
 }
 
 TEST_F(Conversion, AWrongDropIsExplainedAndRunningOutOfBlocksLoses) {
