@@ -1,6 +1,10 @@
+#include "engine/scene/time.h"
 #include "engine/storage/settings.h"
+#include "games/division/bot.h"
 #include "games/game_test.h"
+#include "services/api_helper.h"
 #include "support/map_play.h"
+#include "support/relay.h"
 
 namespace tolvan {
 namespace {
@@ -104,11 +108,24 @@ TEST_F(GameFrame, EscapeRightAfterAWinWaitsForTheUpload) {
 }
 
 TEST_F(GameFrame, AFailedUploadSaysSo) {
+    FakeServer refusing([this](const FakeServer::Request& request) {
+        if (request.target.ends_with("level_result"))
+            return FakeServer::Response{R"({"error":"This level is closed."})", 422};
+        return forward(server, request);
+    });
+    ApiHelper::configure(refusing.url("/api/v1/"));
+    win(103);
+    finishWin();
+    EXPECT_TRUE(reads("Your result could not be saved.")) << "an error answer";
+    press("menu");
+    waitForScene("Main");
+
+    ApiHelper::configure(server.apiUrl());
     win(103);
     server.stop();
     finishWin();
     settleAndPicture("not-saved", 2);
-    EXPECT_TRUE(reads("Your result could not be saved."));
+    EXPECT_TRUE(reads("Your result could not be saved.")) << "no answer";
     press("menu");
     waitForScene("Main");
 }
@@ -136,6 +153,30 @@ TEST_F(GameFrame, WithoutAServerTheLevelIsRetriedOrLeft) {
     settings().setInt("GameId", 99999);
     scene().load("conversion");
     waitForText("This level could not be loaded.");
+}
+
+/// The note that some games show after an answer stops time until its OK.
+class PostAnswerNote : public GameTest {
+protected:
+    PostAnswerNote() : GameTest("division") {}
+};
+
+TEST_F(PostAnswerNote, ARestartWhileItIsOpenStartsTheLevelAtFullSpeed) {
+    server.alterLevel(301, [](Json& file) {
+        file.add("practice_mode", "practice");
+        at(file, "question_input/sections/0").add("post_submit_text", "Well built.");
+    });
+    const Json question = begin(301)["question_input"]["sections"][0];
+    division::stack(*this, division::solve(question));
+    press("check");
+    waitForText("Well built.");
+    wait(1);
+    ASSERT_EQ(gameTime().scale, 0);
+    press("pause");
+    press("restart");
+    waitForScene("division");
+    waitForText("50%");
+    EXPECT_EQ(gameTime().scale, 1);
 }
 
 } // namespace

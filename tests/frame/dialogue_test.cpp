@@ -210,6 +210,8 @@ TEST_F(Dialogue, NothingOverlapsOnAnyScreen) {
         for (const char* name :
              {"bubble", "picture_frame", "home", "skip", "next", "zarel/body/shadow", "quarn/body/shadow"})
             parts.push_back(player.waitFor(name));
+        player.wait(0.5f);
+        player.picture(format("dialogue-{}x{}", size.x, size.y));
         for (const Seen& part : parts) {
             EXPECT_EQ(part.rect.intersection(Rect{{}, size}.grown(-1)), part.rect) << part.path;
             for (const Seen& other : parts)

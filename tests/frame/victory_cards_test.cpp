@@ -60,6 +60,7 @@ TEST_F(VictoryCards, EarnedCardsShowTheirProgressAndOpenLarge) {
     EXPECT_FALSE(imageOn(2, "mount/picture").sprite);
     EXPECT_EQ(findAll("complete/star").size(), 1u);
 
+    picture("cards-earned");
     tap(waitForText("2/5").rect.centre());
     wait(0.5f);
     EXPECT_EQ(textOf("popup/card/title"), "Title of sky_pilot");
@@ -124,9 +125,11 @@ TEST_F(VictoryCards, TheCollectionOpensOnceAndStartsFromTheTopEachTime) {
     wait(2.5f);
     EXPECT_EQ(fanfares(), 1);
     EXPECT_EQ(cards().m_offlinecards.size(), 16u);
+    picture("card-collection");
 
     tap(waitForText("Tower Builder").rect.centre());
     wait(0.5f);
+    picture("card-popup");
     EXPECT_EQ(textOf("popup/card/bar/count"), "1/3");
     EXPECT_TRUE(reads("smallest to largest"));
     press("popup/close");

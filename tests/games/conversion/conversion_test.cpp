@@ -1,3 +1,4 @@
+#include "engine/base/strings.h"
 #include "games/conversion/bot.h"
 #include "games/conversion/tower_order.h"
 #include "games/game_test.h"
@@ -23,10 +24,14 @@ class Conversion : public GameTest {
 protected:
     Conversion() : GameTest("conversion") {}
 
-    void beginTwoTowers(const char* mode, int dropsToWin, int seconds = 100) {
+    void beginTwoTowers(const char* mode, int dropsToWin, int seconds = 100, bool thirdTower = false) {
         server.alterLevel(103, [&](Json& file) {
             file.add("practice_mode", mode);
             file.add("question_input", Json::parse(twoTowers));
+            if (thirdTower)
+                at(file, "question_input/sections").push(Json::parse(R"({"id": 3, "question": "Third",
+                    "audio_url": "", "options": [{"id": 31, "upper": "70", "sequence": 1},
+                    {"id": 32, "upper": "80", "sequence": 2}]})"));
             file.add("rules", Json::parse(R"({"base": "conversion", "limiter": {"time": {}},
                 "marks": {"speedy": {"time_limit": 4, "max_marks": 20}},
                 "end_screen": {"star_thresholds": {"two_star": 500, "three_star": 900}}})"));
@@ -99,6 +104,27 @@ TEST_F(Conversion, AWinUploadsItsRecords) {
     EXPECT_EQ(upload["sections"][0]["section_attempt_data"]["marks"]["speedy"].integer(), speedy);
 }
 
+TEST_F(Conversion, ASectionRecordCarriesTheSpeedyMarksOfTheLevelSoFar) {
+    beginTwoTowers("practice", 6, 100, true);
+    drop(0, 1, 1);
+    drop(0, 2, 0);
+    drop(1, 1, 0);
+    drop(1, 2, 1);
+    drop(1, 3, 3);
+    drop(2, 1, 1);
+    const Json upload = expectWin();
+
+    ASSERT_EQ(upload["sections"].size(), 2u);
+    int speedy = 0;
+    for (const Json& section : upload["sections"].items()) {
+        for (const Json& item : section["items"].items())
+            speedy += *item["option_attempt_data"]["marks"]["speedy"].integer();
+        EXPECT_EQ(section["section_attempt_data"]["marks"]["speedy"].integer(), speedy)
+            << "the server counts on this running total";
+    }
+    EXPECT_GT(*upload["sections"][0]["section_attempt_data"]["marks"]["speedy"].integer(), 0);
+}
+
 TEST_F(Conversion, AWrongDropIsExplainedAndRunningOutOfBlocksLoses) {
     beginTwoTowers("learning", 5);
     drop(0, 1, 0);
@@ -128,6 +154,10 @@ TEST_F(Conversion, AfterTheTimeOutNoDropCanWin) {
     picture("loss");
     EXPECT_TRUE(reads("Time's up") && heard("ui/timer_blink"));
     EXPECT_FALSE(heard("game/right"));
+    int endings = 0;
+    for (const std::string& line : split(trim(dataDir.read("telemetry.jsonl")), '\n'))
+        endings += Json::parse(line)["parameters"]["set_type"].string() == "game_end";
+    EXPECT_EQ(endings, 1) << "every piece of the bar lands, and the level still ends once";
 }
 
 TEST_F(Conversion, PauseStopsTheClockAndTheBlocksEvenDuringACheck) {
@@ -157,6 +187,16 @@ TEST_F(Conversion, OnlyTheBlockThatIsOutMovesAndOnlyAboveTheLine) {
     EXPECT_NEAR((findText("30")->rect.centre() - waiting).length(), 0, 0.5);
     EXPECT_EQ(textOf("points"), "0");
     EXPECT_FALSE(heard("game/wrong"));
+
+    // Between two sections nothing is out, and the finished tower cannot be played again.
+    drop(0, 1, 1);
+    drop(0, 2, 0);
+    waitForText("COMPLETE SET  +150");
+    for (const char* value : {"10", "30"})
+        drag(findText(value)->rect.centre(), {270, 300}, 0.3f, 0.2f);
+    waitForText("Second");
+    wait(1);
+    EXPECT_EQ(textOf("points"), "200");
 }
 
 TEST_F(Conversion, ATallTowerStillFitsUnderTheQuestion) {
