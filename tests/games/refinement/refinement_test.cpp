@@ -259,6 +259,53 @@ TEST_F(Refinement, UnplayableContentIsRefused) {
     refuse(1003, "rules", Json::parse(R"({"base": "refinement", "limiter": {"lives": 0}})"));
 }
 
+TEST_F(Refinement, AFirstVisitLeadsFromTheInstructionsThroughAHintToTheWin) {
+    const Json sections = open(1002)["question_input"]["sections"];
+    skipDialogue();
+    for (int page = 1; page <= 3 && canPress("instructions/panel/next"); ++page) {
+        wait(1);
+        picture(format("instructions-{}", page));
+        press("instructions/panel/next");
+    }
+    press("play");
+    wait(2);
+    picturesAtEverySize("row");
+    press("block 1");
+    wait(0.6f);
+    picture("unfolding");
+    awaitCountdown();
+    wait(3);
+    picturesAtEverySize("countdown");
+    answer(true);
+    wait(0.5f);
+    picture("right");
+    answer(false);
+    wait(0.8f);
+    picture("wrong");
+    waitForText("First 6 \\times 3 = 18.");
+    wait(3);
+    picture("hint");
+    closeHelp();
+    wait(1.2f);
+    picture("closing");
+    for (std::size_t section = 1; section < sections.size(); ++section) {
+        press("block 1");
+        for (const Json& block : sections[section]["blocks"].items()) {
+            std::size_t right = 0;
+            while (block["options"][right]["correct"].boolean() != true)
+                ++right;
+            const std::string button = format("answer {}", right + 1);
+            playUntil([&] { return canPress(button); }, button);
+            press(button);
+        }
+    }
+    wait(3.3f);
+    picture("ending");
+    EXPECT_EQ(expectWin()["game_attempt_data"]["correct_count"].integer(), 8);
+    wait(2);
+    picture("win");
+}
+
 TEST_F(Refinement, EverySampleLevelCanBeWon) {
     expectEveryLevelWinnable();
 }

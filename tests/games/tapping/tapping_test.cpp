@@ -1,3 +1,4 @@
+#include "engine/base/format.h"
 #include "games/game_test.h"
 #include "games/tapping/bot.h"
 #include "games/tapping/results.h"
@@ -110,6 +111,8 @@ TEST_F(Tapping, EscapesAndWrongTapsCostLivesUntilTheLevelIsLost) {
     tapBubble(*this, 1);
     EXPECT_EQ(hearts(), 2);
     EXPECT_TRUE(heard("tapping/bubble_lost"));
+    wait(0.25f);
+    picture("burst");
     waitUntil([&] { return hearts() == 1; }, "the first bubble to escape");
     tapBubble(*this, 2);
     // The section ends only if both lost bubbles have sunk away.
@@ -120,6 +123,7 @@ TEST_F(Tapping, EscapesAndWrongTapsCostLivesUntilTheLevelIsLost) {
     wait(0.5f);
     EXPECT_TRUE(sees("bubools0/film") && sees("bubools1/film")) << "nothing bursts or pops any more";
     expectLoss();
+    picture("loss");
 }
 
 TEST_F(Tapping, LastingUntilTheTimeIsUpWinsOnce) {
@@ -217,10 +221,57 @@ TEST_F(Tapping, UnplayableContentIsRefused) {
     const std::function<void(Json&)> faults[]{
         [](Json& file) { at(file, "question_input").remove("time"); },
         [](Json& file) { at(file, "question_input").add("sections", Json::array()); },
-        [](Json& file) { at(file, "question_input/sections/1").remove("options"); }};
-    int level = 901;
-    for (const auto& fault : faults)
-        expectRefused(level++, fault);
+        [](Json& file) { at(file, "question_input/sections/1").remove("options"); },
+        [](Json& file) { at(file, "rules/limiter/time/per_game") = Json(0); }};
+    for (const auto& fault : faults) {
+        Json sound;
+        expectRefused(901, [&](Json& file) {
+            sound = file;
+            fault(file);
+        });
+        server.alterLevel(901, [&](Json& file) { file = sound; });
+    }
+}
+
+TEST_F(Tapping, AFirstVisitLeadsFromTheCardThroughAHintToTheWin) {
+    open(902);
+    skipDialogue();
+    for (int page = 1; page <= 3; ++page) {
+        wait(1);
+        picture(format("instructions-{}", page));
+        press("instructions/panel/next");
+    }
+    press("play");
+    wait(1);
+    picturesAtEverySize("card");
+    openCard(*this);
+    tapBubble(*this, 0);
+    wait(0.3f);
+    picture("freed");
+    waitFor(bubble(2));
+    wait(2);
+    picturesAtEverySize("play");
+    tapBubble(*this, 1);
+    waitForText("A factor of 24 divides it with nothing left over.");
+    wait(4);
+    picture("hint");
+    closeHelp();
+    tapBubble(*this, 2);
+    tapBubble(*this, 4);
+    waitFor("school/fish");
+    wait(1);
+    picture("school");
+    for (const std::vector<std::size_t>& rights : {std::vector<std::size_t>{1, 2, 5}, {0, 1, 4}}) {
+        openCard(*this);
+        for (const std::size_t option : rights)
+            tapBubble(*this, option);
+    }
+    playUntil([&] { return ended(); }, "the last bubble to go");
+    wait(3);
+    picture("ending");
+    EXPECT_EQ(expectWin()["game_attempt_data"]["correct_count"].integer(), 9);
+    wait(2);
+    picture("win");
 }
 
 TEST_F(Tapping, EveryLevelIsWinnable) {
