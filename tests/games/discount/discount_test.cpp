@@ -80,7 +80,9 @@ TEST(DiscountContent, UnsoundDocumentsAreRefused) {
                                       {"time", "{}"},
                                       {"sections/1/options", "[]"},
                                       {"sections/1/options/0/id", R"("21")"},
-                                      {"sections/1/options/0", R"({"id": 21, "sequence": 1})"}}) {
+                                      {"sections/1/options/0", R"({"id": 21, "sequence": 1})"},
+                                      {"sections/1/options/1/sequence", "3"},
+                                      {"sections/1/options/1/sequence", "1"}}) {
         Json document = Json::parse(threeRounds);
         at(document, path) = Json::parse(value);
         EXPECT_THROW(GetJsonData(document), UnplayableContent) << path;
