@@ -5,6 +5,8 @@
 #include "frame/hints/hint_controller.h"
 #include "frame/level/level_content.h"
 
+#include <algorithm>
+
 namespace tolvan::discount {
 namespace {
 
@@ -40,6 +42,19 @@ Items readOption(const Json& option) {
             mathsText(option, ATTEMPTED), wholeNumber(option, SEQUENCE)};
 }
 
+/// Cards are taken in the order 1, 2 and so on, so a section with a number missing or twice cannot be
+/// finished.
+bool takenInOrder(const std::vector<Items>& items) {
+    std::vector<int> order;
+    for (const Items& item : items)
+        order.push_back(item.Sequence);
+    std::ranges::sort(order);
+    for (std::size_t place = 0; place < order.size(); ++place)
+        if (order[place] != static_cast<int>(place) + 1)
+            return false;
+    return true;
+}
+
 SectionsOfDiscount readSection(const Json& source) {
     SectionsOfDiscount section;
     section.Id = wholeNumber(source, ID);
@@ -51,6 +66,7 @@ SectionsOfDiscount readSection(const Json& source) {
         section.ItemsList.push_back(readOption(option));
     require(!section.ItemsList.empty() && section.ItemsList.size() <= mostCards,
             "a section has no cards, or too many");
+    require(takenInOrder(section.ItemsList), "a section's cards are not numbered 1, 2 and so on");
     return section;
 }
 

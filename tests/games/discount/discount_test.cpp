@@ -80,7 +80,9 @@ TEST(DiscountContent, UnsoundDocumentsAreRefused) {
                                       {"time", "{}"},
                                       {"sections/1/options", "[]"},
                                       {"sections/1/options/0/id", R"("21")"},
-                                      {"sections/1/options/0", R"({"id": 21, "sequence": 1})"}}) {
+                                      {"sections/1/options/0", R"({"id": 21, "sequence": 1})"},
+                                      {"sections/1/options/1/sequence", "3"},
+                                      {"sections/1/options/1/sequence", "1"}}) {
         Json document = Json::parse(threeRounds);
         at(document, path) = Json::parse(value);
         EXPECT_THROW(GetJsonData(document), UnplayableContent) << path;
@@ -97,7 +99,10 @@ TEST_F(Discount, AWinUploadsItsRecords) {
     tapCard(1, 0);
     tapCard(1, 1);
     waitForText("SPEEDY ANSWER + 24\nLIVE REMAINING BONUS + 200");
+    picture("bonus");
     const Json upload = expectWin();
+    wait(1);
+    picture("win");
     EXPECT_EQ(report().lstStatus, (std::vector{true, true, true, false, true, true, true}));
     EXPECT_TRUE(heard("discount/deal") && heard("discount/till") && heard("game/wrong"));
 
@@ -178,6 +183,7 @@ TEST_F(Discount, LosingTheLastLifeEndsTheLevelOnceItsHintIsRead) {
     for (int life = 0; life < 2; ++life) {
         tapCard(0, 0);
         waitForText("Halve it");
+        picture("hint");
         wait(3);
         EXPECT_FALSE(sees("loss page"));
     }
@@ -238,6 +244,18 @@ TEST_F(Discount, MoreThanSixCardsGetRoomOnTheShelves) {
 TEST_F(Discount, UnplayableContentIsRefused) {
     expectRefused(1201, [](Json& file) { at(file, "question_input/sections/2/options/1/sequence") = "two"; });
     expectRefused(1202, [](Json& file) { at(file, "rules/limiter").add("lives", 0); });
+}
+
+TEST_F(Discount, TheFirstVisitShowsThreeInstructionPages) {
+    open(1201);
+    skipDialogue();
+    for (const char* page : {"page1", "page2", "page3"}) {
+        wait(1);
+        picture(page);
+        press("instructions/panel/next");
+    }
+    press("play");
+    waitForText("ROUND 1 OF 3");
 }
 
 TEST_F(Discount, EverySampleLevelCanBeWon) {
