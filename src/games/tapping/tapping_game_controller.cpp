@@ -179,28 +179,25 @@ void TappingGameController::CheckQuestionisCompleted() {
     for (const Ref<FishDetails>& bubble : std::exchange(listBuboolls, {}))
         bubble->object().destroy();
     results_.UploadSectionData(sections().at(questionno++).id, TotalScore);
+    if (questionno == std::ssize(sections())) {
+        // No life can be lost any more. Winning at once takes the pause away, so that leaving while
+        // the school crosses waits for the upload; a hint still to come would only open after the end.
+        comingHint_.stop();
+        level().end(Outcome::Won);
+    }
     start(FishEffect());
 }
 
 Task TappingGameController::FishEffect() {
-    const bool last = questionno == std::ssize(sections());
-    if (last)
-        start(secureWin());
     Fishies->cross();
     hideFreedFish();
     co_await realSeconds(3);
-    co_await untilPlayGoesOn();
-    if (last)
+    if (level().won())
         co_return endLevel(Outcome::Won);
+    co_await untilPlayGoesOn();
     co_await realSeconds(3);
     GamePlayFirstScreen->show(sections().at(questionno), 0.2f);
     tween::fade(GamePlayScreen, 0, 0.3f);
-}
-
-/// Leaving while the school crosses must not lose the win.
-Task TappingGameController::secureWin() {
-    co_await untilPlayGoesOn();
-    level().end(Outcome::Won);
 }
 
 void TappingGameController::endLevel(Outcome outcome) {

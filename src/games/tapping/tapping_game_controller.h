@@ -68,7 +68,6 @@ private:
     Task untilPlayGoesOn();
 
     Task FishEffect();
-    Task secureWin();
     void endLevel(Outcome outcome);
     Task GameEndCorutine();
     void SetGameEndPageData();

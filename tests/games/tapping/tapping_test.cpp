@@ -184,7 +184,7 @@ TEST_F(Tapping, AMistakeIsExplainedAndResumeDoesNotCutTheHintShort) {
     EXPECT_LT(topOf(bubble(0)), top - 30);
 }
 
-TEST_F(Tapping, AnIntroductionHintWaitsForThePauseAndHoldsTheEnd) {
+TEST_F(Tapping, AnIntroductionHintWaitsForThePauseButNotTheEnd) {
     beginTwoSections("introduction");
     openCard(*this);
     tapBubble(*this, 0);
@@ -198,11 +198,12 @@ TEST_F(Tapping, AnIntroductionHintWaitsForThePauseAndHoldsTheEnd) {
 
     openCard(*this);
     tapBubble(*this, 0);
+    // The last bubble goes before its hint is due. The win is certain then, and leaving must keep it,
+    // so the level ends at once and the hint is left out.
     tapAfter(1, 0.6f);
-    waitForText("Six is even");
-    wait(10);
-    EXPECT_FALSE(ended());
-    closeHelp();
+    waitUntil([&] { return ended(); }, "the last bubble to go", 2);
+    wait(4);
+    EXPECT_FALSE(reads("Six is even"));
     expectWin();
 }
 
@@ -215,6 +216,48 @@ TEST_F(Tapping, LeavingWhileTheLastSchoolCrossesKeepsTheWin) {
     key(Key::Escape);
     waitForScene("Main");
     EXPECT_EQ(server.uploads().size(), 1u);
+}
+
+TEST_F(Tapping, APauseAsTheLastSectionEndsHoldsUpNeitherTheWinNorLeavingWithIt) {
+    for (const bool leave : {false, true}) {
+        SCOPED_TRACE(leave ? "leaving" : "staying");
+        const std::size_t uploads = server.uploads().size();
+        beginTwoSections("practice");
+        openCard(*this);
+        tapAfter(0, 1.1f);
+        tapAfter(2, 6.1f);
+        openCard(*this);
+        tapAfter(0, 2);
+        tapAfter(1, 2.35f);
+        // The tapped bubble goes a second later, so the section ends under the pause panel.
+        press("pause");
+        wait(2);
+        EXPECT_TRUE(ended());
+        EXPECT_FALSE(sees("pause panel") || sees("pause")) << "a won level has nothing left to pause";
+        Json upload;
+        if (leave) {
+            key(Key::Escape);
+            waitForScene("Main");
+            ASSERT_EQ(server.uploads().size(), uploads + 1);
+            upload = Json::parse(server.uploads().back());
+        } else {
+            waitFor("school/fish");
+            upload = expectWin();
+            EXPECT_EQ(textOf("win page/panel/result/score"), "825");
+        }
+        // As in the plain win, less the last second, which the pause held off, and its tick: seven ticks,
+        // and 19.0 s in play, which the seconds left round up to 20.
+        const Json& attempt = upload["game_attempt_data"];
+        EXPECT_EQ(attempt["time_spent"].number(), 20);
+        EXPECT_EQ(attempt["correct_count"].integer(), 3);
+        EXPECT_EQ(attempt["marks"]["normal"].integer(), 700);
+        EXPECT_EQ(attempt["marks"]["speedy"].integer(), 25);
+        EXPECT_EQ(attempt["marks"]["remaining_lives"].integer(), 100);
+        EXPECT_EQ(attempt["star_count"].integer(), 2);
+        ASSERT_EQ(upload["sections"].size(), 2u);
+        EXPECT_EQ(upload["sections"][1]["id"].integer(), 8);
+        EXPECT_EQ(upload["sections"][1]["section_attempt_data"]["time_spent"].number(), 5);
+    }
 }
 
 TEST_F(Tapping, UnplayableContentIsRefused) {
