@@ -43,11 +43,6 @@ void Animation::stop() {
     queue_.clear();
 }
 
-void Animation::rewind() {
-    stop();
-    clips_.at(current_).pose(object(), 0);
-}
-
 void Animation::onActivate() {
     if (playOnActivation)
         play();

@@ -37,8 +37,6 @@ public:
     void queue(std::string_view name);
     /// Leaves the object in its present pose.
     void stop();
-    /// Stops, and puts the object in the pose with which the last clip began.
-    void rewind();
     bool playing() const { return playing_; }
     bool playing(std::string_view name) const { return playing_ && clips_[current_].name == name; }
 

@@ -66,15 +66,6 @@ Tween moveY(Object& object, float y, float duration, Options options) {
     return to(object, object.position.y, y, duration, std::move(options));
 }
 
-Tween moveWorld(Object& object, Vec3 target, float duration, Options options) {
-    const auto begin = [&object, target]() -> Apply {
-        return [&object, target, from = object.worldPosition()](float t) {
-            object.setWorldPosition(t == 1 ? target : mix(from, target, t));
-        };
-    };
-    return run(object, duration, begin, std::move(options));
-}
-
 Tween scale(Object& object, float factor, float duration, Options options) {
     return scale(object, {factor, factor, factor}, duration, std::move(options));
 }
@@ -125,10 +116,6 @@ Tween shake(Object& object, Vec2 strength, float duration, int vibrations, Optio
         return Vec3{strength.x * std::sin(phase), strength.y * std::sin(phase * 1.37f)};
     };
     return wobble(object, object.position, duration, offset, std::move(options));
-}
-
-Tween interval(Object& owner, float duration) {
-    return run(owner, duration, []() -> Apply { return [](float) {}; });
 }
 
 } // namespace tolvan::tween

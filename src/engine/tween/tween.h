@@ -70,7 +70,6 @@ Tween fill(Image& image, float amount, float duration, Options options = {});
 Tween move(Object& object, Vec2 target, float duration, Options options = {});
 Tween moveX(Object& object, float x, float duration, Options options = {});
 Tween moveY(Object& object, float y, float duration, Options options = {});
-Tween moveWorld(Object& object, Vec3 target, float duration, Options options = {});
 Tween scale(Object& object, float factor, float duration, Options options = {});
 Tween scale(Object& object, Vec3 target, float duration, Options options = {});
 Tween resize(Object& object, Vec2 sizeDelta, float duration, Options options = {});
@@ -88,8 +87,6 @@ Tween shake(Object& object, Vec2 strength, float duration, int vibrations = 10, 
 
 /// Runs steps one after another; each starts a tween when its turn comes.
 Tween sequence(Object& owner, std::vector<std::function<Tween()>> steps, int loops = 1);
-/// A step of a sequence in which nothing happens.
-Tween interval(Object& owner, float duration);
 
 /// Kills every tween of the object and of its components.
 void killAll(const Object& object);
