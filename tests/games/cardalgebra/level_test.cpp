@@ -160,6 +160,10 @@ TEST_F(CardAlgebra, UnplayableContentIsRefused) {
         {question("linear", equation({{{box}, {1}}}, {{{owl}}}), {})},
         {question("linear", oneTapAway, {300})},
         {question("linear", oneTapAway, {}), question("linear", {}, {})},
+        // Sizes that only a damaged document has.
+        {question("fraction", equation(std::vector(3000, Term{{owl}}), {{{box}}}), {})},
+        {question("fraction", equation({{std::vector(3000, owl)}}, {{{box}}}), {})},
+        {question("linear", oneTapAway, std::vector(3000, owl))},
     };
     for (const auto& questions : contents)
         expectRefused(201, [&](Json& file) { at(file, "question_input/questions") = toJson(questions); });

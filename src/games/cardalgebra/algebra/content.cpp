@@ -24,9 +24,15 @@ bool canDivide(int id) {
     return known(id) && !card::isZero(id);
 }
 
+// Far more than a board can show: content beyond these sizes is a damaged document, and laying it out
+// would hold the scene up for minutes.
+constexpr std::size_t mostTermsASide = 60;
+constexpr std::size_t mostCardsARow = 20;
+constexpr std::size_t mostDeckCards = 30;
+
 bool playableTerm(const Term& term) {
-    return term != Term{} && std::ranges::all_of(term.upper, known) &&
-           std::ranges::all_of(term.lower, canDivide);
+    return term != Term{} && term.upper.size() <= mostCardsARow && term.lower.size() <= mostCardsARow &&
+           std::ranges::all_of(term.upper, known) && std::ranges::all_of(term.lower, canDivide);
 }
 
 bool playableDeckCard(int id) {
@@ -45,8 +51,9 @@ Equation FractionQuestions::equation() const {
 
 bool FractionQuestions::playable() const {
     const Equation start = equation();
-    return !start.places().empty() && std::ranges::all_of(start.left, playableTerm) &&
-           std::ranges::all_of(start.right, playableTerm) &&
+    return !start.places().empty() && start.left.size() <= mostTermsASide &&
+           start.right.size() <= mostTermsASide && sections.bottom.items.size() <= mostDeckCards &&
+           std::ranges::all_of(start.left, playableTerm) && std::ranges::all_of(start.right, playableTerm) &&
            std::ranges::all_of(sections.bottom.items, playableDeckCard);
 }
 
