@@ -82,6 +82,14 @@ void GameTest::picturesAtEverySize(std::string_view name) {
     }
 }
 
+void GameTest::pictureInstructionPages() {
+    for (int page = 1; page <= 3; ++page) {
+        wait(1);
+        picture(format("instructions-{}", page));
+        press("instructions/panel/next");
+    }
+}
+
 Json& at(Json& document, std::string_view path) {
     Json* node = &document;
     for (const std::string& step : split(path, '/')) {

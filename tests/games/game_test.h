@@ -37,6 +37,8 @@ protected:
     bool heard(std::string_view clip) const;
     /// With TOLVAN_PICTURES set, takes the picture at 9:16, 9:21 and 3:4.
     void picturesAtEverySize(std::string_view name);
+    /// Pictures the three instruction pages as "instructions-1" and so on, pressing Next on each.
+    void pictureInstructionPages();
 
 private:
     std::string sceneName_;

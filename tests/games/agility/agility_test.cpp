@@ -248,10 +248,7 @@ TEST_F(Agility, AFirstVisitLeadsFromTheInstructionsToTheLanding) {
         picture(name);
     };
     skipDialogue();
-    for (int page = 1; page <= 3; ++page) {
-        pictureAfter(1, format("instructions-{}", page));
-        press("instructions/panel/next");
-    }
+    pictureInstructionPages();
     press("play");
     pictureAfter(0.75f, "launch");
     pictureAfter(0.5f, "lift-off");

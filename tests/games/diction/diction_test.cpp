@@ -221,11 +221,7 @@ TEST_F(Diction, EveryLevelIsWinnable) {
 TEST_F(Diction, AFirstVisitLeadsThroughATipToAWinByTheBoat) {
     const Json sentences = open(703)["question_input"]["sections"];
     skipDialogue();
-    for (int page = 1; page <= 3; ++page) {
-        wait(1);
-        picture(format("instructions-{}", page));
-        press("instructions/panel/next");
-    }
+    pictureInstructionPages();
     press("play");
     std::size_t turn = 0;
     const auto judgeNext = [&](bool rightly) {

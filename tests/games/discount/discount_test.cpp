@@ -249,11 +249,7 @@ TEST_F(Discount, UnplayableContentIsRefused) {
 TEST_F(Discount, TheFirstVisitShowsThreeInstructionPages) {
     open(1201);
     skipDialogue();
-    for (const char* page : {"page1", "page2", "page3"}) {
-        wait(1);
-        picture(page);
-        press("instructions/panel/next");
-    }
+    pictureInstructionPages();
     press("play");
     waitForText("ROUND 1 OF 3");
 }

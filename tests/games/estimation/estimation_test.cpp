@@ -252,11 +252,7 @@ TEST_F(Estimation, EverySampleLevelCanBeWon) {
 TEST_F(Estimation, TheSampleLevelFitsEveryScreen) {
     const Json sections = open(502)["question_input"]["sections"];
     skipDialogue();
-    for (const char* page : {"instructions-1", "instructions-2", "instructions-3"}) {
-        wait(1);
-        picture(page);
-        press("instructions/panel/next");
-    }
+    pictureInstructionPages();
     startLevel();
     wait(4);
     picture("asked");

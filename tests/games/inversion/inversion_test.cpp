@@ -203,11 +203,7 @@ TEST_F(Inversion, AFirstVisitLeadsThroughInstructionsAndAHintToAWin) {
                    canPress("instructions/panel/next");
         },
         "the instructions", 60);
-    for (int page = 1; page <= 3; ++page) {
-        wait(1);
-        picture(format("instructions-{}", page));
-        press("instructions/panel/next");
-    }
+    pictureInstructionPages();
     startLevel();
     wait(7);
     popPair(*this, level);

@@ -290,11 +290,7 @@ TEST_F(Proportion, TheFirstVisitShowsThreeInstructionPages) {
     wait(6);
     picture("dialogue");
     skipDialogue();
-    for (const char* page : {"page1", "page2", "page3"}) {
-        wait(1);
-        picture(page);
-        press("instructions/panel/next");
-    }
+    pictureInstructionPages();
     press("play");
 }
 

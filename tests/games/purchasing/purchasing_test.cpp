@@ -286,12 +286,7 @@ TEST_F(Purchasing, EverySampleLevelCanBeWon) {
 TEST_F(Purchasing, TheSampleLevelFitsEveryScreen) {
     const Json sections = open(1302)["question_input"]["sections"];
     skipDialogue();
-    for (const char* page : {"instructions-1", "instructions-2", "instructions-3"}) {
-        wait(1);
-        picture(page);
-        if (canPress("instructions/panel/next"))
-            press("instructions/panel/next");
-    }
+    pictureInstructionPages();
     startLevel();
     wait(1.2f);
     picture("parade");

@@ -262,11 +262,7 @@ TEST_F(Refinement, UnplayableContentIsRefused) {
 TEST_F(Refinement, AFirstVisitLeadsFromTheInstructionsThroughAHintToTheWin) {
     const Json sections = open(1002)["question_input"]["sections"];
     skipDialogue();
-    for (int page = 1; page <= 3 && canPress("instructions/panel/next"); ++page) {
-        wait(1);
-        picture(format("instructions-{}", page));
-        press("instructions/panel/next");
-    }
+    pictureInstructionPages();
     press("play");
     wait(2);
     picturesAtEverySize("row");

@@ -279,11 +279,7 @@ TEST_F(Tapping, UnplayableContentIsRefused) {
 TEST_F(Tapping, AFirstVisitLeadsFromTheCardThroughAHintToTheWin) {
     open(902);
     skipDialogue();
-    for (int page = 1; page <= 3; ++page) {
-        wait(1);
-        picture(format("instructions-{}", page));
-        press("instructions/panel/next");
-    }
+    pictureInstructionPages();
     press("play");
     wait(1);
     picturesAtEverySize("card");
