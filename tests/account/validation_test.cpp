@@ -1,6 +1,7 @@
 #include "account/validation.h"
 
 #include "engine/base/random.h"
+#include "support/random_text.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,12 @@ TEST(Validation, RecognisesEmailAddresses) {
 
 TEST(Validation, AcceptsTheAddressesOfItsPatternAndNoOthers) {
     const std::regex pattern(R"(^([\w\.\-]+)@([\w\-]+)((\.(\w){2,3})+)$)");
-    const char* const pieces[] = {"a",   "Z9",   "_",  ".",     "-", "@", "@x",
-                                  ".cd", ".ind", ".c", ".info", "é", " ", "+"};
+    const std::vector<std::string> pieces = {"a",   "Z9",   "_",  ".",     "-", "@", "@x",
+                                             ".cd", ".ind", ".c", ".info", "é", " ", "+"};
     Random random(1);
     int accepted = 0;
     for (int i = 0; i < 20'000; ++i) {
-        std::string text;
-        for (int count = random.integer(0, 9); count > 0; --count)
-            text += pieces[random.integer(0, static_cast<int>(std::size(pieces)))];
+        const std::string text = randomText(random, pieces, 8);
         ASSERT_EQ(checkValidEmailId(text), std::regex_match(text, pattern)) << text;
         accepted += checkValidEmailId(text);
     }

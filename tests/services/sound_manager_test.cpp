@@ -3,6 +3,7 @@
 #include "engine/ui/widgets.h"
 #include "services/services_fixture.h"
 #include "support/local_server.h"
+#include "support/random_text.h"
 #include "support/tone_mp3.h"
 
 #include <gmock/gmock.h>
@@ -112,14 +113,12 @@ TEST_F(SoundTest, AVoiceStartsBeforeItsEndArrivesAndSurvivesAStall) {
 TEST(VoiceUrl, AcceptsWhatItsPatternDoesButInLinearTime) {
     const std::regex pattern(R"(^(?:http(s)?://)?[\w.-]+(?:\.[\w.-]+)+[\w\-._~:/?#[\]@!$&'()*+,;=]+$)",
                              std::regex::icase);
-    const char* const pieces[] = {"a",       "Z9",       ".", ".",  "-", "_", "/", ":",
-                                  "HTTP://", "https://", "%", "\"", " ", "é", "[", "="};
+    const std::vector<std::string> pieces = {"a",       "Z9",       ".", ".",  "-", "_", "/", ":",
+                                             "HTTP://", "https://", "%", "\"", " ", "é", "[", "="};
     Random random(1);
     int accepted = 0;
     for (int i = 0; i < 20'000; ++i) {
-        std::string text;
-        for (int count = random.integer(0, 7); count > 0; --count)
-            text += pieces[random.integer(0, static_cast<int>(std::size(pieces)))];
+        const std::string text = randomText(random, pieces, 6);
         ASSERT_EQ(SoundManager::IsValidURL(text), std::regex_match(text, pattern)) << text;
         accepted += SoundManager::IsValidURL(text);
     }
