@@ -45,9 +45,10 @@ void addInGameScreen(Object& canvas, Frame& frame, LevelFlow& flow) {
     frame.hud = inGame.addChild("hud").stretched().onLayer(layer::hud);
     frame.score = hud::addScore(frame.hud);
     buildCollectingEffect(inGame, frame.score->object().child("coin"));
-    buildHintScroll(canvas);
+    HintController& hint = buildHintScroll(canvas).get<HintController>();
 
     PauseUI& pausePanel = buildPausePanel(canvas);
+    frame.clock = inGame.add<PlayClock>(PlayClock::Parts{.pause = pausePanel, .hints = hint});
     frame.pause = buildPauseButton(frame.hud, pausePanel.object());
     frame.resume = pausePanel.m_ResumeButton;
     frame.restart = pausePanel.m_RestartButton;

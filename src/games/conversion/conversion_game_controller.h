@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "frame/frame.h"
 #include "frame/level/game_hint_mode.h"
+#include "frame/play/countdown.h"
 #include "games/conversion/results.h"
 #include "games/conversion/time_out_fall.h"
 #include "games/conversion/tower_feedback.h"
@@ -102,9 +103,9 @@ private:
     bool InvalidSequence = false;
     float TotalScore = 0;
     float OptionScore = 0;
-    /// Seconds allowed, and left.
-    float MainTime = 0;
-    float Spendtime = 0;
+    /// `MainTime` seconds, from Play on; its time left is `Spendtime`.
+    std::optional<Countdown> countdown_;
+    Ref<InputGate> gate_;
     /// Runs on over a slow or wrong drop; only a speedy drop or a complete set restarts it.
     float m_curruntOptionTimer = 0;
     bool pageShown_ = false;
