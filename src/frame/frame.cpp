@@ -48,7 +48,7 @@ void addInGameScreen(Object& canvas, Frame& frame, LevelFlow& flow) {
     HintController& hint = buildHintScroll(canvas).get<HintController>();
 
     PauseUI& pausePanel = buildPausePanel(canvas);
-    frame.clock = inGame.add<PlayClock>(PlayClock::Parts{.pause = pausePanel, .hints = hint});
+    frame.clock = inGame.add<PlayClock>(PlayClock::Parts{.pause = pausePanel, .hints = hint, .level = flow});
     frame.pause = buildPauseButton(frame.hud, pausePanel.object());
     frame.resume = pausePanel.m_ResumeButton;
     frame.restart = pausePanel.m_RestartButton;

@@ -1,7 +1,5 @@
 #include "frame/play/countdown.h"
 
-#include "frame/level/level_flow.h"
-
 namespace tolvan {
 
 Countdown::Countdown(Parts parts)
@@ -31,7 +29,7 @@ bool Countdown::tick() {
         bar_->blink->blinkWhile(
             [state = std::weak_ptr<const State>(state_), clock = clock_, goesOn = blinkWhile_] {
                 const auto now = state.lock();
-                return now && now->counting && clock && !clock->paused() && !level().ended() && goesOn();
+                return now && now->counting && clock && !clock->paused() && !clock->levelEnded() && goesOn();
             });
     }
     return false;

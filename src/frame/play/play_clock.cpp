@@ -3,11 +3,12 @@
 #include "engine/scene/time.h"
 #include "engine/ui/widgets.h"
 #include "frame/hints/hint_controller.h"
+#include "frame/level/level_flow.h"
 #include "frame/level/pause_ui.h"
 
 namespace tolvan {
 
-PlayClock::PlayClock(Parts parts) : pause_(parts.pause), hints_(parts.hints) {}
+PlayClock::PlayClock(Parts parts) : pause_(parts.pause), hints_(parts.hints), level_(parts.level) {}
 
 bool PlayClock::paused() const {
     return pause_ && pause_->live();
@@ -15,6 +16,10 @@ bool PlayClock::paused() const {
 
 bool PlayClock::hintOpen() const {
     return hints_ && hints_->isOpen();
+}
+
+bool PlayClock::levelEnded() const {
+    return level_ && level_->ended();
 }
 
 bool PlayClock::running(UnderHints hints) const {

@@ -7,6 +7,7 @@ namespace tolvan {
 
 class PauseUI;
 class HintController;
+class LevelFlow;
 
 /// Whether a piece of play time stands still while a hint shows. Most do; a rule that runs on under a
 /// hint says so by asking for `UnderHints::RunOn`.
@@ -20,6 +21,7 @@ public:
     struct Parts {
         PauseUI& pause;
         HintController& hints;
+        Ref<LevelFlow> level{};
     };
 
     explicit PlayClock(Parts parts);
@@ -29,6 +31,8 @@ public:
     /// A hint shows, from the moment it is asked for until it starts to close.
     bool hintOpen() const;
     bool running(UnderHints hints = UnderHints::Stop) const;
+    /// The outcome is certain. The clock runs on, for the closing animations.
+    bool levelEnded() const;
     /// This frame's seconds of play: the scaled step, or 0 while the clock stands.
     float delta(UnderHints hints = UnderHints::Stop) const;
 
@@ -42,6 +46,7 @@ public:
 private:
     Ref<PauseUI> pause_;
     Ref<HintController> hints_;
+    Ref<LevelFlow> level_;
 };
 
 /// Says whether the child's presses reach the game, and shows a padlock while they do not. Input is
