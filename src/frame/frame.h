@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "frame/end/data_validator.h"
 #include "frame/level/instruction_panel.h"
+#include "frame/play/attempt_log.h"
 #include "frame/play/hud.h"
 #include "frame/play/play_clock.h"
 
@@ -61,6 +62,8 @@ struct Frame {
     Ref<ScoreLabel> score;
     /// Game time that stands still under the pause panel, a hint and the note.
     Ref<PlayClock> clock;
+    /// The child's answers, for the report and the level's record.
+    Ref<AttemptLog> attempts;
 
     Ref<Button> play, pause, resume, restart;
     /// Inactive until the game activates one.

@@ -29,11 +29,6 @@ void sendGameEvent(std::string_view event_type) {
     analytics().send("game_event", {{"game_type", "percentage"}, {"set_type", event_type}});
 }
 
-void SetContentList(int id, bool Status) {
-    report().countAnswer(id, Status);
-    report().lstStatus.push_back(Status);
-}
-
 void GamePause() {
     sendGameEvent("game_pause");
 }
@@ -50,7 +45,8 @@ void PercentageGameController::onActivate() {
     listen(frame.pause->onClick, GamePause);
     listen(frame.resume->onClick, GameResume);
     listen(HintController::_HintFinished, &PercentageGameController::_OnHintFinishes);
-    listen(GameEndPage::_UploadJsonDataNow, [this] { results_.UploadDataOnGameOver(level().won()); });
+    listen(GameEndPage::_UploadJsonDataNow,
+           [this] { results_.UploadDataOnGameOver(frame.attempts, level().won()); });
 }
 
 const psections& PercentageGameController::section() const {
@@ -149,8 +145,7 @@ bool PercentageGameController::judge() {
         if (bonus)
             m_speedyTime->show(format("SPEEDY ANSWER + {}", *bonus), 0.5f);
     }
-    results_.UpdateDataOnQuestionEnd(section().id, attempt);
-    SetContentList(section().id, attempt.passed);
+    frame.attempts->record({.id = section().id, .data = attempt});
     return attempt.passed;
 }
 
