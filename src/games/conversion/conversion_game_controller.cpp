@@ -255,7 +255,7 @@ void ConversionGameController::updateTimer() {
 
 void ConversionGameController::StopMove() {
     fall->freeze();
-    endPage().m_gameoverByTime = true;
+    timedOut_ = true;
     GameEnd("Try");
 }
 
@@ -283,15 +283,14 @@ void ConversionGameController::GameEnd(std::string_view status) {
 }
 
 void ConversionGameController::SetGameEndPageData() {
-    GameEndPage& end = endPage();
-    end.TimeRemaining = truncate(countdown_->left());
-    end.PerfectSets = PerfectCount;
-    end.m_gamescorecount = truncate(TotalScore);
-    end.GetBONUSPoints();
+    const Bonuses bonuses = endPage().setCounts({.score = truncate(TotalScore),
+                                                 .perfectSets = PerfectCount,
+                                                 .secondsLeft = truncate(countdown_->left()),
+                                                 .timedOut = timedOut_});
     m_speedyText->hide();
     if (level().won())
-        m_BONUSText->flash(bonusText({{"TIME REMAINING BONUS  + ", end.m_RemaningTimePoints},
-                                      {"COMPLETE SETS BONUS  + ", end.m_PerfectSetScorePoints}}),
+        m_BONUSText->flash(bonusText({{"TIME REMAINING BONUS  + ", bonuses.remainingTime},
+                                      {"COMPLETE SETS BONUS  + ", bonuses.perfectSets}}),
                            0.2f, 4);
 }
 

@@ -109,6 +109,8 @@ private:
     /// Runs on over a slow or wrong drop; only a speedy drop or a complete set restarts it.
     float m_curruntOptionTimer = 0;
     bool pageShown_ = false;
+    /// The tower fell when the time ran out.
+    bool timedOut_ = false;
 };
 
 } // namespace tolvan::conversion

@@ -213,15 +213,14 @@ Task PercentageGameController::GameEndController(Outcome outcome) {
 }
 
 void PercentageGameController::GameendPageDataFeeder() {
-    GameEndPage& end = endPage();
-    end.LiveRemaining = hearts->left();
-    end.m_gamescorecount = truncate(results_.m_score);
-    end.SpeedyAnswers = results_.speedyquestionCount;
-    end.m_SpeedyAnspoints = results_.speedyquestion;
-    end.GetBONUSPoints();
+    const EndCounts counts{.score = truncate(results_.m_score),
+                           .livesLeft = hearts->left(),
+                           .speedyAnswers = results_.speedyquestionCount,
+                           .speedyPoints = results_.speedyquestion};
+    const Bonuses bonuses = endPage().setCounts(counts);
     m_speedyTime->hide();
-    m_BONUS->show(bonusText({{"SPEEDY ANSWER BONUS + ", end.m_SpeedyAnspoints},
-                             {"LIVE REMAINING BONUS + ", end.m_RemaningLivesPoints}}),
+    m_BONUS->show(bonusText({{"SPEEDY ANSWER BONUS + ", counts.speedyPoints},
+                             {"LIVE REMAINING BONUS + ", bonuses.remainingLives}}),
                   0.3f);
 }
 
