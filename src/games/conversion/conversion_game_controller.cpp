@@ -227,7 +227,7 @@ Task ConversionGameController::AttemptedOptionAnimation(bool right) {
 
 Task ConversionGameController::_ShowHint(GameHintMode::m_HintMode mode) {
     co_await frame.clock->untilResumed();
-    if (hintMode() == mode && !hints()._HintAvailable())
+    if (hintMode() == mode && hints().hasHint())
         hints()._OpenHint();
 }
 

@@ -22,7 +22,7 @@ const std::vector<psections>& sections() {
 }
 
 bool hasHintFor(GameHintMode::m_HintMode mode) {
-    return hintMode() == mode && !hints()._HintAvailable();
+    return hintMode() == mode && hints().hasHint();
 }
 
 void sendGameEvent(std::string_view event_type) {
