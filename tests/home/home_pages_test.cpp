@@ -28,7 +28,7 @@ protected:
     }
 
     void serveMap(const std::vector<int>& chapterSizes, int currentLevel,
-                  const std::vector<int>& suggested = {1}) {
+                  const std::vector<int>& suggested = {1}, const std::function<void(Json&)>& alter = {}) {
         Json document = server.request("GET", "map", settings().getString("auth_token")).json();
         Json& map = *document.find("level_map");
         map.find("current_level")->add("level_id", 1000 + currentLevel);
@@ -44,6 +44,8 @@ protected:
         Json& suggestions = *map.find("suggested_games") = Json::array();
         for (const int suggestion : suggested)
             suggestions.push(level(suggestion));
+        if (alter)
+            alter(map);
         answer("map", {document.print()});
     }
 
@@ -154,6 +156,26 @@ TEST_F(Home, TheTrainingPathGrowsThroughADayAndStartsAfreshOnTheNext) {
     EXPECT_EQ(spritesShown("ui/star", "training 1"), 0);
     recordTrainingGame(1);
     EXPECT_EQ(settings().getInt("Star0"), 1);
+}
+
+TEST_F(Home, NamesAndTitlesReadAsTheServerWroteThem) {
+    const std::string name = R"(Sam "The Brain" O'Neil\)";
+    serveMap({2}, 1, {1}, [&](Json& map) {
+        map.add("username", name);
+        map.find("chapters")->items().at(0).find("activities")->items().at(0).add("title", name);
+        map.find("suggested_games")->items().at(0).add("title", name);
+    });
+    openMain();
+    player.waitUntil([&] { return player.canPress("explore panel/body/close"); }, "the greeting");
+    picture("decoded-greeting");
+    EXPECT_TRUE(player.findText("Hi " + name));
+    player.press("explore panel/body/close");
+    player.press("start");
+    picture("decoded-training");
+    EXPECT_EQ(player.textOf("training 1/name"), name);
+    openLevel(player, 1);
+    picture("decoded-level");
+    EXPECT_EQ(player.textOf("level pop-up/body/name"), name);
 }
 
 TEST_F(Home, TheActivitiesPageIsRememberedAndASecondDocumentReplacesItsRows) {
