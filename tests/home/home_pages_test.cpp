@@ -1,5 +1,6 @@
 #include "engine/json/mapping.h"
 #include "home/extract_home_page_json.h"
+#include "home/gameui_manager.h"
 #include "home/training_record.h"
 #include "support/main_scene_test.h"
 
@@ -228,6 +229,42 @@ TEST_F(Home, RetryRecoversOnceTheServerIsBack) {
     const int id = server.levelIds("conversion").back();
     enterLevel(player, levelNumber(server, settings().getString("auth_token"), id));
     EXPECT_EQ(settings().getInt("GameId"), id);
+}
+
+TEST_F(Home, ClosingTheNoConnectionPanelLeavesAWayToLoadAgain) {
+    ApiHelper::configure(server.apiUrl());
+    server.stop();
+    settings().setString("PANEL", GameuiManager::activitiesPanel);
+    openMain();
+    player.press("no_internet/card/close");
+    picture("no-connection-closed");
+    EXPECT_TRUE(player.reads("could not be loaded"));
+    player.press("start");
+    player.waitFor("no_internet/card/retry");
+    EXPECT_FALSE(settings().has("Date")) << "nothing has been started";
+
+    server.start();
+    player.press("no_internet/card/close");
+    player.press("start");
+    waitForMap(player);
+    EXPECT_TRUE(player.reads("Today's training is ready!"));
+    player.press("start");
+    EXPECT_EQ(settings().getString("Date"), "632026");
+    EXPECT_TRUE(player.canPress("training 1"));
+}
+
+TEST_F(Home, AHomeLoadRefusedForAReasonSaysIt) {
+    for (const int status : {503, 200}) {
+        answer("map", {R"({"error":"The map is being repainted. Come back after lunch."})", status});
+        openMain();
+        player.waitFor("no_internet/card/message");
+        picture("refused");
+        EXPECT_EQ(player.textOf("no_internet/card/message"),
+                  "The map is being repainted. Come back after lunch.")
+            << status;
+        EXPECT_FALSE(player.reads("No connection") || player.reads("reach the internet")) << status;
+        EXPECT_TRUE(player.canPress("retry")) << status;
+    }
 }
 
 TEST_F(Home, NoBadAnswerLeavesAnOverlayInTheWay) {
