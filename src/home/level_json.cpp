@@ -22,7 +22,7 @@ void LevelJson::_LoadHomePageJson() {
         const Json document = Json::parse(text);
         if (text.empty() || document.has("error") || !_ExtractJson(document)) {
             m_mapgenrator->m_loadingpage->setActive(false);
-            NoInternet::Instance->_ActiveNoInternetPanel();
+            NoInternet::Instance->_ActiveErrorPanel(document["error"].string());
         }
     }));
 }

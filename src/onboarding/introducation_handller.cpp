@@ -76,12 +76,19 @@ bool failed(const HttpTransfer& reply) {
 void IntroducationHandller::goBack() {
     if (m_otppanel->active())
         return _BackButton();
+    if (m_trypanel && m_trypanel->active())
+        return _OpenSignUp();
     if (m_registerpanel->active()) {
         // The server refuses a token whose code was never confirmed, which would lead back to the demo.
         settings().remove(ConstantHelper::AUTH_TOKEN);
         ApiHelper::resetToken();
     }
     MenuController::Instance->goBack();
+}
+
+void IntroducationHandller::_OpenSignUp() {
+    m_trypanel->setActive(false);
+    m_registerpanel->setActive(true);
 }
 
 void IntroducationHandller::onCreate() {

@@ -1,3 +1,4 @@
+#include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
 #include "games/division/bot.h"
@@ -138,6 +139,35 @@ TEST_F(GameFrame, TheMenuButtonRecordsTheDaysTraining) {
     const int stars = *expectWin()["game_attempt_data"]["star_count"].integer();
     press("menu");
     EXPECT_EQ(std::pair(settings().getInt("Id0"), settings().getInt("Star0")), std::pair(103, stars));
+}
+
+TEST_F(GameFrame, EveryWayHomeAfterAWinRecordsTheDaysTraining) {
+    scene().load("Main");
+    waitForMap(*this);
+    press("start");
+    const std::pair<const char*, std::function<void()>> waysHome[] = {
+        {"Escape", [&] { key(Key::Escape); }},
+        {"the dialogue's home", [&] { press("container/home"); }},
+        {"the report's done",
+         [&] {
+             finishWin();
+             press("next");
+             press("done");
+         }},
+    };
+    int record = 0;
+    for (const auto& [way, leave] : waysHome) {
+        SCOPED_TRACE(way);
+        win(103);
+        leave();
+        waitForScene("Main");
+        const Json upload = Json::parse(server.uploads().back());
+        EXPECT_EQ(settings().getInt("SGCount"), record);
+        EXPECT_EQ(
+            std::pair(settings().getInt(format("Id{}", record)), settings().getInt(format("Star{}", record))),
+            std::pair(103, *upload["game_attempt_data"]["star_count"].integer()));
+        ++record;
+    }
 }
 
 TEST_F(GameFrame, WithoutAServerTheLevelIsRetriedOrLeft) {

@@ -17,23 +17,25 @@ bool LevelFlow::end(Outcome outcome) {
 }
 
 void LevelFlow::goHome() {
-    start(leave("Main", false));
+    start(leave("Main", Training::IfWon));
 }
 
 void LevelFlow::goHomeWithTrainingRecord() {
-    start(leave("Main", true));
+    start(leave("Main", Training::Always));
 }
 
 void LevelFlow::restart() {
-    start(leave(scene().name(), false));
+    start(leave(scene().name(), Training::Skip));
 }
 
-Task LevelFlow::leave(std::string destination, bool recordTraining) {
+Task LevelFlow::leave(std::string destination, Training training) {
     if (std::exchange(leaving_, true))
         co_return;
-    if (won() && !ExtractGameStartPage::Instance->m_introduction)
+    const bool counts = won() && !ExtractGameStartPage::Instance->m_introduction;
+    if (counts)
         co_await awaitUpload();
-    if (recordTraining)
+    // Written here alone, so that no way home after a win can leave the day's training behind.
+    if (training == Training::Always || (training == Training::IfWon && counts))
         recordTrainingGame(GameEndPage::Instance->StarCount);
     scene().load(destination);
 }
