@@ -200,6 +200,27 @@ TEST_F(CardAlgebra, AFractionHintLeadsTheWayAndAllowsNoWayBack) {
     EXPECT_FALSE(sees("LowerFrac_2") || sees("LowerFrac_3") || canPress("back"));
 }
 
+TEST_F(CardAlgebra, TheHandsThatCarryADeckCardGoOnlyWhenTheirSideGetsOne) {
+    FractionQuestions hinted = question(
+        "fraction", equation({{{box}}, {{owl}}, {{night(owl)}}, {{fish}}}, {{{frog}}, {{1}}}), {night(fish)});
+    hinted.mode = "addition";
+    hinted.hints = {{"add_deck_card"}};
+    beginWith({hinted});
+    EXPECT_TRUE(sees("AddCard_1") && sees("AddCard_2"));
+    // Other moves on either side teach nothing of the deck.
+    dropOn("left1/upper0", "left2/upper0");
+    tapOn("left2/upper0");
+    tapOn("right1/upper0");
+    EXPECT_EQ(board(), equation({{{box}}, {{fish}}}, {{{frog}}}));
+    EXPECT_TRUE(sees("AddCard_1") && sees("AddCard_2"));
+
+    dropAt(deck, {-12.5f, -1.6f});
+    EXPECT_TRUE(!sees("AddCard_1") && sees("AddCard_2"));
+    balance(*this, deck);
+    EXPECT_EQ(board(), equation({{{box}}, {{fish}}, {{night(fish)}}}, {{{frog}}, {{night(fish)}}}));
+    EXPECT_FALSE(sees("AddCard_1") || sees("AddCard_2"));
+}
+
 TEST_F(CardAlgebra, HintsSurviveBoardsThatTheyWereNotWrittenFor) {
     std::vector<FractionQuestions> questions;
     for (const char* type : {"drop_on_negative", "no_such_hint", "divide_card", "add_deck_card"}) {
