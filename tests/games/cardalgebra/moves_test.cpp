@@ -118,6 +118,40 @@ TEST_F(CardAlgebra, ACrowdedSideAndALongDeckStayOnTheBoard) {
     }
 }
 
+TEST_F(CardAlgebra, TheBlanksOfACrowdedRowStandClearOfEverything) {
+    const auto crowd = [](int count, const Term& term) {
+        std::vector<Term> left(count, term);
+        left.insert(left.begin(), Term{{box}});
+        return equation(left, {{{owl}}, {{fish, owl}, {frog}}});
+    };
+    // A multiplication that fits the row only without its blanks, one that does not fit it at all, and a
+    // division of fractions.
+    const std::pair<Equation, const char*> cases[] = {{crowd(9, {{fish}}), "left1/upper0"},
+                                                      {crowd(30, {{fish}}), "left1/upper0"},
+                                                      {crowd(6, {{fish}, {owl}}), "left1/lower0"}};
+    for (const auto& [start, target] : cases) {
+        SCOPED_TRACE(start.left.size());
+        beginWith({question("linear", start, {frog})});
+        dropOn(deck, target);
+        const std::vector<Seen> blanks = awaitedSpots(*this);
+        ASSERT_EQ(blanks.size(), start.left.size() + start.right.size() - 1);
+        std::vector<Seen> others = findAll("face");
+        for (const char* name : {"plus", "equals"})
+            for (const Seen& each : findAll(name))
+                others.push_back(each);
+        for (const Seen& blank : blanks) {
+            for (const Seen& other : blanks)
+                EXPECT_TRUE(&other == &blank || blank.rect.intersection(other.rect).empty())
+                    << blank.path << " " << other.path;
+            for (const Seen& other : others)
+                EXPECT_TRUE(blank.rect.intersection(other.rect).empty()) << blank.path << " " << other.path;
+        }
+        picture(format("crowded-blanks-{}", start.left.size()));
+        balance(*this, deck);
+        EXPECT_EQ(textOf("steps"), "1/9");
+    }
+}
+
 TEST_F(CardAlgebra, ScatteredTermsMakeRoomAsTheyGrow) {
     beginWith({question("fraction", equation({{{box}, {owl}}, {{fish}}, {{owl}}}, {{{fish, owl}}, {{frog}}}),
                         {frog})});
