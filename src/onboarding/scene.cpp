@@ -133,10 +133,7 @@ void buildFirstRunScene(Scene& scene, const std::string& pushApplicationId) {
     ending.signUp = handler.m_registerpanel;
     leadLossToSignUp(frame.lossPage, handler);
 
-    conversion::ConversionGameController& game = conversion::buildGame(scene, frame);
-    game.m_introduction = true;
-    game.m_wonbutton = addWonButton(scene.canvas());
-    game.fall->bar->inactive();
+    conversion::buildGame(scene, frame, true).m_wonbutton = addWonButton(scene.canvas());
 }
 
 } // namespace tolvan

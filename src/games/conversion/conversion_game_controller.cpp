@@ -32,6 +32,13 @@ void sendGameEvent(std::string_view event_type) {
 
 } // namespace
 
+ConversionGameController::ConversionGameController(const Parts& parts)
+    : frame(parts.frame), blocks(parts.blocks), feedback(parts.feedback), fall(parts.fall),
+      timer(parts.timer), OptionList(parts.OptionList), m_question(parts.m_question),
+      m_speedyText(parts.m_speedyText), m_BONUSText(parts.m_BONUSText), m_background(parts.m_background),
+      TapToCountinePanal(parts.TapToCountinePanal), TapToCountineButton(parts.TapToCountineButton),
+      Lock(parts.Lock), m_instructiuonhint(parts.m_instructiuonhint), winAnimation(parts.winAnimation) {}
+
 void ConversionGameController::onActivate() {
     if (!gate_)
         gate_ = object().add<InputGate>(InputGate::Parts{
