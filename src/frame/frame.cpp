@@ -17,6 +17,7 @@
 #include "frame/report/older_report.h"
 #include "frame/report/victory_pages.h"
 #include "services/android_back_button.h"
+#include "services/layers.h"
 #include "services/services.h"
 #include "services/sound_manager.h"
 

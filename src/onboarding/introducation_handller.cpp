@@ -16,6 +16,7 @@
 #include "services/constant_helper.h"
 #include "services/redaction.h"
 #include "services/services.h"
+#include "services/social_events.h"
 
 namespace tolvan {
 namespace {
@@ -60,7 +61,7 @@ void sendOtpClickEvent() {
 
 void sendOtpSuccessEvent(const std::string& body) {
     analytics().send("otp_API_success", {{"_response", withoutSecrets(body)}});
-    social().sendAppEvent(Social::completedRegistration);
+    social().sendAppEvent(socialEvent::completedRegistration);
 }
 
 void sendOtpErrorEvent(const std::string& body) {

@@ -16,6 +16,7 @@
 #include "onboarding/introducation_handller.h"
 #include "onboarding/introduction_controller.h"
 #include "services/android_back_button.h"
+#include "services/layers.h"
 
 namespace tolvan {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/ui/widgets.h"
 #include "services/android_back_button.h"
 #include "services/constant_helper.h"
+#include "services/layers.h"
 
 namespace tolvan {
 namespace {

@@ -6,6 +6,7 @@
 #include "frame/effects/flourishes.h"
 #include "frame/level/level_flow.h"
 #include "frame/level/play_button.h"
+#include "services/layers.h"
 
 namespace tolvan {
 namespace {

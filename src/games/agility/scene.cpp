@@ -10,6 +10,7 @@
 #include "games/agility/agility_score_tracker.h"
 #include "games/agility/animation_checker.h"
 #include "games/agility/launch_animation.h"
+#include "services/layers.h"
 
 namespace tolvan::agility {
 namespace {

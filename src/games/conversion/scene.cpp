@@ -6,6 +6,7 @@
 #include "games/conversion/conversion_game_controller.h"
 #include "games/conversion/input_manager.h"
 #include "games/conversion/win_animation.h"
+#include "services/layers.h"
 
 namespace tolvan::conversion {
 namespace {
