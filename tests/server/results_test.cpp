@@ -94,5 +94,65 @@ TEST_F(ServerResults, ScoresAndStarsAreCompletedFromTheRules) {
     EXPECT_EQ(wild["star_count"].integer(), 3);
 }
 
+TEST_F(ServerResults, TheKeptScoreAndStarsAreThoseOfTheEndPage) {
+    const auto marks = [](int stars, const std::string& marks) {
+        return format(R"("game_attempt_data":{{"passed":true,"star_count":{},"marks":{{{}}}}})", stars,
+                      marks);
+    };
+    const auto bullseye = [](int id) {
+        return format(R"({{"id":{},"section_attempt_data":{{"marks":{{"normal":100,"actual_answer":25}}}}}})",
+                      id);
+    };
+    // Each as its game uploads it, with the score and stars that its end page showed.
+    const struct {
+        const char* game;
+        int level;
+        std::string upload;
+        int score, stars;
+    } wins[] = {
+        // Four bullseyes of 25, which the end page counts once in the score and once as a bonus.
+        {"estimation", 501,
+         format(R"({{"game_id":501,{},"sections":[{},{},{},{}]}})",
+                marks(3, R"("normal":400,"actual_answer":100,"remaining_time":89)"), bullseye(1), bullseye(2),
+                bullseye(3), bullseye(4)),
+         689, 3},
+        // "normal" holds the speedy points already.
+        {"refinement", 1001,
+         format(R"({{"game_id":1001,{}}})", marks(3, R"("normal":645,"speedy":145,"remaining_lives":150)")),
+         795, 3},
+        // Their own stars leave the lives or the speedy points out, and must beat a threshold.
+        {"agility", 601,
+         format(R"({{"game_id":601,{}}})", marks(2, R"("normal":400,"speedy":70,"remaining_lives":20)")), 490,
+         3},
+        {"division", 301,
+         format(R"({{"game_id":301,{}}})", marks(2, R"("normal":300,"speedy":90,"remaining_lives":300)")),
+         690, 3},
+    };
+    const std::string token = server.signUp();
+    const std::string rival = server.signUp();
+    int stars = 0;
+    for (const auto& won : wins) {
+        SCOPED_TRACE(won.game);
+        win(rival, won.level, 1, 1);
+        EXPECT_EQ(post("game/level_result", won.upload,
+                       token)["game_end"]["final_ranking"]["current_user"]["details"]["score_value"]
+                      .integer(),
+                  won.score);
+        // The same win again leaves the child once on the leaderboard.
+        const Json end = post("game/level_result", won.upload, token)["game_end"];
+        std::vector<std::string> leaders;
+        for (const Json& leader : end["final_ranking"]["top"].items())
+            leaders.push_back(format("{} {}", leader["user_id"].text(), leader["score_value"].text()));
+        EXPECT_THAT(leaders, testing::ElementsAre(format("1 {}", won.score), "2 1"));
+        const Json level = get(format("game/{}/level_details", won.level), token)["game_level_detail"];
+        EXPECT_EQ(level["score"]["highest"].integer(), won.score);
+        EXPECT_EQ(level["star_count"].integer(), won.stars);
+        stars += won.stars;
+    }
+    const Json cards = get("game/102/level_details", token)["game_level_detail"]["final_victory_cards"];
+    EXPECT_EQ(cards[2]["victory_card"]["slug"].string(), "star_collector");
+    EXPECT_EQ(cards[2]["current_count"].integer(), stars + 1);
+}
+
 } // namespace
 } // namespace tolvan
