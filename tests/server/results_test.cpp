@@ -1,6 +1,8 @@
 #include "server/storage/database.h"
 #include "server_fixture.h"
 
+#include <chrono>
+
 namespace tolvan {
 namespace {
 
@@ -152,6 +154,66 @@ TEST_F(ServerResults, TheKeptScoreAndStarsAreThoseOfTheEndPage) {
     const Json cards = get("game/102/level_details", token)["game_level_detail"]["final_victory_cards"];
     EXPECT_EQ(cards[2]["victory_card"]["slug"].string(), "star_collector");
     EXPECT_EQ(cards[2]["current_count"].integer(), stars + 1);
+}
+
+TEST_F(ServerResults, AnEarlierDataFolderKeepsItsStandingsWhichNeedNoRescanOfEveryResult) {
+    const std::string token = server.signUp();
+    win(token, 101, 900, 2);
+    std::vector<int> levels;
+    const Json road = get("map", token);
+    for (const Json& chapter : road["level_map"]["chapters"].items())
+        for (const Json& level : chapter["activities"].items())
+            levels.push_back(level["id"].integer().value());
+    const auto quickestMap = [&] {
+        auto quickest = std::chrono::steady_clock::duration::max();
+        for (int run = 0; run < 5; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(server.request("GET", "map", token).status, 200);
+            quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
+        }
+        return quickest;
+    };
+    const auto few = quickestMap();
+
+    // 200,000 results of 1,000 other children, as the server before this one stored them.
+    constexpr int children = 1000;
+    constexpr int results = 200'000;
+    server.stop();
+    {
+        server::Database database(server.dataFolder() + "/tolvan.sqlite");
+        server::Database::Transaction transaction(database);
+        for (int child = 0; child < children; ++child)
+            database.run("INSERT INTO users (phone) VALUES (?)", {format("777{:07}", child)});
+        for (int result = 0; result < results; ++result)
+            database.run(
+                "INSERT INTO results (user_id, level_id, passed, score, stars, seconds, body) "
+                "VALUES (?, ?, 1, ?, 1, 30, '{}')",
+                {2 + result % children, levels[result / children % levels.size()], result * 7919LL % 1800});
+        database.run("PRAGMA user_version = 0");
+        transaction.commit();
+    }
+    server.start();
+    int ahead = 0;
+    for (int child = 0; child < children; ++child) {
+        int best = -1;
+        for (int result = child; result < results; result += children)
+            if (levels[result / children % levels.size()] == 101)
+                best = std::max(best, static_cast<int>(result * 7919LL % 1800));
+        ahead += best > 900;
+    }
+    ASSERT_GT(ahead, 0);
+    const Json map = get("map?topic_id=1", token)["level_map"];
+    EXPECT_EQ(map["chapters"][0]["activities"][0]["score_small"]["ranking"].integer(), ahead + 1);
+    const Json end = win(token, 101, 1900, 3);
+    EXPECT_EQ(end["final_ranking"]["top"][0]["user_id"].integer(), 1);
+    EXPECT_EQ(end["final_ranking"]["current_user"]["ranking"].integer(), 1);
+    EXPECT_EQ(get("game/101/level_details", token)["game_level_detail"]["score_small"]["ranking"].integer(),
+              1);
+
+    const auto many = quickestMap();
+    EXPECT_LT(many, 4 * few + std::chrono::milliseconds(50))
+        << "the map took " << std::chrono::duration<double>(many).count() << " s at " << results
+        << " results";
 }
 
 } // namespace
