@@ -108,8 +108,11 @@ Json signUpByPhone(Call& call) {
     const int id = call.accounts.findOrCreateByPhone(phone, firstStandard.id);
     const Standard* standard = call.curriculum.findStandard(call.accounts.user(id).profile.standardId);
     const auto session = call.accounts.openPendingSession(id);
-    call.textMessage = format("SMS to {}: your Tolvan code is {}", phone, session.code);
-    return object({{"auth_token", session.token},
+    if (!session)
+        refuse(Status::TooMany,
+               "This number has been sent enough codes for now. Please try again in an hour.");
+    call.textMessage = format("SMS to {}: your Tolvan code is {}", phone, session->code);
+    return object({{"auth_token", session->token},
                    {"user", object({{"id", id}, {"mobile_number", phone}})},
                    {"standards", object({{"result", describe(standard ? *standard : firstStandard)},
                                          {"page", 1},
@@ -127,10 +130,11 @@ Json verifyCode(Call& call) {
         refuseToken();
     if (check == Accounts::CodeCheck::Accepted)
         return object({{"verified", true}});
-    return object({{"verified", false},
-                   {"error", check == Accounts::CodeCheck::Wrong
-                                 ? "That code is not right. Please try again."
-                                 : "This code no longer works. Go back and ask for a new one."}});
+    const char* error = check == Accounts::CodeCheck::Wrong ? "That code is not right. Please try again."
+                        : check == Accounts::CodeCheck::TooManyWrong
+                            ? "Too many wrong codes were tried for this number. Please try again in an hour."
+                            : "This code no longer works. Go back and ask for a new one.";
+    return object({{"verified", false}, {"error", error}});
 }
 
 Json standards(Call& call) {

@@ -21,7 +21,13 @@ struct Reply {
     Json body;
 };
 
-enum class Status { BadRequest = 400, Unauthorised = 401, NotFound = 404, Unprocessable = 422 };
+enum class Status {
+    BadRequest = 400,
+    Unauthorised = 401,
+    NotFound = 404,
+    Unprocessable = 422,
+    TooMany = 429
+};
 
 /// Thrown by an endpoint that will not do what was asked. Nothing it stored is kept.
 struct Refusal {

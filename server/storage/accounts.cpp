@@ -7,6 +7,11 @@ namespace tolvan::server {
 namespace {
 
 constexpr int triesPerCode = 5;
+// Within an hour a number gets this many codes, and this many wrong guesses of them all together.
+constexpr int codesPerHour = 5;
+constexpr int wrongCodesPerHour = 10;
+constexpr const char* codeSent = "code sent";
+constexpr const char* wrongCode = "wrong code";
 
 std::optional<int> idOf(const std::optional<Database::Row>& row) {
     return row ? std::optional(row->integer(0)) : std::nullopt;
@@ -67,9 +72,26 @@ std::string Accounts::openSession(int userId) {
     return token;
 }
 
-Accounts::PendingSession Accounts::openPendingSession(int userId) {
+int Accounts::recentAttempts(int userId, const char* kind, int minutes) {
+    return database_
+        .first(
+            "SELECT count(*) FROM attempts WHERE user_id = ? AND kind = ? AND at > julianday() - ? / 1440.0",
+            {userId, kind, minutes})
+        .value()
+        .integer(0);
+}
+
+void Accounts::recordAttempt(int userId, const char* kind) {
+    database_.run("DELETE FROM attempts WHERE user_id = ? AND kind = ? AND at < julianday() - 1",
+                  {userId, kind});
+    database_.run("INSERT INTO attempts (user_id, kind) VALUES (?, ?)", {userId, kind});
+}
+
+std::optional<Accounts::PendingSession> Accounts::openPendingSession(int userId) {
+    if (recentAttempts(userId, codeSent, 60) >= codesPerHour)
+        return std::nullopt;
+    recordAttempt(userId, codeSent);
     PendingSession session{secrets::newToken(), secrets::newCode()};
-    database_.run("DELETE FROM sessions WHERE user_id = ? AND code IS NOT NULL", {userId});
     database_.run("INSERT INTO sessions (token, user_id, code) VALUES (?, ?, ?)",
                   {secrets::digest(session.token), userId, codeDigest(session.token, session.code)});
     return session;
@@ -77,13 +99,17 @@ Accounts::PendingSession Accounts::openPendingSession(int userId) {
 
 Accounts::CodeCheck Accounts::checkCode(const std::string& token, const std::string& code) {
     const std::string key = secrets::digest(token);
-    const auto session = database_.first("SELECT code, tries FROM sessions WHERE token = ?", {key});
+    const auto session = database_.first("SELECT code, tries, user_id FROM sessions WHERE token = ?", {key});
     if (!session)
         return CodeCheck::UnknownToken;
     if (session->text(0).empty() || session->integer(1) >= triesPerCode)
         return CodeCheck::Spent;
+    const int userId = session->integer(2);
+    if (recentAttempts(userId, wrongCode, 60) >= wrongCodesPerHour)
+        return CodeCheck::TooManyWrong;
     if (session->text(0) != codeDigest(token, code)) {
         database_.run("UPDATE sessions SET tries = tries + 1 WHERE token = ?", {key});
+        recordAttempt(userId, wrongCode);
         return CodeCheck::Wrong;
     }
     database_.run("UPDATE sessions SET code = NULL WHERE token = ?", {key});

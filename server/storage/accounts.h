@@ -35,7 +35,7 @@ public:
         std::string token;
         std::string code;
     };
-    enum class CodeCheck { Accepted, Wrong, Spent, UnknownToken };
+    enum class CodeCheck { Accepted, Wrong, Spent, TooManyWrong, UnknownToken };
 
     explicit Accounts(Database& database) : database_(database) {}
 
@@ -49,9 +49,11 @@ public:
     int findOrCreateByPhone(const std::string& phone, int standardId);
 
     std::string openSession(int userId);
-    /// Voids the codes that the user was sent before.
-    PendingSession openPendingSession(int userId);
-    /// A code works once, and not at all after a few wrong guesses.
+    /// Nothing when the number was sent too many codes of late. The codes sent before still work, so
+    /// that a stranger who types the number cancels nothing.
+    std::optional<PendingSession> openPendingSession(int userId);
+    /// A code works once, and not at all after a few wrong guesses. Too many wrong guesses for one
+    /// number, whatever their codes, stop every code of that number for a while.
     CodeCheck checkCode(const std::string& token, const std::string& code);
     std::optional<int> signedInUser(const std::string& token);
     void closeSession(const std::string& token);
@@ -62,6 +64,10 @@ public:
     bool resetPassword(const std::string& token, const std::string& password);
 
 private:
+    /// How many of the user's attempts of a kind were made in the last few minutes.
+    int recentAttempts(int userId, const char* kind, int minutes);
+    void recordAttempt(int userId, const char* kind);
+
     Database& database_;
 };
 

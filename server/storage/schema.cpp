@@ -6,6 +6,7 @@ namespace {
 // `phone` is the number an account signs in with; `mobile_number` is only what its form said.
 // Tokens and codes are kept as digests. A session is not yet verified while it has a code. `best_scores`
 // holds each child's best win of a level, so that the standings need not go through every result.
+// `attempts` are what an account's guards count: codes sent, wrong codes and wrong passwords.
 constexpr const char* schema = R"sql(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = FULL;
@@ -49,6 +50,11 @@ constexpr const char* schema = R"sql(
         result_id INTEGER NOT NULL REFERENCES results,
         PRIMARY KEY (level_id, user_id));
     CREATE INDEX IF NOT EXISTS best_scores_in_order ON best_scores (level_id, score DESC, result_id);
+    CREATE TABLE IF NOT EXISTS attempts (
+        user_id INTEGER NOT NULL REFERENCES users,
+        kind TEXT NOT NULL,
+        at REAL NOT NULL DEFAULT (julianday()));
+    CREATE INDEX IF NOT EXISTS attempts_of_user ON attempts (user_id, kind, at);
     COMMIT;
 )sql";
 

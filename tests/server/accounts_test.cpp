@@ -1,4 +1,6 @@
 #include "engine/base/resources.h"
+#include "engine/base/strings.h"
+#include "server/storage/database.h"
 #include "server_fixture.h"
 
 namespace tolvan {
@@ -122,6 +124,40 @@ TEST_F(ServerAccounts, BadRequestsGetAnErrorAndChangeNothing) {
     }
     EXPECT_TRUE(server.uploads().empty());
     EXPECT_NO_THROW(server.stop());
+}
+
+TEST_F(ServerAccounts, AStrangerCanNeitherGuessTheCodeOfANumberNorCancelItsOwners) {
+    const std::string owner = signUpByPhone("9876543210")["auth_token"].string();
+    const std::string ownersCode = server.lastCode();
+
+    // The stranger asks for codes for the number for as long as they come, and guesses each.
+    int codes = 1;
+    int wrong = 0;
+    std::string lastError;
+    for (int signUp = 0; signUp < 50; ++signUp) {
+        const Json answer = signUpByPhone("98765 43210");
+        if (answer.has("error")) {
+            lastError = answer["error"].string();
+            break;
+        }
+        ++codes;
+        const std::string token = answer["auth_token"].string();
+        const int real = parseInt(server.lastCode()).value();
+        for (int guess = 1; guess <= 5; ++guess) {
+            const Json check = get(format("verify/otp?otp={:06}", (real + guess) % 1'000'000), token);
+            EXPECT_FALSE(check["verified"].boolean().value());
+            wrong += check["error"].string() == "That code is not right. Please try again.";
+        }
+    }
+    EXPECT_EQ(codes, 5);
+    EXPECT_THAT(lastError, HasSubstr("try again in an hour"));
+    EXPECT_EQ(wrong, 10);
+    EXPECT_FALSE(verify(owner, ownersCode)) << "every code of the number waits out the hour";
+
+    server::Database(server.dataFolder() + "/tolvan.sqlite").run("UPDATE attempts SET at = at - 1.0 / 24");
+    EXPECT_TRUE(verify(owner, ownersCode));
+    EXPECT_TRUE(signedIn(owner));
+    EXPECT_TRUE(signUpByPhone("9876543210").has("auth_token"));
 }
 
 } // namespace
