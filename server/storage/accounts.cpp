@@ -8,7 +8,7 @@ namespace {
 
 constexpr int triesPerCode = 5;
 // Within an hour a number gets this many codes, and this many wrong guesses of them all together.
-constexpr int codesPerHour = 5;
+constexpr int codesPerHour = 10;
 constexpr int wrongCodesPerHour = 10;
 constexpr const char* codeSent = "code sent";
 constexpr const char* wrongCode = "wrong code";

@@ -149,7 +149,7 @@ TEST_F(ServerAccounts, AStrangerCanNeitherGuessTheCodeOfANumberNorCancelItsOwner
             wrong += check["error"].string() == "That code is not right. Please try again.";
         }
     }
-    EXPECT_EQ(codes, 5);
+    EXPECT_EQ(codes, 10);
     EXPECT_THAT(lastError, HasSubstr("try again in an hour"));
     EXPECT_EQ(wrong, 10);
     EXPECT_FALSE(verify(owner, ownersCode)) << "every code of the number waits out the hour";
