@@ -46,6 +46,10 @@ const Route& routeOf(const Request& request) {
 
 } // namespace
 
+bool Api::checksPassword(std::string_view method, std::string_view path) {
+    return method == "POST" && (path == "sign_up/email" || path == "login/email" || path == "password/reset");
+}
+
 void refuseToken() {
     refuse(Status::Unauthorised, "Not Authenticated");
 }

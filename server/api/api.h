@@ -16,6 +16,9 @@ public:
 
     Reply answer(const Request& request);
 
+    /// Whether answering checks or makes the hash of a password, which takes a while.
+    static bool checksPassword(std::string_view method, std::string_view path);
+
 private:
     const Curriculum& curriculum_;
     Database& database_;
