@@ -71,18 +71,28 @@ Json signUpByEmail(Call& call) {
         refuse(Status::Unprocessable, "Please choose a password.");
     if (password != user["confirma_password"].string())
         refuse(Status::Unprocessable, "The two passwords are not the same.");
-    const auto id = call.accounts.createByEmail(email, password);
+    const auto id = call.accounts.createByEmail(email, call.passwords.newHash);
     if (!id)
         refuse(Status::Unprocessable, "This e-mail address already has an account.");
     return signedIn(call, *id);
 }
 
 Json logIn(Call& call) {
-    const Json body = parseBody(call.request);
-    const auto id = call.accounts.findByPassword(trimmed(body["email"]), body["password"].string());
-    if (!id)
-        refuse(Status::Unauthorised, "The e-mail address or the password is wrong.");
-    return signedIn(call, *id);
+    constexpr std::string_view wrong = "The e-mail address or the password is wrong.";
+    const auto login = call.accounts.findByEmail(trimmed(parseBody(call.request)["email"]));
+    if (!login)
+        refuse(Status::Unauthorised, wrong);
+    if (login->lockedOut)
+        refuse(Status::TooMany, "Too many wrong passwords were typed for this account. Please try again in a "
+                                "quarter of an hour.");
+    // The password was checked against the hash stored then; one that changed since is not known.
+    const auto& check = call.passwords.check;
+    if (!check || check->hash != login->passwordHash)
+        refuse(Status::Unauthorised, wrong);
+    call.accounts.recordPassword(login->id, check->matches);
+    if (!check->matches)
+        refuseKeeping(Status::Unauthorised, wrong);
+    return signedIn(call, login->id);
 }
 
 Json forgotPassword(Call& call) {
@@ -97,7 +107,7 @@ Json resetPassword(Call& call) {
     const std::string password = body["password"].string();
     if (password.empty())
         refuseWithList(Status::Unprocessable, "Please choose a password.");
-    if (!call.accounts.resetPassword(body["token"].string(), password))
+    if (!call.accounts.resetPassword(body["token"].string(), call.passwords.newHash))
         refuseWithList(Status::NotFound, "This reset is no longer valid. Please start again.");
     return object({{"status", "ok"}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/api/endpoints.h"
 #include "server/api/exchange.h"
 #include "server/content/curriculum.h"
 #include "server/storage/database.h"
@@ -9,7 +10,8 @@
 namespace tolvan::server {
 
 /// Everything under /api/v1/. Requests are answered one at a time, each in a transaction that is
-/// committed before its answer leaves.
+/// committed before its answer leaves; only the hashing of passwords runs beside them. Safe from any
+/// thread.
 class Api {
 public:
     Api(const Curriculum& curriculum, Database& database) : curriculum_(curriculum), database_(database) {}
@@ -20,6 +22,9 @@ public:
     static bool checksPassword(std::string_view method, std::string_view path);
 
 private:
+    /// Hashes and checks passwords before the request takes its turn.
+    PasswordWork workOutPasswords(const Request& request);
+
     const Curriculum& curriculum_;
     Database& database_;
     std::mutex answering_;

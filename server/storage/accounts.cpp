@@ -12,6 +12,10 @@ constexpr int codesPerHour = 10;
 constexpr int wrongCodesPerHour = 10;
 constexpr const char* codeSent = "code sent";
 constexpr const char* wrongCode = "wrong code";
+// After this many wrong passwords within a quarter of an hour an account waits out the quarter.
+constexpr int wrongPasswordsAllowed = 5;
+constexpr int lockOutMinutes = 15;
+constexpr const char* wrongPassword = "wrong password";
 
 std::optional<int> idOf(const std::optional<Database::Row>& row) {
     return row ? std::optional(row->integer(0)) : std::nullopt;
@@ -48,15 +52,26 @@ void Accounts::saveProfile(int userId, const Profile& profile) {
                    profile.standardId, userId});
 }
 
-std::optional<int> Accounts::createByEmail(const std::string& email, const std::string& password) {
+std::optional<int> Accounts::createByEmail(const std::string& email, const std::string& passwordHash) {
     return idOf(database_.first("INSERT INTO users (email, password_hash) VALUES (?, ?) "
                                 "ON CONFLICT DO NOTHING RETURNING id",
-                                {email, secrets::hashPassword(password)}));
+                                {email, passwordHash}));
 }
 
-std::optional<int> Accounts::findByPassword(const std::string& email, const std::string& password) {
+std::optional<Accounts::Login> Accounts::findByEmail(const std::string& email) {
     const auto row = database_.first("SELECT id, password_hash FROM users WHERE email = ?", {email});
-    return row && secrets::passwordMatches(row->text(1), password) ? idOf(row) : std::nullopt;
+    if (!row)
+        return std::nullopt;
+    const int id = row->integer(0);
+    return Login{id, row->text(1),
+                 recentAttempts(id, wrongPassword, lockOutMinutes) >= wrongPasswordsAllowed};
+}
+
+void Accounts::recordPassword(int userId, bool right) {
+    if (right)
+        database_.run("DELETE FROM attempts WHERE user_id = ? AND kind = ?", {userId, wrongPassword});
+    else
+        recordAttempt(userId, wrongPassword);
 }
 
 int Accounts::findOrCreateByPhone(const std::string& phone, int standardId) {
@@ -133,13 +148,12 @@ std::optional<std::string> Accounts::beginReset(const std::string& email) {
     return token;
 }
 
-bool Accounts::resetPassword(const std::string& token, const std::string& password) {
+bool Accounts::resetPassword(const std::string& token, const std::string& passwordHash) {
     const auto id =
         idOf(database_.first("SELECT id FROM users WHERE reset_token = ?", {secrets::digest(token)}));
     if (!id)
         return false;
-    database_.run("UPDATE users SET password_hash = ?, reset_token = NULL WHERE id = ?",
-                  {secrets::hashPassword(password), *id});
+    database_.run("UPDATE users SET password_hash = ?, reset_token = NULL WHERE id = ?", {passwordHash, *id});
     database_.run("DELETE FROM sessions WHERE user_id = ?", {*id});
     return true;
 }
