@@ -49,7 +49,7 @@ double scoreOf(const Json& upload, const Level& level) {
                                "remaining_time", "remaining_lives"});
     // Conversion leaves its complete-set bonus out of the marks.
     if (game == "conversion" && marks["complete_set"].number() == 0)
-        score += perfectSections(upload) * level.rules()["marks"]["completed_set"].number();
+        score += std::trunc(perfectSections(upload) * level.rules()["marks"]["completed_set"].number());
     // Estimation's score holds the bullseye marks, and its end page adds them once more as a bonus.
     if (game == "estimation")
         score += std::trunc(level.rules()["marks"]["actual_answer"].number() * bullseyes(upload));
