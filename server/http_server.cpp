@@ -44,6 +44,7 @@ constexpr std::size_t workers = 6;
 /// Each check of a password takes 64 MiB for a moment.
 constexpr std::size_t passwordWorkers = 2;
 constexpr std::size_t readBytes = 64 * 1024;
+constexpr int readsATurn = 16;
 
 /// A file descriptor that closes itself.
 class Descriptor {
@@ -239,14 +240,13 @@ bool Connections::run() {
         std::size_t index = first;
         const Clock::time_point now = Clock::now();
         for (auto reading = reading_.begin(); reading != reading_.end(); ++index) {
-            const bool ready = watched[index].revents != 0;
-            bool keep = true;
-            if (ready)
-                keep = read(*reading);
-            else if (now >= reading->deadline && reading->draining)
-                keep = false;
-            else if (now >= reading->deadline)
-                refuse(*reading, errorReply(408, "The request took too long to arrive."));
+            bool keep = watched[index].revents == 0 || read(*reading);
+            if (keep && now >= reading->deadline) {
+                if (reading->draining)
+                    keep = false;
+                else
+                    refuse(*reading, errorReply(408, "The request took too long to arrive."));
+            }
             if (keep) {
                 ++reading;
             } else {
@@ -283,7 +283,8 @@ void Connections::acceptAll() {
 
 bool Connections::read(Reading& reading) {
     char bytes[readBytes];
-    for (;;) {
+    // A client that never stops sending must not keep the others waiting.
+    for (int turn = 0; turn < readsATurn; ++turn) {
         const ssize_t count = recv(reading.socket.get(), bytes, sizeof bytes, 0);
         if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
             return true;
@@ -303,6 +304,7 @@ bool Connections::read(Reading& reading) {
             return false;
         }
     }
+    return true;
 }
 
 void Connections::refuse(Reading& reading, const Reply& reply) {

@@ -2,6 +2,7 @@
 #include "server_fixture.h"
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -61,6 +62,18 @@ TEST_F(ServerRequests, AHeadWithEndlessLinesIsRefused) {
     RawClient ordinary(server);
     ordinary.send("GET /api/v1/standards HTTP/1.1\r\nHost: 127.0.0.1\r\nX-One: 1\r\n\r\n");
     EXPECT_THAT(ordinary.answer(), StartsWith("HTTP/1.1 200 "));
+}
+
+TEST_F(ServerRequests, AnEndlessBodyIsRefusedAtOnceAndCutOff) {
+    RawClient client(server);
+    client.send("POST /api/v1/game/level_result HTTP/1.1\r\nContent-Length: 10000000000\r\n\r\n");
+    EXPECT_THAT(client.answer(), StartsWith("HTTP/1.1 413 "));
+    const std::string chunk(64 * 1024, ' ');
+    const auto start = std::chrono::steady_clock::now();
+    // Only a server that closes the connection ends this loop before its bound.
+    while (client.send(chunk) && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
 }
 
 TEST_F(ServerRequests, SlowClientsStarveNobodyAndAreCutOff) {
