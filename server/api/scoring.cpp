@@ -1,5 +1,7 @@
 #include "server/api/scoring.h"
 
+#include "server/storage/schema.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -81,6 +83,33 @@ Result readResult(const Json& upload, const Level& level) {
         result.stars = awarded > 0 ? awarded : starsFor(result.score, level);
     }
     return result;
+}
+
+void rescoreEarlierResults(Database& database, const Curriculum& curriculum) {
+    constexpr int scoredAsShown = 2;
+    constexpr long long rowsATurn = 1000;
+    if (dataVersion(database) >= scoredAsShown)
+        return;
+    Database::Transaction transaction(database);
+    for (long long after = 0;;) {
+        const auto rows = database.run(
+            "SELECT id, level_id, body FROM results WHERE id > ? ORDER BY id LIMIT ?", {after, rowsATurn});
+        if (rows.empty())
+            break;
+        for (const Database::Row& row : rows) {
+            const Placement* place = curriculum.findLevel(row.integer(1));
+            const Json upload = Json::parse(row.text(2));
+            if (place && upload["game_attempt_data"].isObject()) {
+                const Result result = readResult(upload, place->level());
+                database.run("UPDATE results SET score = ?, stars = ? WHERE id = ?",
+                             {result.score, result.stars, row.integer(0)});
+            }
+        }
+        after = rows.back().integer(0);
+    }
+    rebuildBestScores(database);
+    setDataVersion(database, scoredAsShown);
+    transaction.commit();
 }
 
 } // namespace tolvan::server

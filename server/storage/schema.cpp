@@ -1,5 +1,7 @@
 #include "server/storage/schema.h"
 
+#include "engine/base/format.h"
+
 namespace tolvan::server {
 namespace {
 
@@ -58,25 +60,36 @@ constexpr const char* schema = R"sql(
     COMMIT;
 )sql";
 
-// A data folder of an earlier version has its results but not yet each child's best of them.
-constexpr const char* keepBestScores = R"sql(
-    BEGIN;
-    INSERT OR REPLACE INTO best_scores (level_id, user_id, score, result_id)
-        SELECT level_id, user_id, score, id FROM (SELECT id, level_id, user_id, score,
-            row_number() OVER (PARTITION BY level_id, user_id ORDER BY score DESC, id) AS place
-            FROM results WHERE passed) WHERE place = 1;
-    PRAGMA user_version = 1;
-    COMMIT;
-)sql";
-
 } // namespace
 
 Database openDatabase(const std::string& dataFolder) {
     Database database(dataFolder + "/tolvan.sqlite");
     database.script(schema);
-    if (database.first("PRAGMA user_version").value().integer(0) < 1)
-        database.script(keepBestScores);
+    // A data folder of an earlier version has its results but not yet each child's best of them.
+    if (dataVersion(database) < 1) {
+        Database::Transaction transaction(database);
+        rebuildBestScores(database);
+        setDataVersion(database, 1);
+        transaction.commit();
+    }
     return database;
+}
+
+void rebuildBestScores(Database& database) {
+    database.run("DELETE FROM best_scores");
+    database.run("INSERT INTO best_scores (level_id, user_id, score, result_id) "
+                 "SELECT level_id, user_id, score, id FROM (SELECT id, level_id, user_id, score, "
+                 "row_number() OVER (PARTITION BY level_id, user_id ORDER BY score DESC, id) AS place "
+                 "FROM results WHERE passed) WHERE place = 1");
+}
+
+int dataVersion(Database& database) {
+    return database.first("PRAGMA user_version").value().integer(0);
+}
+
+void setDataVersion(Database& database, int version) {
+    // A pragma takes no bound values.
+    database.script(format("PRAGMA user_version = {}", version).c_str());
 }
 
 } // namespace tolvan::server

@@ -146,14 +146,27 @@ TEST_F(ServerResults, TheKeptScoreAndStarsAreThoseOfTheEndPage) {
         for (const Json& leader : end["final_ranking"]["top"].items())
             leaders.push_back(format("{} {}", leader["user_id"].text(), leader["score_value"].text()));
         EXPECT_THAT(leaders, testing::ElementsAre(format("1 {}", won.score), "2 1"));
-        const Json level = get(format("game/{}/level_details", won.level), token)["game_level_detail"];
-        EXPECT_EQ(level["score"]["highest"].integer(), won.score);
-        EXPECT_EQ(level["star_count"].integer(), won.stars);
         stars += won.stars;
     }
-    const Json cards = get("game/102/level_details", token)["game_level_detail"]["final_victory_cards"];
-    EXPECT_EQ(cards[2]["victory_card"]["slug"].string(), "star_collector");
-    EXPECT_EQ(cards[2]["current_count"].integer(), stars + 1);
+    const auto expectAsShown = [&] {
+        for (const auto& won : wins) {
+            const Json level = get(format("game/{}/level_details", won.level), token)["game_level_detail"];
+            EXPECT_EQ(level["score"]["highest"].integer(), won.score) << won.game;
+            EXPECT_EQ(level["star_count"].integer(), won.stars) << won.game;
+            EXPECT_EQ(level["score_small"]["ranking"].integer(), 1) << won.game;
+        }
+        const Json cards = get("game/102/level_details", token)["game_level_detail"]["final_victory_cards"];
+        EXPECT_EQ(cards[2]["victory_card"]["slug"].string(), "star_collector");
+        EXPECT_EQ(cards[2]["current_count"].integer(), stars + 1);
+    };
+    expectAsShown();
+
+    // A data folder of the server before this one holds the scores and stars that it read otherwise.
+    server.stop();
+    server::Database(server.dataFolder() + "/tolvan.sqlite")
+        .script("UPDATE results SET score = 1, stars = 1; DROP TABLE best_scores; PRAGMA user_version = 0");
+    server.start();
+    expectAsShown();
 }
 
 TEST_F(ServerResults, AnEarlierDataFolderKeepsItsStandingsWhichNeedNoRescanOfEveryResult) {
