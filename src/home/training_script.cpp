@@ -15,7 +15,7 @@
 namespace tolvan {
 namespace {
 
-constexpr const char* dateKey = "Date";
+constexpr const char* dateKey = settingsKey::date;
 
 std::string today() {
     const Date date = gameTime().today();

@@ -15,13 +15,14 @@
 #include "services/api_helper.h"
 #include "services/constant_helper.h"
 #include "services/redaction.h"
+#include "services/scene_names.h"
 #include "services/services.h"
 #include "services/social_events.h"
 
 namespace tolvan {
 namespace {
 
-constexpr const char* pushIdKey = "PushPlayerId";
+constexpr const char* pushIdKey = settingsKey::pushPlayerId;
 constexpr const char* enterOtp = "Please Enter an OTP that is sent to your mobile number.";
 
 void InitCallback() {
@@ -37,9 +38,9 @@ void PushSubscriptionObserver(const std::string& userId) {
 }
 
 void goToMain() {
-    settings().setInt("RedirectToHome", 1);
+    settings().setInt(settingsKey::redirectToHome, 1);
     settings().save();
-    scene().load("Main");
+    scene().load(sceneName::main);
 }
 
 void sendRegistrationClickEvent() {

@@ -159,7 +159,7 @@ HttpRequest ApiHelper::SetRequestHeaders(HttpRequest request) {
 bool ApiHelper::checkForAuthError(const std::string& errorPayload) {
     if (Json::parse(errorPayload)["error"].print().find("Authenticated") == std::string::npos)
         return false;
-    settings().setString("FirstFlow", "Not Done");
+    settings().setString(settingsKey::firstFlow, "Not Done");
     _OnAuthError.raise();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "frame/dialogue/character_animator.h"
 #include "frame/dialogue/character_figure.h"
 #include "frame/report/victory_card_controller.h"
+#include "services/scene_names.h"
 #include "services/social_events.h"
 #include "services/sound_manager.h"
 
@@ -289,7 +290,7 @@ void DialogueSystem::_GoHome() {
     if (leaveForHome)
         leaveForHome();
     else
-        scene().load("Main");
+        scene().load(sceneName::main);
 }
 
 void DialogueSystem::_Close() {

@@ -5,6 +5,7 @@
 #include "frame/end/data_to_be_sent.h"
 #include "frame/end/game_end_page.h"
 #include "home/training_record.h"
+#include "services/scene_names.h"
 
 namespace tolvan {
 
@@ -17,11 +18,11 @@ bool LevelFlow::end(Outcome outcome) {
 }
 
 void LevelFlow::goHome() {
-    start(leave("Main", Training::IfWon));
+    start(leave(sceneName::main, Training::IfWon));
 }
 
 void LevelFlow::goHomeWithTrainingRecord() {
-    start(leave("Main", Training::Always));
+    start(leave(sceneName::main, Training::Always));
 }
 
 void LevelFlow::restart() {
