@@ -1,5 +1,9 @@
+#include "engine/audio/audio.h"
 #include "engine/base/strings.h"
 #include "engine/net/http.h"
+#include "frame/level/level_flow.h"
+#include "frame/report/graph_controller.h"
+#include "games/diction/bot.h"
 #include "games/game_test.h"
 #include "services/api_helper.h"
 #include "support/relay.h"
@@ -69,6 +73,11 @@ protected:
             engine().platform().awaitRequests(patience);
     }
 
+    bool heardAVoice() const {
+        return std::ranges::any_of(
+            audio().history(), [](const std::string& clip) { return clip.find("/voices/") != clip.npos; });
+    }
+
     FakeServer relay{{}};
     FakeServer voices{{}};
     bool hanging = false;
@@ -129,6 +138,39 @@ INSTANTIATE_TEST_SUITE_P(Of, SlowUpload,
                                              "a byte a second",
                                              {.body = R"({"game_end":{"id":1}})", .secondsPerByte = 1}}),
                          testName);
+
+/// The diction game waits for each sentence's voice before it may be judged.
+class SlowVoice : public SlowServer {
+protected:
+    SlowVoice() : SlowServer("diction") { hanging = true; }
+};
+
+TEST_P(SlowVoice, HoldsUpNeitherTheDialogueNorAQuestion) {
+    misbehave({}, GetParam().response);
+    server.alterLevel(701, [](Json& file) { at(file, "rules/limiter/time").add("per_game", 3); });
+    open(701);
+    waitForText("Zarel, how do I get this boat to the lighthouse?");
+    waitUntil([this] { return canPress("next"); }, "Next on a line whose voice never comes");
+    step();
+    EXPECT_TRUE(allClosed(voices)) << "the voice's connection is still open";
+
+    startLevel();
+    diction::judge(*this, true);
+    EXPECT_EQ(report().lstStatus.size(), 1u);
+    step();
+    EXPECT_TRUE(allClosed(voices));
+    waitUntil([this] { return ended(); }, "the clock to run out on the second sentence");
+    EXPECT_FALSE(level().won());
+    EXPECT_FALSE(heardAVoice());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Of, SlowVoice,
+    testing::Values(
+        Misbehaviour{"hung", {.body = "", .hang = true}},
+        Misbehaviour{"endless", {.body = toneMp3(2), .contentType = "audio/mpeg", .endless = true}},
+        Misbehaviour{"crawling", {.body = toneMp3(2), .contentType = "audio/mpeg", .secondsPerByte = 0.05f}}),
+    testName);
 
 } // namespace
 } // namespace tolvan
