@@ -119,6 +119,7 @@ TEST_F(SlowUpload, IsGivenUpWhenTheChildHasWaitedLongEnough) {
     key(Key::Escape);
     const double asked = gameTime().realNow();
     waitUntil([this] { return sees("saving/not saved"); }, "the upload to be given up");
+    picture("not-saved-on-leaving");
     // It waits 20 s from the later of the press and the upload's start, which follows the stars.
     EXPECT_GT(gameTime().realNow() - asked, 20);
     EXPECT_LT(gameTime().realNow() - asked, 26);
@@ -151,6 +152,7 @@ TEST_P(SlowVoice, HoldsUpNeitherTheDialogueNorAQuestion) {
     open(701);
     waitForText("Zarel, how do I get this boat to the lighthouse?");
     waitUntil([this] { return canPress("next"); }, "Next on a line whose voice never comes");
+    picture("next-without-voice");
     step();
     EXPECT_TRUE(allClosed(voices)) << "the voice's connection is still open";
 
