@@ -131,6 +131,25 @@ TEST_F(GameFrame, AFailedUploadSaysSo) {
     waitForScene("Main");
 }
 
+TEST_F(GameFrame, AnErrorStatusIsAFailedUploadWhateverItsBody) {
+    FakeServer relay({});
+    ApiHelper::configure(relay.url("/api/v1/"));
+    const FakeServer::Response answers[] = {{"{}", 500},
+                                            {R"({"message":"Unprocessable"})", 422},
+                                            {R"({"game_end":{"id":1,"start":"now"}})", 503}};
+    for (const FakeServer::Response& answer : answers) {
+        SCOPED_TRACE(answer.status);
+        relay.setHandler([&](const FakeServer::Request& request) {
+            return request.target.ends_with("level_result") ? answer : forward(server, request);
+        });
+        win(103);
+        finishWin();
+        EXPECT_TRUE(reads("Your result could not be saved."));
+        press("menu");
+        waitForScene("Main");
+    }
+}
+
 TEST_F(GameFrame, TheMenuButtonRecordsTheDaysTraining) {
     scene().load("Main");
     waitForMap(*this);

@@ -11,7 +11,7 @@ class LevelFlow : public Component {
 public:
     static inline Ref<LevelFlow> Instance;
 
-    /// Shown while leaving waits for the upload.
+    /// Shown while leaving waits for the upload, and then for a moment to tell of a failed one.
     Ref<Object> savingSheet;
     /// Raised once, when the level ends. The frame then takes the pause and the hint away.
     Event<Outcome> onEnded;
