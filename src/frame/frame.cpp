@@ -81,6 +81,7 @@ void addOpeningPages(Object& canvas, Object& holder, Frame& frame, const FrameOp
 
 void addEndPages(Object& canvas, Object& holder, Frame& frame, const FrameOptions& options) {
     GameEndPage& end = holder.add<GameEndPage>();
+    end.recordsAsItPlays = options.recordsAsItPlays;
     GraphController& graph = holder.add<GraphController>();
     frame.attempts = holder.add<AttemptLog>();
     holder.add<DataToBeSent>();

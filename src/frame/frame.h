@@ -48,6 +48,8 @@ struct FrameOptions {
     DataValidator masks = DataValidator::keepAll();
     /// The first-run demo: its level is shipped with the app, and nothing is requested or uploaded.
     bool introduction = false;
+    /// The game writes its records as it plays, so the end page never asks for them.
+    bool recordsAsItPlays = false;
 };
 
 struct Frame {

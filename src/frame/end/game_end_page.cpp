@@ -46,8 +46,7 @@ void GameEndPage::SetGameEndData() {
 }
 
 void GameEndPage::_Notyfy_OnUploadJsonData() {
-    // That game has written its records by the time it shows a page.
-    if (scene().name() != "agility")
+    if (!Instance || !Instance->recordsAsItPlays)
         _UploadJsonDataNow.raise();
 }
 

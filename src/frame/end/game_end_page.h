@@ -45,6 +45,8 @@ public:
     int m_NormalScorePoints = 0;
     int StarCount = 0;
     bool starsAwarded = false;
+    /// The game has written its records by the time it shows a page; `_UploadJsonDataNow` stays quiet.
+    bool recordsAsItPlays = false;
 
     Ref<Text> m_HighScore, m_header_1, m_header_2, m_score_1, m_score_2;
 
