@@ -263,9 +263,8 @@ void rasterise(const DrawList& list, Bitmap& target) {
 }
 
 void rasterise(const DrawList& list, BitmapView target, Rect area) {
-    const auto whole = [](float place) { return std::floor(place); };
     area = area.intersection({{}, list.size()}).intersection({{}, target.size()});
-    area = {{whole(area.min.x), whole(area.min.y)}, {whole(area.max.x), whole(area.max.y)}};
+    area = {{std::floor(area.min.x), std::floor(area.min.y)}, {std::ceil(area.max.x), std::ceil(area.max.y)}};
     if (area.empty())
         return;
 
