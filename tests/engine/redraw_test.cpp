@@ -47,7 +47,7 @@ public:
 
         painter.setProjection({{1, 0, 0}, {0, -1, 0}, {0, 0, 1}});
         painter.texture(checker_, pixels(120, 10, 61, 57), {{0, 0}, {8, 8}}, Color{});
-        painter.box(pixels(look.boxLeft, 20, 16, 12), yellow, 3);
+        painter.box(pixels(look.boxLeft, 70, 16, 12), yellow, 3);
         if (look.extraBox)
             painter.box(pixels(30, 100, 20, 20), Color{0.2f, 0.8f, 0.3f});
         const Rect under = pixels(140, 110, 30, 20);
@@ -85,7 +85,7 @@ float areaOf(const std::vector<Rect>& rects) {
 }
 
 TEST(Redraw, OnlyWhatChangedIsDrawnAndItLooksAsIfAllWere) {
-    const Rect box = Rect{{20, 20}, {36, 32}}.grown(1);
+    const Rect box = Rect{{20, 70}, {36, 82}}.grown(1);
     const Rect stamps = Rect{{140, 110}, {180, 138}}.grown(1);
     const Rect whole{{}, window};
     struct Case {
@@ -97,7 +97,8 @@ TEST(Redraw, OnlyWhatChangedIsDrawnAndItLooksAsIfAllWere) {
     };
     const std::vector<Case> cases{
         {"nothing", {}, false, {}, 0},
-        {"a box moves", {.boxLeft = 27}, false, {{19, 19}, {44, 33}}, 25 * 14 + 100},
+        {"a box moves", {.boxLeft = 27}, false, {{19, 69}, {44, 83}}, 25 * 14 + 100},
+        {"a box moves over a turned picture", {.boxLeft = 95}, false, box, window.x * window.y / 10},
         {"a box moves far", {.boxLeft = 150}, false, box, window.x * window.y / 10},
         {"a box appears", {.extraBox = true}, false, {{30, 100}, {50, 120}}, 600},
         {"a colour changes", {.stampColor = yellow}, false, {{150, 118}, {180, 138}}, 800},

@@ -210,11 +210,28 @@ private:
         const float to = (columns.end - 0.5f - left.x) / (right.x - left.x);
         const Pixel first = mixColors(left.color, right.color, from);
         const Pixel last = mixColors(left.color, right.color, to);
-        // Shading and sampling step along the whole span, so a span that the area cuts is drawn whole
-        // into a spare row of which only the part inside goes to the target.
         Pixel* const inWindow = target_.row(row) + columns.begin;
         const bool cut = drawn.size() != columns.size();
         const int skipped = drawn.begin - columns.begin;
+        if (cut && first == last) {
+            // Under one tint only the sampling depends on where a pixel lies in the span.
+            if (texture_) {
+                const pixel_rows::FixedPoint start = fixedPoint(mix(left.uv, right.uv, from));
+                const pixel_rows::FixedPoint step =
+                    pixel_rows::sampleStep(start, fixedPoint(mix(left.uv, right.uv, to)), columns.size());
+                const auto at = [&](int i) {
+                    return pixel_rows::FixedPoint{start.x + i * step.x, start.y + i * step.y};
+                };
+                pixel_rows::sample(samples_.data(), texture_->bitmap(), at(skipped),
+                                   at(drawn.end - columns.begin - 1), drawn.size());
+                pixel_rows::blend(inWindow + skipped, samples_.data(), drawn.size(), first);
+            } else {
+                pixel_rows::fill(inWindow + skipped, drawn.size(), first);
+            }
+            return;
+        }
+        // Shading steps along the whole span, so a span that the area cuts is drawn whole into a spare row
+        // of which only the part inside goes to the target.
         Pixel* target = cut ? partRow_.data() : inWindow;
         if (cut)
             std::copy_n(inWindow + skipped, drawn.size(), target + skipped);
