@@ -13,7 +13,7 @@ namespace tolvan {
 
 void FillUserFormScript::onActivate() {
     appear({FirstName, LastName, PhoneNumber});
-    Instance = *this;
+    claim(Instance, *this);
     BirthDate->setText(std::string(validation::noBirthDate));
     GenderDropDown->select(-1);
     DatePickerPanal->setActive(false);

@@ -25,7 +25,7 @@ public:
     bool loaded() const { return loaded_; }
 
 protected:
-    void onCreate() override { Instance = *this; }
+    void onCreate() override { claim(Instance, *this); }
     void onActivate() override;
 
 private:

@@ -13,7 +13,7 @@
 namespace tolvan {
 
 void GameuiManager::onCreate() {
-    Instance = *this;
+    claim(Instance, *this);
     m_LogInButton->onClick.add(*this, &GameuiManager::_OnLoginbutton);
 }
 

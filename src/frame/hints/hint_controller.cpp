@@ -38,7 +38,7 @@ HintStructure HintController::parseJsonObject(const Json& q) {
 }
 
 void HintController::onCreate() {
-    Instance = this;
+    claim(Instance, *this);
     m_next->onClick.add(*this, &HintController::_NextButton);
     m_privious->onClick.add(*this, &HintController::_PriviousButton);
     m_finish->onClick.add(*this, &HintController::_FinishMethod);

@@ -16,7 +16,7 @@ void playButtonSound() {
 } // namespace
 
 void PauseUI::onCreate() {
-    Instance = this;
+    claim(Instance, *this);
     m_ResumeButton->onClick.add(*this, &PauseUI::ResumeMethod);
     m_RestartButton->onClick.add(*this, &PauseUI::ResteartMethod);
     m_MenuButton->onClick.add(*this, &PauseUI::MenuMethod);

@@ -34,7 +34,7 @@ public:
     void _OpenGraphPanel();
 
 protected:
-    void onCreate() override { Instance = this; }
+    void onCreate() override { claim(Instance, *this); }
     void onActivate() override;
 
 private:

@@ -15,7 +15,7 @@ public:
     bool userInput = false;
 
 protected:
-    void onCreate() override { Instance = this; }
+    void onCreate() override { claim(Instance, *this); }
 
     void update() override {
         if (userInput && input().pressed())

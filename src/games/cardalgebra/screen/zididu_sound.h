@@ -33,7 +33,7 @@ public:
     void _ButtonSound() { audio().play(m_backButtonClip); }
 
 protected:
-    void onCreate() override { Instance = *this; }
+    void onCreate() override { claim(Instance, *this); }
 
 private:
     AudioChannel m_curruntAudioSource;
