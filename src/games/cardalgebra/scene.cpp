@@ -100,13 +100,13 @@ Object& addOutline(Object& world, const char* name, Color tint) {
     return outline;
 }
 
-void buildBoard(Object& world, Object& rules, Object& hud) {
+void buildBoard(Object& world, Object& rules, Object& hud, PlayClock& clock) {
     Object& laser = world.addChild("laser").sized(Vec2{1000, 1000} * canvasUnit).inactive();
     ui::image(laser, "cardalgebra/laser");
-    rules.add<QuestionEnd>(laser);
+    rules.add<QuestionEnd>(laser, clock);
     rules.get<OperationManager>().m_Space = addOutline(world, "space", theme::white);
     world.addChild("board").add<Board>();
-    rules.add<MovementController>(addOutline(world, "hinter", theme::gold));
+    rules.add<MovementController>(addOutline(world, "hinter", theme::gold), clock);
     world.addChild("hints").onLayer(layer::hud + 2).add<HintPositions>(addHintBanner(hud));
     Object& effects = world.addChild("effects").onLayer(layer::hud + 3);
     effects.add<BoardEffects>(effects);
@@ -123,12 +123,12 @@ void buildScene(Scene& scene) {
     Object& rules = scene.world().addChild("rules");
     rules.add<ZididuSound>();
     rules.add<JsonExtractor>();
-    QuestionHandler& questions = rules.add<QuestionHandler>();
+    QuestionHandler& questions = rules.add<QuestionHandler>(frame.clock);
     OperationManager& operations = rules.add<OperationManager>();
-    ZididuBoxUI& ui = rules.add<ZididuBoxUI>();
+    ZididuBoxUI& ui = rules.add<ZididuBoxUI>(frame.clock);
 
     buildTable(frame.stage, questions);
-    buildBoard(scene.world(), rules, frame.hud);
+    buildBoard(scene.world(), rules, frame.hud, frame.clock);
     buildControls(frame, questions, operations);
     buildSlidePanels(frame.stage, ui);
     buildResultPanel(frame.stage, ui);

@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 #include "engine/scene/input.h"
 #include "engine/scene/time.h"
-#include "frame/level/pause_ui.h"
 #include "games/cardalgebra/algebra/catalogue.h"
 #include "games/cardalgebra/board/board.h"
 #include "games/cardalgebra/board/board_effects.h"
@@ -42,6 +41,12 @@ bool twinsOfOneFraction(const ZididuCard& card, const ZididuCard& other) {
 
 } // namespace
 
+void MovementController::onCreate() {
+    claim(Instance, *this);
+    gate_ = object().add<InputGate>(
+        InputGate::Parts{.clock = clock_, .refused = [this] { return inputDelay_.running(); }});
+}
+
 void MovementController::setPhase(Phase phase) {
     phase_ = phase;
     _OnReset();
@@ -58,14 +63,14 @@ void MovementController::_OnReset() {
 }
 
 void MovementController::update() {
-    if ((phase_ == Phase::Playing || phase_ == Phase::Rebuilding) && !paused())
-        m_SectionTime += gameTime().delta();
+    if (phase_ == Phase::Playing || phase_ == Phase::Rebuilding)
+        m_SectionTime += clock_->delta();
     if (phase_ == Phase::Playing)
         MouseControl();
 }
 
 void MovementController::MouseControl() {
-    if (input().pressed() && !inputDelay_.running() && !paused())
+    if (input().pressed() && gate_->accepts())
         press();
     if (pressed_ && input().held()) {
         m_Detector += gameTime().delta();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/play/play_clock.h"
 #include "games/cardalgebra/board/zididu_card.h"
 
 namespace tolvan::cardalgebra {
@@ -19,8 +20,8 @@ class MovementController : public Component {
 public:
     static inline Ref<MovementController> Instance;
 
-    /// The hinter shows where a carried deck card would land.
-    explicit MovementController(Object& hinter) : m_Hinter(hinter) {}
+    /// The hinter shows where a carried deck card would land. The question's clock is play time.
+    MovementController(Object& hinter, PlayClock& clock) : m_Hinter(hinter), clock_(clock) {}
 
     float m_SectionTime = 0;
     /// Presses on cards in this question.
@@ -31,7 +32,7 @@ public:
     void setPhase(Phase phase);
 
 protected:
-    void onCreate() override { claim(Instance, *this); }
+    void onCreate() override;
     void update() override;
 
 private:
@@ -66,6 +67,9 @@ private:
     Vec2 m_lhsspacePos;
     Vec2 m_rhsspacePos;
     Object& m_Hinter;
+    Ref<PlayClock> clock_;
+    /// Takes no press under the pause, nor while `inputDelay_` runs.
+    Ref<InputGate> gate_;
 };
 
 } // namespace tolvan::cardalgebra

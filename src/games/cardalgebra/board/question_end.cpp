@@ -1,7 +1,6 @@
 #include "games/cardalgebra/board/question_end.h"
 
 #include "frame/level/level_flow.h"
-#include "frame/level/pause_ui.h"
 #include "games/cardalgebra/board/board.h"
 #include "games/cardalgebra/board/board_effects.h"
 #include "games/cardalgebra/board/geometry.h"
@@ -40,7 +39,7 @@ Task QuestionEnd::celebrate(Side boxSide) {
     m_BoxObject = board.side(boxSide).at(0);
     co_await realSeconds(0.2f);
     // Decided at once, so that leaving keeps the result, but shown only to a child who is watching.
-    co_await untilResumed();
+    co_await clock_->untilResumed();
     co_await shineOnBox();
     co_await feed(rest);
     start(BoardEffects::Instance->_UselessAnimation());

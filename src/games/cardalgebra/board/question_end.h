@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/end/game_data.h"
+#include "frame/play/play_clock.h"
 #include "games/cardalgebra/algebra/verdict.h"
 #include "games/cardalgebra/board/main_controller.h"
 
@@ -11,7 +12,7 @@ class QuestionEnd : public Component {
 public:
     static inline Ref<QuestionEnd> Instance;
 
-    explicit QuestionEnd(Object& laser) : laser_(laser) {}
+    QuestionEnd(Object& laser, PlayClock& clock) : laser_(laser), clock_(clock) {}
 
     /// One record for each solved question.
     std::vector<EndGameSection> m_sections;
@@ -30,6 +31,7 @@ private:
     void _CurruntSectionDataSetup(Verdict verdict);
 
     Object& laser_;
+    Ref<PlayClock> clock_;
     Ref<MainController> m_BoxObject;
 };
 

@@ -3,7 +3,6 @@
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "frame/level/pause_ui.h"
 #include "games/cardalgebra/board/board.h"
 #include "games/cardalgebra/board/hint_positions.h"
 #include "games/cardalgebra/board/movement_controller.h"
@@ -72,7 +71,7 @@ Task QuestionHandler::deal() {
         ZididuSound::Instance->_PlayClipInSecondarySource(ZididuSound::m_hintSound);
         co_await realSeconds(0.3f);
     }
-    co_await untilResumed();
+    co_await clock_->untilResumed();
     ZididuBoxUI::Instance->_SlideOut();
     co_await realSeconds(0.5f);
 
@@ -106,7 +105,7 @@ Task QuestionHandler::rebuild(Equation equation) {
     co_await realSeconds(1);
     Board::Instance->setEquation(equation);
     co_await realSeconds(0.5f);
-    co_await untilResumed();
+    co_await clock_->untilResumed();
     ZididuBoxUI::Instance->_SlideOut();
     MovementController::Instance->setPhase(Phase::Playing);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/sprite.h"
 #include "engine/scene/object.h"
+#include "frame/play/play_clock.h"
 #include "games/cardalgebra/algebra/content.h"
 
 namespace tolvan {
@@ -21,6 +22,8 @@ struct BackGroundSprites {
 class QuestionHandler : public Component {
 public:
     static inline Ref<QuestionHandler> Instance;
+
+    explicit QuestionHandler(PlayClock& clock) : clock_(clock) {}
 
     /// The index of the question, which is also how many have been solved.
     int m_curruntQuestion = 0;
@@ -53,6 +56,8 @@ private:
     Task deal();
     Task _AFterGenrationBottomCardAnimation();
     Task rebuild(Equation equation);
+
+    Ref<PlayClock> clock_;
 };
 
 } // namespace tolvan::cardalgebra

@@ -5,7 +5,6 @@
 #include "frame/end/data_to_be_sent.h"
 #include "frame/end/game_end_page.h"
 #include "frame/level/level_flow.h"
-#include "frame/level/pause_ui.h"
 #include "games/cardalgebra/board/board.h"
 #include "games/cardalgebra/board/operation_manager.h"
 #include "games/cardalgebra/board/question_end.h"
@@ -84,7 +83,7 @@ Task ZididuBoxUI::_OnGameOverOpenPanel(Verdict verdict) {
     if (level().won()) {
         co_await finishLevel();
     } else {
-        co_await untilResumed();
+        co_await clock_->untilResumed();
         ++QuestionHandler::Instance->m_curruntQuestion;
         QuestionHandler::Instance->_GenrateNewQuestion();
         m_gameoverPanel->object().setActive(false);
@@ -99,7 +98,7 @@ Task ZididuBoxUI::showResult(Verdict verdict) {
     co_await realSeconds(0.2f);
     _SlideIn();
     co_await realSeconds(1);
-    co_await untilResumed();
+    co_await clock_->untilResumed();
 
     co_await _FadeinOut(Fade::In, m_gameoverPanel);
     ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_VictoryClip);

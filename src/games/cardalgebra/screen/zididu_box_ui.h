@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
+#include "frame/play/play_clock.h"
 #include "games/cardalgebra/algebra/verdict.h"
 
 namespace tolvan::cardalgebra {
@@ -11,6 +12,8 @@ public:
     static inline Ref<ZididuBoxUI> Instance;
     /// How far each slide panel travels to close.
     static constexpr float slideDistance = 1000;
+
+    explicit ZididuBoxUI(PlayClock& clock) : clock_(clock) {}
 
     Ref<CanvasGroup> m_gameStart;
     Ref<Text> m_StartWarningText;
@@ -50,6 +53,7 @@ private:
     Task finishLevel();
     Task upload();
 
+    Ref<PlayClock> clock_;
     std::vector<Vec2> m_StartPos;
     bool uploading_ = false;
 };
