@@ -1,34 +1,38 @@
 #pragma once
 
 #include "frame/play/play_clock.h"
-#include "games/cardalgebra/board/zididu_card.h"
+#include "games/cardalgebra/board/card_drop.h"
+#include "games/cardalgebra/board/operation_manager.h"
 
 namespace tolvan::cardalgebra {
 
-enum class Phase {
-    /// Before the first question, and while one is being laid out.
-    Dealing,
-    Playing,
-    /// A back-step is laying the earlier board out. The question's clock runs on.
-    Rebuilding,
-    /// The box stands alone.
-    Over,
-};
+class BoardEffects;
+class ZididuSound;
 
 /// Turns presses, holds and releases into moves, and keeps the question's clock and tap count.
 class MovementController : public Component {
 public:
     static inline Ref<MovementController> Instance;
 
-    /// The hinter shows where a carried deck card would land. The question's clock is play time.
-    MovementController(Object& hinter, PlayClock& clock) : m_Hinter(hinter), clock_(clock) {}
+    struct Parts {
+        /// The question's clock is play time.
+        PlayClock& clock;
+        /// Shows where a carried deck card would land.
+        Object& m_Hinter;
+        Board& board;
+        BoardEffects& effects;
+        const HintPositions& hints;
+        OperationManager& operations;
+        ZididuSound& sound;
+    };
+
+    explicit MovementController(Parts parts);
 
     float m_SectionTime = 0;
     /// Presses on cards in this question.
     int m_tapCount = 0;
 
-    Phase phase() const { return phase_; }
-    /// Also lets go of everything that was pressed or awaited.
+    /// Sets the question's phase, and lets go of everything that was pressed or awaited.
     void setPhase(Phase phase);
 
 protected:
@@ -36,6 +40,7 @@ protected:
     void update() override;
 
 private:
+    bool balancing() const;
     void _OnReset();
     void MouseControl();
     void press();
@@ -51,7 +56,6 @@ private:
     void _SnapBackToOrignalPosition(ZididuCard& card);
     Task _EnableInput();
 
-    Phase phase_ = Phase::Dealing;
     /// Whether the pointer is down on a press that was taken.
     bool pressed_ = false;
     /// No press is taken while it runs.
@@ -66,8 +70,14 @@ private:
     /// A free point of each side, taken at the press.
     Vec2 m_lhsspacePos;
     Vec2 m_rhsspacePos;
-    Object& m_Hinter;
     Ref<PlayClock> clock_;
+    Object& m_Hinter;
+    Board& board_;
+    BoardEffects& effects_;
+    const HintPositions& hints_;
+    OperationManager& operations_;
+    ZididuSound& sound_;
+    CardDrop drop_;
     /// Takes no press under the pause, nor while `inputDelay_` runs.
     Ref<InputGate> gate_;
 };
