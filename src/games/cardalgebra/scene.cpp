@@ -114,7 +114,7 @@ Object& addOutline(Object& world, const char* name, Color tint) {
 }
 
 /// The objects of the board, in the world.
-struct Table {
+struct BoardObjects {
     Object& laser;
     /// Shows where the other side's copy of an added card will lie.
     Object& space;
@@ -125,7 +125,7 @@ struct Table {
     Object& effects;
 };
 
-Table buildBoard(Object& world, Object& hud) {
+BoardObjects buildBoard(Object& world, Object& hud) {
     Object& laser = world.addChild("laser").sized(Vec2{1000, 1000} * canvasUnit).inactive();
     ui::image(laser, "cardalgebra/laser");
     Object& space = addOutline(world, "space", theme::white);
@@ -142,26 +142,26 @@ Table buildBoard(Object& world, Object& hud) {
 }
 
 /// The game's parts, each built after those it uses.
-ZididuBoxUI& buildRules(const Frame& frame, Object& rules, const Table& table, const Cloths& cloths,
+ZididuBoxUI& buildRules(const Frame& frame, Object& rules, const BoardObjects& objects, const Cloths& cloths,
                         const Controls& controls, const Lid& lid, const ResultPanel& result, Text& warning) {
     PlayClock& clock = frame.clock;
     ZididuSound& sound = rules.add<ZididuSound>();
     const JsonExtractor& json = rules.add<JsonExtractor>(warning);
-    Board& board = table.board.add<Board>();
-    BoardEffects& effects = table.effects.add<BoardEffects>(table.effects, board);
-    HintPositions& hints = table.hints.add<HintPositions>(table.hintText, board);
+    Board& board = objects.board.add<Board>();
+    BoardEffects& effects = objects.effects.add<BoardEffects>(objects.effects, board);
+    HintPositions& hints = objects.hints.add<HintPositions>(objects.hintText, board);
     OperationManager& operations =
         rules.add<OperationManager>(OperationManager::Parts{.board = board,
                                                             .effects = effects,
                                                             .hints = hints,
                                                             .sound = sound,
-                                                            .m_Space = table.space,
+                                                            .m_Space = objects.space,
                                                             .m_StepsText = controls.steps,
                                                             .m_Backbutton = controls.back,
                                                             .m_ResetButton = controls.reset});
     MovementController& movement =
         rules.add<MovementController>(MovementController::Parts{.clock = clock,
-                                                                .m_Hinter = table.hinter,
+                                                                .m_Hinter = objects.hinter,
                                                                 .board = board,
                                                                 .effects = effects,
                                                                 .hints = hints,
@@ -180,7 +180,7 @@ ZididuBoxUI& buildRules(const Frame& frame, Object& rules, const Table& table, c
                                                           .resultCloth = result.resultCloth,
                                                           .m_QuestionNumber = controls.solved});
     QuestionEnd& questionEnd = rules.add<QuestionEnd>(QuestionEnd::Parts{.clock = clock,
-                                                                         .laser = table.laser,
+                                                                         .laser = objects.laser,
                                                                          .m_EqualTo = cloths.m_EqualTo,
                                                                          .board = board,
                                                                          .effects = effects,
@@ -212,12 +212,12 @@ void buildScene(Scene& scene) {
 
     Object& rules = scene.world().addChild("rules");
     const Cloths cloths = buildTable(frame.stage);
-    const Table table = buildBoard(scene.world(), frame.hud);
+    const BoardObjects objects = buildBoard(scene.world(), frame.hud);
     const Controls controls = buildControls(frame);
     const Lid lid = buildSlidePanels(frame.stage);
     const ResultPanel result = buildResultPanel(frame.stage);
     Text& warning = addStartWarning(frame);
-    connectStartPage(frame, buildRules(frame, rules, table, cloths, controls, lid, result, warning));
+    connectStartPage(frame, buildRules(frame, rules, objects, cloths, controls, lid, result, warning));
 }
 
 } // namespace tolvan::cardalgebra
