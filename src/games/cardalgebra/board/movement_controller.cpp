@@ -77,6 +77,7 @@ void MovementController::MouseControl() {
     if (input().pressed() && gate_->accepts())
         press();
     if (pressed_ && input().held()) {
+        // A hold is timed for as long as the finger stays down, whether or not the board takes presses.
         m_Detector += gameTime().delta();
         if (m_SelectedCard && m_Detector > (balancing() ? balancingHoldSeconds : tapSeconds))
             MoveObject(m_SelectedCard);
