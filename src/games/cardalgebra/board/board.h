@@ -11,8 +11,6 @@ namespace tolvan::cardalgebra {
 /// a pool that only grows.
 class Board : public Component {
 public:
-    static inline Ref<Board> Instance;
-
     /// Rows either side of an equals sign, rather than scattered terms.
     bool m_liniarMode = false;
     /// Scattered terms keep the room under them free for a divisor.
@@ -45,7 +43,6 @@ public:
     void placeOn(const POSITIONS& points);
 
 protected:
-    void onCreate() override { claim(Instance, *this); }
     void onStart() override { _PoolSomeObjects(); }
     /// In a Debug build, F lines the terms up and T marks a free point of each side.
     void update() override;

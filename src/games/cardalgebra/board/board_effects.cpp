@@ -42,8 +42,8 @@ void flash(Image& image, Vec2 point, float alpha) {
 
 } // namespace
 
-BoardEffects::BoardEffects(Object& root)
-    : m_Effect_1(burst(root.addChild("right_1"), "ui/sparkle", {theme::gold, theme::white})),
+BoardEffects::BoardEffects(Object& root, const Board& board)
+    : board_(board), m_Effect_1(burst(root.addChild("right_1"), "ui/sparkle", {theme::gold, theme::white})),
       m_Effect_2(burst(root.addChild("right_2"), "ui/sparkle", {theme::gold, theme::white})),
       m_warmEffect(burst(root.addChild("vanish"), "ui/puff", {theme::leaf, theme::mint, theme::white})),
       m_WrongEffect(ui::image(root.addChild("wrong").sized(1.4f, 1.4f).scaled(0), "ui/wrong")),
@@ -56,7 +56,7 @@ void BoardEffects::_OnParticleEffect(Vec2 p1, Vec2 p2) {
 }
 
 void BoardEffects::_OnParticleEffect(Vec2 point) {
-    flash(m_WrongEffect, point + Vec2{cardSize, cardSize} * Board::Instance->scale() / 2, 1);
+    flash(m_WrongEffect, point + Vec2{cardSize, cardSize} * board_.scale() / 2, 1);
 }
 
 void BoardEffects::vanish(Vec2 point) {

@@ -9,16 +9,16 @@ class ParticleSystem;
 
 namespace tolvan::cardalgebra {
 
+class Board;
+
 /// What flashes up on the board in answer to a move. Points are in world units.
 class BoardEffects : public Component {
 public:
-    static inline Ref<BoardEffects> Instance;
-
     /// Where the terms stood that were judged useless.
     std::vector<Vec2> pos;
 
-    /// Builds the effects under their object.
-    explicit BoardEffects(Object& root);
+    /// Builds the effects under their object. The mark of a refused drop takes the size of the board's cards.
+    BoardEffects(Object& root, const Board& board);
 
     /// Two cards have matched.
     void _OnParticleEffect(Vec2 p1, Vec2 p2);
@@ -31,10 +31,8 @@ public:
     /// Sends a remark up from each point of `pos`, one after another.
     Task _UselessAnimation();
 
-protected:
-    void onCreate() override { claim(Instance, *this); }
-
 private:
+    const Board& board_;
     ParticleSystem& m_Effect_1;
     ParticleSystem& m_Effect_2;
     ParticleSystem& m_warmEffect;

@@ -20,10 +20,10 @@ Vec2 firstCard(const Term& term, Row row, const std::function<bool(int id)>& wan
 }
 
 /// The term of the same side that cancels this one; the term itself when there is none.
-const MainController& oppositeOf(const MainController& main) {
+const MainController& oppositeOf(const MainController& main, const Board& board) {
     if (main.term().single()) {
         const Term wanted{{catalogue().at(main.term().upper.front()).opposite()}};
-        for (const MainController* other : Board::Instance->side(main.place.value().side))
+        for (const MainController* other : board.side(main.place.value().side))
             if (other->term() == wanted)
                 return *other;
     }
@@ -75,10 +75,10 @@ HintMarker::Path HintMarker::path() const {
         };
         return {onTerm(firstCard(term, Row::Lower, twinned)), onTerm(firstCard(term, Row::Upper, twinned))};
     }
-    case Gesture::Slide: return {onTerm({}), oppositeOf(term_).object().position.xy()};
+    case Gesture::Slide: return {onTerm({}), oppositeOf(term_, board_).object().position.xy()};
     case Gesture::Carry: break;
     }
-    return {deckSlot(0, static_cast<int>(Board::Instance->deck().size())), onTerm(cue_.offset)};
+    return {deckSlot(0, static_cast<int>(board_.deck().size())), onTerm(cue_.offset)};
 }
 
 Vec2 HintMarker::onTerm(Vec2 offset) const {

@@ -5,10 +5,13 @@
 
 namespace tolvan::cardalgebra {
 
+class Board;
+
 /// A hand or an arrow that acts out a cue, over and over, and follows its term.
 class HintMarker : public Component {
 public:
-    HintMarker(Cue cue, Ref<MainController> term) : cue_(cue), term_(std::move(term)) {}
+    HintMarker(Cue cue, Ref<MainController> term, const Board& board)
+        : cue_(cue), term_(std::move(term)), board_(board) {}
 
     /// Whether a move on that term has made the cue needless. A cue without a term waits for a card.
     bool answeredBy(const MainController& operated) const;
@@ -30,6 +33,7 @@ private:
 
     Cue cue_;
     Ref<MainController> term_;
+    const Board& board_;
     Ref<Image> picture_;
     float age_ = 0;
 };

@@ -9,8 +9,8 @@ namespace tolvan::cardalgebra {
 void HintPositions::_SetPositionAndGetHintObject(std::string_view type) {
     script_ = _GetHintObjectPositions(type);
     // Positions would take a row's terms away from their plus signs.
-    if (script_ && !Board::Instance->m_liniarMode)
-        Board::Instance->placeOn(script_->positions);
+    if (script_ && !board_.m_liniarMode)
+        board_.placeOn(script_->positions);
 }
 
 void HintPositions::_HintCases() {
@@ -52,9 +52,10 @@ void HintPositions::enter(const HintStage& stage) {
     stage_ = &stage;
     say(stage.text);
     for (const Cue& cue : stage.cues) {
-        const std::vector<MainController*>& terms = Board::Instance->side(cue.side);
+        const std::vector<MainController*>& terms = board_.side(cue.side);
         if (!cue.term || *cue.term < std::ssize(terms))
-            object().addChild(cue.name).add<HintMarker>(cue, cue.term ? terms.at(*cue.term) : nullptr);
+            object().addChild(cue.name).add<HintMarker>(cue, cue.term ? terms.at(*cue.term) : nullptr,
+                                                        board_);
     }
 }
 

@@ -9,13 +9,15 @@ class Text;
 
 namespace tolvan::cardalgebra {
 
+class Board;
+
 /// Runs a hinted question's script: its positions, its text, and the markers, which are its children.
 class HintPositions : public Component {
 public:
     static inline Ref<HintPositions> Instance;
 
-    /// The text's parent is shown and hidden with it.
-    explicit HintPositions(Text& text) : m_HintText_1(text) {}
+    /// The text's parent is shown and hidden with it. A script places the board's terms.
+    HintPositions(Text& text, Board& board) : m_HintText_1(text), board_(board) {}
 
     /// Places the terms for a type of hint. An unknown type shows nothing.
     void _SetPositionAndGetHintObject(std::string_view type);
@@ -42,6 +44,7 @@ private:
     void say(const char* text);
 
     Text& m_HintText_1;
+    Board& board_;
     const HintScript* script_ = nullptr;
     const HintStage* stage_ = nullptr;
 };

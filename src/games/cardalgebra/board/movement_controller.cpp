@@ -3,15 +3,12 @@
 #include "engine/base/log.h"
 #include "engine/scene/input.h"
 #include "engine/scene/time.h"
-#include "frame/level/pause_ui.h"
 #include "games/cardalgebra/algebra/catalogue.h"
 #include "games/cardalgebra/board/board.h"
 #include "games/cardalgebra/board/board_effects.h"
 #include "games/cardalgebra/board/card_drop.h"
 #include "games/cardalgebra/board/geometry.h"
 #include "games/cardalgebra/board/hint_positions.h"
-#include "games/cardalgebra/board/operation_manager.h"
-#include "games/cardalgebra/board/question_handler.h"
 #include "games/cardalgebra/screen/zididu_sound.h"
 
 namespace tolvan::cardalgebra {
@@ -31,10 +28,6 @@ Rect zoneOf(const ZididuCard& card) {
                                                 : Rect{{1.4f, -2.1f}, {12.5f, 7.7f}};
 }
 
-bool balancing() {
-    return OperationManager::Instance->puzzle().balancing().has_value();
-}
-
 bool twinsOfOneFraction(const ZididuCard& card, const ZididuCard& other) {
     return !card.inDeck() && card.place().row == Row::Lower && &card.owner() == &other.owner() &&
            card.id() == other.id();
@@ -42,8 +35,23 @@ bool twinsOfOneFraction(const ZididuCard& card, const ZididuCard& other) {
 
 } // namespace
 
+MovementController::MovementController(Parts parts)
+    : clock_(parts.clock), m_Hinter(parts.m_Hinter), board_(parts.board), effects_(parts.effects),
+      hints_(parts.hints), operations_(parts.operations), sound_(parts.sound),
+      drop_(parts.board, parts.hints, parts.operations) {}
+
+void MovementController::onCreate() {
+    claim(Instance, *this);
+    gate_ = object().add<InputGate>(
+        InputGate::Parts{.clock = clock_, .refused = [this] { return inputDelay_.running(); }});
+}
+
+bool MovementController::balancing() const {
+    return operations_.puzzle().balancing().has_value();
+}
+
 void MovementController::setPhase(Phase phase) {
-    phase_ = phase;
+    operations_.setPhase(phase);
     _OnReset();
 }
 
@@ -58,16 +66,18 @@ void MovementController::_OnReset() {
 }
 
 void MovementController::update() {
-    if ((phase_ == Phase::Playing || phase_ == Phase::Rebuilding) && !paused())
-        m_SectionTime += gameTime().delta();
-    if (phase_ == Phase::Playing)
+    const Phase phase = operations_.phase();
+    if (phase == Phase::Playing || phase == Phase::Rebuilding)
+        m_SectionTime += clock_->delta();
+    if (phase == Phase::Playing)
         MouseControl();
 }
 
 void MovementController::MouseControl() {
-    if (input().pressed() && !inputDelay_.running() && !paused())
+    if (input().pressed() && gate_->accepts())
         press();
     if (pressed_ && input().held()) {
+        // A hold is timed for as long as the finger stays down, whether or not the board takes presses.
         m_Detector += gameTime().delta();
         if (m_SelectedCard && m_Detector > (balancing() ? balancingHoldSeconds : tapSeconds))
             MoveObject(m_SelectedCard);
@@ -79,43 +89,41 @@ void MovementController::MouseControl() {
 void MovementController::press() {
     pressed_ = true;
     m_Detector = 0;
-    if (ZididuCard* card = Board::Instance->cardAt(input().world()))
+    if (ZididuCard* card = board_.cardAt(input().world()))
         CardIdentiFication(*card);
 }
 
 void MovementController::CardIdentiFication(ZididuCard& card) {
     ++m_tapCount;
     if (balancing() && &card != m_IntractedBottomCard.get())
-        return BoardEffects::Instance->_RippleEffectMethod(input().world());
+        return effects_._RippleEffectMethod(input().world());
     if (card::isZero(card.id()))
-        return OperationManager::Instance->_OperationHandller(card);
+        return operations_._OperationHandller(card);
 
     m_SelectedCard = card;
     card.lift();
-    m_lhsspacePos = Board::Instance->freePoint(Side::Left);
-    m_rhsspacePos = Board::Instance->freePoint(Side::Right);
+    m_lhsspacePos = board_.freePoint(Side::Left);
+    m_rhsspacePos = board_.freePoint(Side::Right);
 }
 
 void MovementController::MoveObject(ZididuCard& card) {
     card.object().setWorldPosition(clampedTo(zoneOf(card), input().world()));
-    ZididuCard* target = touchedCard(card);
+    ZididuCard* target = drop_.touchedCard(card);
     if (target && target != m_ToggleGameobj.get() && twinsOfOneFraction(card, *target))
-        ZididuSound::Instance->_MatchedSound();
+        sound_._MatchedSound();
     m_ToggleGameobj = target;
     _SetingHinterPos(card);
 }
 
 void MovementController::_SetingHinterPos(const ZididuCard& card) {
     const bool wanted =
-        card.inDeck() && !balancing() &&
-        (!QuestionHandler::Instance->question().hinted() || HintPositions::Instance->showsHinter());
-    const std::optional<Landing> landing = wanted ? landingOf(card) : std::nullopt;
+        card.inDeck() && !balancing() && (!operations_.question().hinted() || hints_.showsHinter());
+    const std::optional<Landing> landing = wanted ? drop_.landingOf(card) : std::nullopt;
     m_Hinter.setActive(landing.has_value());
     if (!landing)
         return;
-    const Board& board = Board::Instance;
-    m_Hinter.scaled(board.scale())
-        .at(landing->row ? board.at(landing->term).nextCardPoint(*landing->row)
+    m_Hinter.scaled(board_.scale())
+        .at(landing->row ? board_.at(landing->term).nextCardPoint(*landing->row)
                          : spaceOn(landing->term.side));
 }
 
@@ -140,24 +148,22 @@ void MovementController::tap(ZididuCard& card) {
     if (card.inDeck())
         _OnCLickChangeBottomCardPropertys(card);
     else
-        OperationManager::Instance->_OnClickmulipplicationOperation(card);
+        operations_._OnClickmulipplicationOperation(card);
 }
 
 void MovementController::_OnCLickChangeBottomCardPropertys(ZididuCard& card) {
     log::debug("BOTTOM CARD");
-    ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_TurningCard);
+    sound_._PlayOneShotClip(ZididuSound::m_TurningCard);
     card.turnOver(0.2f);
 }
 
 bool MovementController::_OnClickEndRunSetup(ZididuCard& card) {
-    OperationManager& operations = OperationManager::Instance;
     if (!card.inDeck())
-        return m_ToggleGameobj && card.position().y > pairingFloor &&
-               !HintPositions::Instance->_IsHintHere() &&
-               operations._ComparingOperations(card, m_ToggleGameobj);
+        return m_ToggleGameobj && card.position().y > pairingFloor && !hints_._IsHintHere() &&
+               operations_._ComparingOperations(card, m_ToggleGameobj);
 
-    const std::optional<Landing> landing = landingOf(card);
-    if (!landing || !operations.layDeckCard(card, *landing, spaceOn(landing->term.side)))
+    const std::optional<Landing> landing = drop_.landingOf(card);
+    if (!landing || !operations_.layDeckCard(card, *landing, spaceOn(landing->term.side)))
         return false;
     // The deck never runs out: the board has taken a copy.
     card.returnAtOnce();
@@ -168,8 +174,8 @@ bool MovementController::_OnClickEndRunSetup(ZididuCard& card) {
 }
 
 void MovementController::_SnapBackToOrignalPosition(ZididuCard& card) {
-    ZididuSound::Instance->_PlayClipInSecondarySource(ZididuSound::m_SwapedClip);
-    BoardEffects::Instance->_OnParticleEffect(card.position());
+    sound_._PlayClipInSecondarySource(ZididuSound::m_SwapedClip);
+    effects_._OnParticleEffect(card.position());
     card._SnapAnimation();
 }
 

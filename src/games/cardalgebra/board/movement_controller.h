@@ -1,40 +1,46 @@
 #pragma once
 
-#include "games/cardalgebra/board/zididu_card.h"
+#include "frame/play/play_clock.h"
+#include "games/cardalgebra/board/card_drop.h"
+#include "games/cardalgebra/board/operation_manager.h"
 
 namespace tolvan::cardalgebra {
 
-enum class Phase {
-    /// Before the first question, and while one is being laid out.
-    Dealing,
-    Playing,
-    /// A back-step is laying the earlier board out. The question's clock runs on.
-    Rebuilding,
-    /// The box stands alone.
-    Over,
-};
+class BoardEffects;
+class ZididuSound;
 
 /// Turns presses, holds and releases into moves, and keeps the question's clock and tap count.
 class MovementController : public Component {
 public:
     static inline Ref<MovementController> Instance;
 
-    /// The hinter shows where a carried deck card would land.
-    explicit MovementController(Object& hinter) : m_Hinter(hinter) {}
+    struct Parts {
+        /// The question's clock is play time.
+        PlayClock& clock;
+        /// Shows where a carried deck card would land.
+        Object& m_Hinter;
+        Board& board;
+        BoardEffects& effects;
+        const HintPositions& hints;
+        OperationManager& operations;
+        ZididuSound& sound;
+    };
+
+    explicit MovementController(Parts parts);
 
     float m_SectionTime = 0;
     /// Presses on cards in this question.
     int m_tapCount = 0;
 
-    Phase phase() const { return phase_; }
-    /// Also lets go of everything that was pressed or awaited.
+    /// Sets the question's phase, and lets go of everything that was pressed or awaited.
     void setPhase(Phase phase);
 
 protected:
-    void onCreate() override { claim(Instance, *this); }
+    void onCreate() override;
     void update() override;
 
 private:
+    bool balancing() const;
     void _OnReset();
     void MouseControl();
     void press();
@@ -50,7 +56,6 @@ private:
     void _SnapBackToOrignalPosition(ZididuCard& card);
     Task _EnableInput();
 
-    Phase phase_ = Phase::Dealing;
     /// Whether the pointer is down on a press that was taken.
     bool pressed_ = false;
     /// No press is taken while it runs.
@@ -65,7 +70,16 @@ private:
     /// A free point of each side, taken at the press.
     Vec2 m_lhsspacePos;
     Vec2 m_rhsspacePos;
+    Ref<PlayClock> clock_;
     Object& m_Hinter;
+    Board& board_;
+    BoardEffects& effects_;
+    const HintPositions& hints_;
+    OperationManager& operations_;
+    ZididuSound& sound_;
+    CardDrop drop_;
+    /// Takes no press under the pause, nor while `inputDelay_` runs.
+    Ref<InputGate> gate_;
 };
 
 } // namespace tolvan::cardalgebra

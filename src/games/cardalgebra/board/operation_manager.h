@@ -11,19 +11,55 @@ class Text;
 
 namespace tolvan::cardalgebra {
 
+class Board;
+class BoardEffects;
+class HintPositions;
+class ZididuSound;
+
+enum class Phase {
+    /// Before the first question, and while one is being laid out.
+    Dealing,
+    Playing,
+    /// A back-step is laying the earlier board out. The question's clock runs on.
+    Rebuilding,
+    /// The box stands alone.
+    Over,
+};
+
 /// Makes each move in the puzzle and then shows it on the board; also serves Back and Reset.
 class OperationManager : public Component {
 public:
     static inline Ref<OperationManager> Instance;
 
-    /// Shows where the other side's copy of an added card will lie.
-    Ref<Object> m_Space;
-    Ref<Text> m_StepsText;
-    Ref<Button> m_Backbutton;
-    Ref<Button> m_ResetButton;
+    struct Parts {
+        Board& board;
+        BoardEffects& effects;
+        HintPositions& hints;
+        ZididuSound& sound;
+        /// Shows where the other side's copy of an added card will lie.
+        Object& m_Space;
+        Text& m_StepsText;
+        Button& m_Backbutton;
+        Button& m_ResetButton;
+    };
+
+    explicit OperationManager(Parts parts);
+
+    /// The box stands alone on that side, a moment after the move that freed it.
+    Event<Side> onSolved;
+    /// Back has taken the puzzle a step back, to this equation.
+    Event<Equation> onSteppedBack;
+    /// Reset was pressed: the question is to be dealt again.
+    Event<> onReset;
 
     const Puzzle& puzzle() const { return puzzle_; }
+    /// The question being played, from `begin` on.
+    const FractionQuestions& question() const { return *question_; }
     void begin(const FractionQuestions& question);
+
+    Phase phase() const { return phase_; }
+    /// Through `MovementController::setPhase`, which also lets go of the pointer.
+    void setPhase(Phase phase) { phase_ = phase; }
 
     /// A zero card was pressed.
     void _OperationHandller(ZididuCard& zero);
@@ -42,6 +78,7 @@ protected:
     void lateUpdate() override;
 
 private:
+    bool playing() const { return phase_ == Phase::Playing; }
     void _DetechChildAndTurnOff(MainController& dragged, MainController& target);
     void remove(MainController& main);
     void _SetFractionSetupAfterOperation(MainController& main);
@@ -56,6 +93,17 @@ private:
     void _OnResetButtonPressed();
     void showSteps();
 
+    Board& board_;
+    BoardEffects& effects_;
+    HintPositions& hints_;
+    ZididuSound& sound_;
+    Object& m_Space;
+    Text& m_StepsText;
+    Button& m_Backbutton;
+    Button& m_ResetButton;
+
+    const FractionQuestions* question_;
+    Phase phase_ = Phase::Dealing;
     Puzzle puzzle_;
     TaskHandle check_;
 };

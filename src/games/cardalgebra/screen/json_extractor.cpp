@@ -1,8 +1,8 @@
 #include "games/cardalgebra/screen/json_extractor.h"
 
 #include "engine/base/math.h"
+#include "engine/ui/text.h"
 #include "frame/level/level_content.h"
-#include "games/cardalgebra/screen/zididu_box_ui.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ void JsonExtractor::_ExtractEventFired() {
 void JsonExtractor::_ExtractJson(const std::string& json) {
     DBM = fromJson<ZididuBoxModel>(Json::parse(json));
     if (DBM.questions.empty())
-        ZididuBoxUI::Instance->m_StartWarningText->setText("QUESTION NOT AVAILABLE SET QUESTION");
+        m_StartWarningText.setText("QUESTION NOT AVAILABLE SET QUESTION");
     require(!DBM.questions.empty(), "it has no question");
     require(std::ranges::all_of(DBM.questions, &FractionQuestions::playable),
             "a question is empty or has a card that cannot be played");

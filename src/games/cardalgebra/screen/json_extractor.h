@@ -3,12 +3,19 @@
 #include "engine/scene/component.h"
 #include "games/cardalgebra/algebra/content.h"
 
+namespace tolvan {
+class Text;
+}
+
 namespace tolvan::cardalgebra {
 
 /// Reads the level's questions when they arrive.
 class JsonExtractor : public Component {
 public:
     static inline Ref<JsonExtractor> Instance;
+
+    /// The start page's line that says why a level cannot be played.
+    explicit JsonExtractor(Text& m_StartWarningText) : m_StartWarningText(m_StartWarningText) {}
 
     ZididuBoxModel DBM;
     /// How many questions are played: at least one, and no more than there are.
@@ -27,6 +34,8 @@ protected:
 private:
     void _ExtractEventFired();
     void _ExtractJson(const std::string& json);
+
+    Text& m_StartWarningText;
 };
 
 } // namespace tolvan::cardalgebra

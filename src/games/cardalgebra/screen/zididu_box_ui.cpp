@@ -5,8 +5,8 @@
 #include "frame/end/data_to_be_sent.h"
 #include "frame/end/game_end_page.h"
 #include "frame/level/level_flow.h"
-#include "frame/level/pause_ui.h"
 #include "games/cardalgebra/board/board.h"
+#include "games/cardalgebra/board/movement_controller.h"
 #include "games/cardalgebra/board/operation_manager.h"
 #include "games/cardalgebra/board/question_end.h"
 #include "games/cardalgebra/board/question_handler.h"
@@ -14,12 +14,16 @@
 #include "games/cardalgebra/screen/zididu_sound.h"
 
 namespace tolvan::cardalgebra {
-namespace {
 
-void fillResultTree() {
+ZididuBoxUI::ZididuBoxUI(Parts parts)
+    : clock_(parts.clock), m_gameStart(parts.m_gameStart), lid_(parts.lid), result_(std::move(parts.result)),
+      board_(parts.board), json_(parts.json), movement_(parts.movement), operations_(parts.operations),
+      questions_(parts.questions), questionEnd_(parts.questionEnd), sound_(parts.sound) {}
+
+void ZididuBoxUI::fillResultTree() const {
     GameData& result = resultTree();
-    result.game_id = JsonExtractor::Instance->DBM.id;
-    result.sections = QuestionEnd::Instance->m_sections;
+    result.game_id = json_.DBM.id;
+    result.sections = questionEnd_.m_sections;
     EndGameDataObject& whole = result.game_attempt_data;
     whole = {.displayed = true, .passed = true};
     for (const EndGameSection& section : result.sections) {
@@ -31,12 +35,17 @@ void fillResultTree() {
     }
 }
 
-} // namespace
-
 void ZididuBoxUI::onCreate() {
     claim(Instance, *this);
-    for (const Object& star : m_Stars)
+    for (const Object& star : result_.m_Stars)
         m_StartPos.push_back(star.position.xy());
+    result_.m_Replay.onClick.add(*this, &ZididuBoxUI::_ReloadScene);
+    result_.m_Done.onClick.add(*this, &ZididuBoxUI::_HomeButtonMethod);
+}
+
+void ZididuBoxUI::onActivate() {
+    listen(operations_.onReset, [this] { start(_WaitAndresetQuestion()); });
+    listen(questionEnd_.onCelebrated, [this](Verdict verdict) { start(_OnGameOverOpenPanel(verdict)); });
 }
 
 void ZididuBoxUI::update() {
@@ -46,10 +55,10 @@ void ZididuBoxUI::update() {
 }
 
 void ZididuBoxUI::_StartGame() {
-    ZididuSound::Instance->_ButtonSound();
-    m_idText->setNumber(ExtractGameStartPage::Instance->GameId);
+    sound_._ButtonSound();
+    lid_.m_idText.setNumber(ExtractGameStartPage::Instance->GameId);
     start(_FadeinOut(Fade::Out, m_gameStart));
-    QuestionHandler::Instance->_GenrateNewQuestion();
+    questions_._GenrateNewQuestion();
 }
 
 Task ZididuBoxUI::_FadeinOut(Fade type, Ref<CanvasGroup> page) {
@@ -64,19 +73,13 @@ Task ZididuBoxUI::_FadeinOut(Fade type, Ref<CanvasGroup> page) {
     }
 }
 
-void ZididuBoxUI::slide(float distance, float logoAlpha) {
-    constexpr float seconds = 0.7f;
-    tween::moveY(m_UP, -distance, seconds);
-    tween::moveY(m_Dowan, distance, seconds);
-    tween::fade(m_Logo, logoAlpha, seconds);
-}
-
 Task ZididuBoxUI::_WaitAndresetQuestion() {
     _SlideIn();
-    OperationManager::Instance->_OnResetQuestion();
+    movement_.setPhase(Phase::Dealing);
+    operations_._OnResetQuestion();
     co_await realSeconds(1);
-    Board::Instance->_ResetOnGameOver();
-    QuestionHandler::Instance->_GenrateNewQuestion();
+    board_._ResetOnGameOver();
+    questions_._GenrateNewQuestion();
 }
 
 Task ZididuBoxUI::_OnGameOverOpenPanel(Verdict verdict) {
@@ -84,45 +87,45 @@ Task ZididuBoxUI::_OnGameOverOpenPanel(Verdict verdict) {
     if (level().won()) {
         co_await finishLevel();
     } else {
-        co_await untilResumed();
-        ++QuestionHandler::Instance->m_curruntQuestion;
-        QuestionHandler::Instance->_GenrateNewQuestion();
-        m_gameoverPanel->object().setActive(false);
+        co_await clock_->untilResumed();
+        ++questions_.m_curruntQuestion;
+        questions_._GenrateNewQuestion();
+        result_.m_gameoverPanel.object().setActive(false);
     }
 }
 
 Task ZididuBoxUI::showResult(Verdict verdict) {
-    for (Object& star : m_Stars)
+    for (Object& star : result_.m_Stars)
         star.at(0, -600).scaled(0);
-    for (std::size_t i = 0; i < m_pointStatus.size(); ++i)
-        m_pointStatus[i]->sprite = verdict.criteria().at(i) ? m_true : m_wrong;
+    for (std::size_t i = 0; i < result_.m_pointStatus.size(); ++i)
+        result_.m_pointStatus[i]->sprite = verdict.criteria().at(i) ? result_.m_true : result_.m_wrong;
     co_await realSeconds(0.2f);
     _SlideIn();
     co_await realSeconds(1);
-    co_await untilResumed();
+    co_await clock_->untilResumed();
 
-    co_await _FadeinOut(Fade::In, m_gameoverPanel);
-    ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_VictoryClip);
+    co_await _FadeinOut(Fade::In, result_.m_gameoverPanel);
+    sound_._PlayOneShotClip(ZididuSound::m_VictoryClip);
     co_await realSeconds(0.3f);
     log::debug("{} stars", verdict.stars());
     for (int i = 0; i < verdict.stars(); ++i) {
-        tween::move(m_Stars.at(i), m_StartPos.at(i), 0.4f);
-        tween::scale(m_Stars.at(i), 1, 0.4f);
-        ZididuSound::Instance->_PlayClipInSecondarySource(ZididuSound::m_starSound);
+        tween::move(result_.m_Stars.at(i), m_StartPos.at(i), 0.4f);
+        tween::scale(result_.m_Stars.at(i), 1, 0.4f);
+        sound_._PlayClipInSecondarySource(ZididuSound::m_starSound);
         co_await realSeconds(0.4f);
     }
     co_await realSeconds(2.5f);
 }
 
 Task ZididuBoxUI::finishLevel() {
-    for (Button& button : {m_Replay, m_Done}) {
+    for (Button& button : {std::ref(result_.m_Replay), std::ref(result_.m_Done)}) {
         button.interactable = false;
         button.object().setActive(true);
     }
     co_await realSeconds(2);
     co_await upload();
     co_await until([] { return DataToBeSent::Instance->m_dataUploded; });
-    m_Replay->interactable = m_Done->interactable = true;
+    result_.m_Replay.interactable = result_.m_Done.interactable = true;
 }
 
 Task ZididuBoxUI::upload() {
@@ -135,12 +138,12 @@ Task ZididuBoxUI::upload() {
 }
 
 void ZididuBoxUI::_ReloadScene() {
-    ZididuSound::Instance->_ButtonSound();
+    sound_._ButtonSound();
     level().restart();
 }
 
 void ZididuBoxUI::_HomeButtonMethod() {
-    ZididuSound::Instance->_ButtonSound();
+    sound_._ButtonSound();
     level().goHome();
 }
 

@@ -1,36 +1,44 @@
 #pragma once
 
-#include "engine/ui/widgets.h"
+#include "frame/play/play_clock.h"
 #include "games/cardalgebra/algebra/verdict.h"
+#include "games/cardalgebra/screen/panels.h"
 
 namespace tolvan::cardalgebra {
+
+class Board;
+class JsonExtractor;
+class MovementController;
+class OperationManager;
+class QuestionEnd;
+class QuestionHandler;
+class ZididuSound;
 
 /// Runs the screens around the board: the lid that slides over it, each question's result, and the upload.
 class ZididuBoxUI : public Component {
 public:
     static inline Ref<ZididuBoxUI> Instance;
-    /// How far each slide panel travels to close.
-    static constexpr float slideDistance = 1000;
 
-    Ref<CanvasGroup> m_gameStart;
-    Ref<Text> m_StartWarningText;
+    struct Parts {
+        PlayClock& clock;
+        /// The start page, which the game fades out by itself.
+        CanvasGroup& m_gameStart;
+        Lid lid;
+        ResultPanel result;
+        Board& board;
+        const JsonExtractor& json;
+        MovementController& movement;
+        OperationManager& operations;
+        QuestionHandler& questions;
+        QuestionEnd& questionEnd;
+        ZididuSound& sound;
+    };
 
-    Ref<Object> m_UP, m_Dowan;
-    Ref<CanvasGroup> m_Logo;
-    Ref<Text> m_idText;
-
-    Ref<CanvasGroup> m_gameoverPanel;
-    Ref<Image> resultCloth;
-    /// In the order of the criteria.
-    std::vector<Ref<Image>> m_pointStatus;
-    Sprite m_true, m_wrong;
-    /// Laid out where they land.
-    std::vector<Ref<Object>> m_Stars;
-    Ref<Button> m_Replay, m_Done;
+    explicit ZididuBoxUI(Parts parts);
 
     void _StartGame();
-    void _SlideOut() { slide(0, 0); }
-    void _SlideIn() { slide(slideDistance, 1); }
+    void _SlideOut() { lid_.open(); }
+    void _SlideIn() { lid_.close(); }
     Task _WaitAndresetQuestion();
     Task _OnGameOverOpenPanel(Verdict verdict);
 
@@ -39,17 +47,29 @@ public:
 
 protected:
     void onCreate() override;
+    void onActivate() override;
     void update() override;
 
 private:
     enum class Fade { In, Out };
 
     Task _FadeinOut(Fade type, Ref<CanvasGroup> page);
-    void slide(float distance, float logoAlpha);
     Task showResult(Verdict verdict);
     Task finishLevel();
     Task upload();
+    void fillResultTree() const;
 
+    Ref<PlayClock> clock_;
+    CanvasGroup& m_gameStart;
+    Lid lid_;
+    ResultPanel result_;
+    Board& board_;
+    const JsonExtractor& json_;
+    MovementController& movement_;
+    OperationManager& operations_;
+    QuestionHandler& questions_;
+    QuestionEnd& questionEnd_;
+    ZididuSound& sound_;
     std::vector<Vec2> m_StartPos;
     bool uploading_ = false;
 };

@@ -24,40 +24,28 @@ Graphic& addCaption(Object& canvas, const char* words, Vec2 place, float size, C
         ui::label(canvas.addChild("caption").at(place).sized(1700, 120), words, ui::outlined(size, color)));
 }
 
-void addCaptions(Object& canvas, ZididuboxAnimations& show) {
-    constexpr Vec2 top{0, 468};
-    show.m_TwoeSide = addCaption(canvas, "An equation has two sides", top, 76);
-    show.m_here = addCaption(canvas, "One here", {-sideX, clothY}, 88);
-    show.m_andHere = addCaption(canvas, "and one here", {sideX, clothY}, 88);
-    show.m_abox = addCaption(canvas, "This is the box", top, 76);
-    show.m_someCard = addCaption(canvas, "It shares the two sides with some cards", top, 76);
-    show.m_towin = addCaption(canvas, "To win, clear the cards away", top, 76);
-    show.m_isolatebox = addCaption(canvas, "until the box is alone!", {sideX, -170}, 72, theme::gold);
-}
+struct Cards {
+    Graphic& box;
+    std::vector<Ref<Graphic>> all;
+    std::vector<Ref<Graphic>> right;
+};
 
-void addBoxAndCards(Object& canvas, ZididuboxAnimations& show) {
+Cards addBoxAndCards(Object& canvas) {
+    std::vector<Ref<Graphic>> all;
     const auto addCard = [&](int id, float x, float y) -> Graphic& {
         Graphic& card = unseen(ui::image(canvas.addChild("card").at(x, y).sized(170, 170), cardSprite(id)));
-        show.m_Boxes.push_back(card);
+        all.push_back(card);
         return card;
     };
     addCard(3, -680, 180);
     addCard(9, -300, 110);
     addCard(14, -540, -130);
-    show.m_BoxesRight = {addCard(5, 170, 230), addCard(6, 800, 200), addCard(7, 190, -140),
-                         addCard(8, 780, -130)};
+    std::vector<Ref<Graphic>> right{addCard(5, 170, 230), addCard(6, 800, 200), addCard(7, 190, -140),
+                                    addCard(8, 780, -130)};
 
     Object& rightSide = canvas.addChild("right_side").at(sideX - 70, -110);
-    show.m_box = unseen(ui::image(rightSide.addChild("box").at(70, -300), "cardalgebra/box"));
-}
-
-void addButtons(Object& canvas, ZididuboxAnimations& show) {
-    Object& buttons = canvas.addChild("tutorial").at(0, -440).inactive();
-    show.m_buttonContainer = buttons;
-    ui::button(buttons.addChild("replay").at(-260, 0).sized(460, 140), "Watch again", theme::blue, "replay")
-        .onClick.add(show, &ZididuboxAnimations::_ReplayButton);
-    ui::button(buttons.addChild("next").at(260, 0).sized(460, 140), "Next", theme::green, "next")
-        .onClick.add(show, &ZididuboxAnimations::_NextButton);
+    Graphic& box = unseen(ui::image(rightSide.addChild("box").at(70, -300), "cardalgebra/box"));
+    return {.box = box, .all = std::move(all), .right = std::move(right)};
 }
 
 } // namespace
@@ -69,18 +57,46 @@ void buildTutorialScene(Scene& scene) {
     addPlanks(canvas.addChild("shelf").spanning(0.5f, 440).pivoted(anchor::top).at(0, -306), anchor::top);
     ui::image(canvas.addChild("halves").at(0, clothY), "cardalgebra/cloth/halves.lagoon");
 
-    Object& holder = scene.world().addChild("tutorial");
-    holder.add<AndroidBackButton>();
-    ZididuboxAnimations& show = holder.add<ZididuboxAnimations>();
     const auto addLight = [&](const char* name, float x) -> Graphic& {
         return unseen(
             ui::box(canvas.addChild(name).at(x, clothY + 6).sized(892, 680), theme::mint.shaded(0.8f), 32));
     };
-    show.m_LHS = addLight("left_light", -sideX);
-    show.m_RHS = addLight("right_light", sideX);
-    addBoxAndCards(canvas, show);
-    addCaptions(canvas, show);
-    addButtons(canvas, show);
+    Graphic& left = addLight("left_light", -sideX);
+    Graphic& right = addLight("right_light", sideX);
+    Cards cards = addBoxAndCards(canvas);
+
+    constexpr Vec2 top{0, 468};
+    Graphic& twoSides = addCaption(canvas, "An equation has two sides", top, 76);
+    Graphic& here = addCaption(canvas, "One here", {-sideX, clothY}, 88);
+    Graphic& andHere = addCaption(canvas, "and one here", {sideX, clothY}, 88);
+    Graphic& box = addCaption(canvas, "This is the box", top, 76);
+    Graphic& someCards = addCaption(canvas, "It shares the two sides with some cards", top, 76);
+    Graphic& toWin = addCaption(canvas, "To win, clear the cards away", top, 76);
+    Graphic& alone = addCaption(canvas, "until the box is alone!", {sideX, -170}, 72, theme::gold);
+
+    Object& buttons = canvas.addChild("tutorial").at(0, -440).inactive();
+    Button& replay = ui::button(buttons.addChild("replay").at(-260, 0).sized(460, 140), "Watch again",
+                                theme::blue, "replay");
+    Button& next =
+        ui::button(buttons.addChild("next").at(260, 0).sized(460, 140), "Next", theme::green, "next");
+
+    Object& holder = scene.world().addChild("tutorial");
+    holder.add<AndroidBackButton>();
+    holder.add<ZididuboxAnimations>(ZididuboxAnimations::Parts{.m_LHS = left,
+                                                               .m_RHS = right,
+                                                               .m_box = cards.box,
+                                                               .m_Boxes = std::move(cards.all),
+                                                               .m_BoxesRight = std::move(cards.right),
+                                                               .m_TwoeSide = twoSides,
+                                                               .m_here = here,
+                                                               .m_andHere = andHere,
+                                                               .m_abox = box,
+                                                               .m_someCard = someCards,
+                                                               .m_towin = toWin,
+                                                               .m_isolatebox = alone,
+                                                               .m_buttonContainer = buttons,
+                                                               .replay = replay,
+                                                               .next = next});
 }
 
 } // namespace tolvan::cardalgebra

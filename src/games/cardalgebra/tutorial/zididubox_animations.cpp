@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "games/cardalgebra/scene.h"
 
@@ -14,6 +15,18 @@ void fade(std::initializer_list<Ref<Graphic>> graphics, float alpha, float secon
 }
 
 } // namespace
+
+ZididuboxAnimations::ZididuboxAnimations(Parts parts)
+    : m_LHS(parts.m_LHS), m_RHS(parts.m_RHS), m_box(parts.m_box), m_Boxes(std::move(parts.m_Boxes)),
+      m_BoxesRight(std::move(parts.m_BoxesRight)), m_TwoeSide(parts.m_TwoeSide), m_here(parts.m_here),
+      m_andHere(parts.m_andHere), m_abox(parts.m_abox), m_someCard(parts.m_someCard), m_towin(parts.m_towin),
+      m_isolatebox(parts.m_isolatebox), m_buttonContainer(parts.m_buttonContainer), replay_(parts.replay),
+      next_(parts.next) {}
+
+void ZididuboxAnimations::onCreate() {
+    replay_->onClick.add(*this, &ZididuboxAnimations::_ReplayButton);
+    next_->onClick.add(*this, &ZididuboxAnimations::_NextButton);
+}
 
 void ZididuboxAnimations::_ReplayButton() {
     audio().play(m_buttonclip);
