@@ -51,7 +51,8 @@ void showOn(Object& object, const Card& card) {
 /// upload counts the win as well, with the stars it earned, unless the upload failed or the server
 /// leaves the cards out.
 std::optional<std::vector<VictoryCardModel>> cardsAfterTheWin() {
-    if (!DataToBeSent::Instance || !DataToBeSent::Instance->m_dataUploded)
+    if (!DataToBeSent::Instance || !DataToBeSent::Instance->m_dataUploded ||
+        DataToBeSent::Instance->uploadFailed())
         return std::nullopt;
     const Json answer = Json::parse(DataToBeSent::Instance->GameEndDataResponce);
     const Json& cards = answer["game_end"][GameStartPageModal::SUCCESSVICTORYCARDS];
