@@ -85,7 +85,7 @@ Json levelDetails(Call& call) {
 
     Json details = describeActivity(place, progress, call.results.standing(user.id, level.id).place);
     details.add("score", describeScores(progress.record(level), details["score_small"]["difficulty"]));
-    details.add("final_victory_cards", progress.victoryCards(level));
+    details.add("final_victory_cards", progress.victoryCards(level, Progress::Moment::BeforePlay));
     return object({{"game_level_detail", merged(std::move(details), level.play)}});
 }
 
@@ -111,6 +111,8 @@ Json levelResult(Call& call) {
                                   {"correct_count", attempt["correct_count"].integer().value_or(0)},
                                   {"displayed", attempt["displayed"].boolean().value_or(false)},
                                   {"passed", result.passed}})},
+        // The cards shown after the win count it with the stars that it earned.
+        {"final_victory_cards", progress.victoryCards(place.level(), Progress::Moment::AfterResult)},
     });
     return object({{"game_end", gameEnd}});
 }

@@ -84,16 +84,18 @@ std::vector<Placement> Progress::suggestions() const {
     return suggested;
 }
 
-Json Progress::victoryCards(const Level& level) const {
+Json Progress::victoryCards(const Level& level, Moment moment) const {
+    const int winToCome = moment == Moment::BeforePlay ? 1 : 0;
     int levelsOfGame = 0;
     int stars = 0;
     for (const Placement& place : curriculum_.road()) {
         // Any win is worth at least one star.
-        const int earned = std::max(record(place.level()).stars, place.level().id == level.id ? 1 : 0);
+        const int earned =
+            std::max(record(place.level()).stars, place.level().id == level.id ? winToCome : 0);
         stars += earned;
         levelsOfGame += earned > 0 && place.level().game.id == level.game.id;
     }
-    const int wins = static_cast<int>(std::ranges::count(results_, true, &Result::passed)) + 1;
+    const int wins = static_cast<int>(std::ranges::count(results_, true, &Result::passed)) + winToCome;
 
     Json cards = Json::array();
     cards.push(cardProgress(curriculum_.card(level.game.card), levelsOfGame));

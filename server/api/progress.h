@@ -32,8 +32,11 @@ public:
     /// The day's training: one level from each of the topics played least. It does not change during
     /// the day, because the app follows it by position.
     std::vector<Placement> suggestions() const;
-    /// The cards shown when this level is won, so each already counts that win.
-    Json victoryCards(const Level& level) const;
+    enum class Moment { BeforePlay, AfterResult };
+    /// The child's progress towards the cards that this level counts towards. Before play it already
+    /// counts the win to come, as one star at least, since the cards are shown only after a win; after
+    /// the result, the results as they are.
+    Json victoryCards(const Level& level, Moment moment) const;
 
 private:
     /// The first level not yet won, or else the one with the fewest stars.

@@ -1,6 +1,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
+#include "frame/end/data_to_be_sent.h"
 #include "games/division/bot.h"
 #include "games/game_test.h"
 #include "services/api_helper.h"
@@ -20,6 +21,38 @@ protected:
     void settleAndPicture(std::string_view name, float seconds = 1) {
         wait(seconds);
         picture(name);
+    }
+
+    /// The progress on the earned card of that title; all cards have the same path.
+    std::string progressOn(std::string_view title) {
+        const Seen heading = waitForText(title);
+        const std::string card = heading.path.substr(0, heading.path.rfind('/'));
+        for (const Seen& face : findAll(card))
+            if (face.rect.contains(heading.rect.centre()))
+                for (const Seen& count : findAll(card + "/bar/count"))
+                    if (face.rect.contains(count.rect.centre()))
+                        return count.text.value_or("");
+        return "";
+    }
+
+    /// Wins a level for the first time. Before play, the level could count the win towards the star
+    /// collector only as one star.
+    void winTheFirstTime() {
+        const Json cards = server.levelDetails(102)["game_level_detail"]["final_victory_cards"];
+        EXPECT_EQ(cards[2]["victory_card"]["title"].string(), "Star Collector");
+        EXPECT_EQ(cards[2]["current_count"].integer(), 1);
+        win(102);
+    }
+
+    void seeTheCards() {
+        skipDialogue();
+        waitFor("earned/close");
+        // The cards fly in.
+        wait(1.5f);
+    }
+
+    int starsOfTheLastUpload() const {
+        return Json::parse(server.uploads().back())["game_attempt_data"]["star_count"].integer().value_or(0);
     }
 };
 
@@ -96,6 +129,69 @@ TEST_F(GameFrame, AWinLeadsThroughCardsAndStarsToTheReportAndShowsOnTheNextStart
     settleAndPicture("start-again");
     EXPECT_EQ(textOf("High score/value"), score);
     EXPECT_EQ(find("star 3")->sprite, "ui/star");
+}
+
+TEST_F(GameFrame, TheCardsAfterAWinCountItWithTheStarsItEarned) {
+    winTheFirstTime();
+    seeTheCards();
+    settleAndPicture("cards-after-win", 2);
+    const int stars = starsOfTheLastUpload();
+    ASSERT_GT(stars, 1);
+    EXPECT_EQ(progressOn("Star Collector"), format("{}/30", stars));
+    EXPECT_EQ(progressOn("First Steps"), "1/1");
+    EXPECT_EQ(progressOn("Tower Builder"), "1/3");
+}
+
+TEST_F(GameFrame, TheCardsTakeTheUploadsAnswerWhenItComesLate) {
+    FakeServer slow([&](const FakeServer::Request& request) {
+        FakeServer::Response answer = forward(server, request);
+        if (request.target.ends_with("level_result"))
+            answer.stallAfter = 0;
+        return answer;
+    });
+    ApiHelper::configure(slow.url("/api/v1/"));
+    winTheFirstTime();
+    // Until the answer comes, the frames go on without it.
+    requestPatience = 0;
+    seeTheCards();
+    EXPECT_EQ(progressOn("Star Collector"), "1/30");
+
+    slow.release();
+    requestPatience = 30;
+    waitUntil([] { return DataToBeSent::Instance->m_dataUploded; }, "the upload's answer");
+    const std::string after = format("{}/30", starsOfTheLastUpload());
+    waitUntil([&] { return progressOn("Star Collector") == after; }, after);
+    settleAndPicture("cards-after-late-answer", 2);
+}
+
+TEST_F(GameFrame, WithoutCardsInTheUploadsAnswerTheCardsAreThoseOfTheLevel) {
+    using Spoil = std::function<FakeServer::Response(const FakeServer::Response&)>;
+    const std::pair<const char*, Spoil> answers[] = {
+        {"a server that leaves them out",
+         [](const FakeServer::Response& real) {
+             Json answer = Json::parse(real.body);
+             answer.find("game_end")->remove("final_victory_cards");
+             return FakeServer::Response{answer.print()};
+         }},
+        {"a refused upload",
+         [](const FakeServer::Response&) {
+             return FakeServer::Response{R"({"error":"This level is closed."})", 422};
+         }},
+    };
+    FakeServer relay{{}};
+    ApiHelper::configure(relay.url("/api/v1/"));
+    for (const auto& [answer, spoil] : answers) {
+        SCOPED_TRACE(answer);
+        relay.setHandler([&](const FakeServer::Request& request) {
+            const FakeServer::Response real = forward(server, request);
+            return request.target.ends_with("level_result") ? spoil(real) : real;
+        });
+        settings().setString("auth_token", server.signUp());
+        winTheFirstTime();
+        seeTheCards();
+        EXPECT_EQ(progressOn("Star Collector"), "1/30");
+        finishWin();
+    }
 }
 
 TEST_F(GameFrame, EscapeRightAfterAWinWaitsForTheUpload) {

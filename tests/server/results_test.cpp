@@ -45,6 +45,28 @@ TEST_F(ServerResults, WinsMoveTheMapOnAndKeepTheBest) {
     EXPECT_THAT(cards, testing::ElementsAre("tower_builder 2", "steady_learner 3", "star_collector 4"));
 }
 
+TEST_F(ServerResults, TheAnswerToAResultCountsItTowardsTheCardsWithTheStarsItEarned) {
+    const auto progress = [](const Json& cards) {
+        std::vector<std::string> shown;
+        for (const Json& card : cards.items())
+            shown.push_back(
+                format("{} {}", card["victory_card"]["slug"].text(), card["current_count"].text()));
+        return shown;
+    };
+    const std::string token = server.signUp();
+    // Before play, the win to come counts as one star.
+    EXPECT_THAT(progress(get("game/101/level_details", token)["game_level_detail"]["final_victory_cards"]),
+                testing::ElementsAre("tower_builder 1", "first_steps 1", "star_collector 1"));
+    EXPECT_THAT(progress(win(token, 101, 900, 3)["final_victory_cards"]),
+                testing::ElementsAre("tower_builder 1", "first_steps 1", "star_collector 3"));
+    EXPECT_THAT(progress(win(token, 102, 900, 2)["final_victory_cards"]),
+                testing::ElementsAre("tower_builder 2", "steady_learner 2", "star_collector 5"));
+    const Json lost =
+        post("game/level_result", R"({"game_id":103,"game_attempt_data":{"passed":false}})", token);
+    EXPECT_THAT(progress(lost["game_end"]["final_victory_cards"]),
+                testing::ElementsAre("tower_builder 2", "steady_learner 2", "star_collector 5"));
+}
+
 TEST_F(ServerResults, TheDaysSuggestionsChangeOnlyOvernight) {
     const std::string token = server.signUp();
     const auto suggested = [&] {

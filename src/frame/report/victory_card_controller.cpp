@@ -1,6 +1,8 @@
 #include "frame/report/victory_card_controller.h"
 
 #include "frame/dialogue/dialogue_system.h"
+#include "frame/end/data_to_be_sent.h"
+#include "frame/end/game_end_page.h"
 #include "frame/level/extract_game_start_page.h"
 #include "frame/report/victory_card_views.h"
 #include "services/sound_manager.h"
@@ -45,7 +47,31 @@ void showOn(Object& object, const Card& card) {
     object.setActive(true);
 }
 
+/// The level's details tell how far the child had got before playing. The server's answer to the
+/// upload counts the win as well, with the stars it earned, unless the upload failed or the server
+/// leaves the cards out.
+std::optional<std::vector<VictoryCardModel>> cardsAfterTheWin() {
+    if (!DataToBeSent::Instance || !DataToBeSent::Instance->m_dataUploded ||
+        DataToBeSent::Instance->uploadFailed())
+        return std::nullopt;
+    const Json answer = Json::parse(DataToBeSent::Instance->GameEndDataResponce);
+    const Json& cards = answer["game_end"][GameStartPageModal::SUCCESSVICTORYCARDS];
+    if (!cards.isArray())
+        return std::nullopt;
+    return fromJson<std::vector<VictoryCardModel>>(cards);
+}
+
+std::vector<VictoryCardModel> cardsBeforePlay() {
+    if (!ExtractGameStartPage::Instance)
+        return {};
+    return ExtractGameStartPage::Instance->GSPM.final_victory_cards;
+}
+
 } // namespace
+
+void VictoryCardController::onActivate() {
+    listen(GameEndPage::_OnGameEndDataReceved, &VictoryCardController::onUploadAnswer);
+}
 
 Task VictoryCardController::fillCollection() {
     victory_cards = _CardCollection::shipped().victory_cards;
@@ -67,10 +93,18 @@ void VictoryCardController::_OpenVictoryCards() {
     closeVictoryCardBtn->onClick.add(*this, &VictoryCardController::_ExitVictoryCards);
     m_victorycanvas->setActive(true);
     fadeIn(m_victorycardpage);
-    if (ExtractGameStartPage::Instance)
-        final_victory_cards = ExtractGameStartPage::Instance->GSPM.final_victory_cards;
+    final_victory_cards = cardsAfterTheWin().value_or(cardsBeforePlay());
     playOpening(1);
     dealEarnedCards();
+}
+
+void VictoryCardController::onUploadAnswer() {
+    if (!m_victorycardpage->object().active() || !m_victorycardpage->interactable)
+        return;
+    if (std::optional<std::vector<VictoryCardModel>> after = cardsAfterTheWin()) {
+        final_victory_cards = std::move(*after);
+        dealEarnedCards();
+    }
 }
 
 void VictoryCardController::dealEarnedCards() {

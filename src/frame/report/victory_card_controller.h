@@ -62,11 +62,14 @@ public:
 
 protected:
     void onCreate() override { claim(Instance, *this); }
+    void onActivate() override;
     void onStart() override { start(fillCollection()); }
 
 private:
     Task fillCollection();
     void dealEarnedCards();
+    /// Deals the cards of the upload's answer again when it comes while they are shown.
+    void onUploadAnswer();
 };
 
 } // namespace tolvan
