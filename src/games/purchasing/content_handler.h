@@ -14,13 +14,16 @@ namespace tolvan::purchasing {
 /// and ends the level.
 class ContentHandler : public Component {
 public:
+    Ref<PlayClock> clock;
+    Ref<AttemptLog> attempts;
     Ref<PurchasingMainMenu> menu;
     Ref<Button> m_PauseButton;
     Ref<PurchasingInGameUI> inGameUI;
     Ref<MiniBarSetup> miniBar;
     Ref<QuestionLine> questionLine;
     Ref<AnswerButtons> answers;
-    TimeBar timer;
+    /// Shown during a pause or a hint.
+    Ref<Object> m_LockSymbol;
     /// Where the cards and the opening parade appear.
     Ref<Object> cardParent, m_IconParent;
     AudioClip openingClip, m_rightAnswerClip, m_wrongAnswerClip;
@@ -40,13 +43,14 @@ private:
     Task CheckingAnswer(Ref<OnThisButtonClicked> button);
     Task NewContentSetup();
     void FillObjectTimer();
-    bool answersOn() const;
 
     /// Questions answered so far.
     std::size_t m_SectionCount = 0;
     Ref<PurchasingContent> m_CurruContent;
     /// The current question has been asked, and neither answered nor timed out.
     bool m_InputEnable = false;
+    /// Answers are taken while a question is open, and neither the pause panel nor a hint shows.
+    Ref<InputGate> gate_;
 };
 
 } // namespace tolvan::purchasing

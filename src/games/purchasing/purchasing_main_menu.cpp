@@ -1,7 +1,6 @@
 #include "games/purchasing/purchasing_main_menu.h"
 
 #include "frame/hints/hint_controller.h"
-#include "frame/level/pause_ui.h"
 #include "games/purchasing/content_handler.h"
 #include "services/sound_manager.h"
 
@@ -12,17 +11,13 @@ void PurchasingMainMenu::onActivate() {
     listen(HintController::_HintFinished, &PurchasingMainMenu::_OnHintFinishes);
 }
 
-void PurchasingMainMenu::update() {
-    m_LockSymbol->setActive(paused() || hints().isOpen());
-}
-
 void PurchasingMainMenu::PlayButtonPressed() {
     game->miniBar->StartIconListSetup();
     game->start(game->OnPlayButtonClicked());
 }
 
 Task PurchasingMainMenu::ShowHint() {
-    co_await untilResumed();
+    co_await game->clock->untilResumed();
     SoundManager::Instance->_PlayOneShotClip(m_openHint, 0);
     // The scroll's own buttons stand where the answers do.
     game->answers->setVisible(false);

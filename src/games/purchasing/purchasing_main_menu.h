@@ -12,8 +12,6 @@ class PurchasingMainMenu : public Component {
 public:
     Ref<Button> m_PlayButton;
     Ref<ContentHandler> game;
-    /// Shown during a pause or a hint.
-    Ref<Object> m_LockSymbol;
     AudioClip m_openHint;
 
     /// Opens the question's hint, and ends when the child has closed it.
@@ -21,7 +19,6 @@ public:
 
 protected:
     void onActivate() override;
-    void update() override;
 
 private:
     void PlayButtonPressed();

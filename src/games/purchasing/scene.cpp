@@ -16,12 +16,11 @@ void addStall(Object& stage, ContentHandler& game) {
     ui::image(stage.addChild("awning").at(0, 400), "purchasing/awning");
     ui::image(stage.addChild("counter").at(0, -606), "purchasing/counter");
     game.answers = stage.addChild("answers").at(0, -620).sized(900, 540).add<AnswerButtons>();
-    game.menu->m_LockSymbol =
-        ui::image(stage.addChild("lock").at(-390, -730).inactive(), "ui/padlock").object();
+    game.m_LockSymbol = addPadlock(stage.addChild("lock").at(-390, -730));
 }
 
 void addHud(const Frame& frame, ContentHandler& game, PurchasingInGameUI& inGameUI) {
-    game.timer = addTimeBar(hud::firstSlot(frame.hud, "time"));
+    inGameUI.timer = addTimeBar(hud::firstSlot(frame.hud, "time"));
     game.miniBar = addMiniBar(hud::secondSlot(frame.hud, "modes"));
     game.questionLine = addQuestionLine(frame.hud);
     inGameUI.m_GameScoreText = frame.score;
@@ -37,10 +36,14 @@ void buildScene(Scene& scene) {
     Object& holder = scene.world().addChild("purchasing");
     holder.add<PurchasingJson>();
     PurchasingInGameUI& inGameUI = holder.add<PurchasingInGameUI>();
+    inGameUI.clock = frame.clock;
+    inGameUI.attempts = frame.attempts;
     inGameUI.m_GameoverUI = frame.winPage;
     inGameUI.m_TryAgainPanel = frame.lossPage;
 
     ContentHandler& game = holder.add<ContentHandler>();
+    game.clock = frame.clock;
+    game.attempts = frame.attempts;
     game.inGameUI = inGameUI;
     game.m_PauseButton = frame.pause;
     game.openingClip = AudioClip("purchasing/shop_bell");
