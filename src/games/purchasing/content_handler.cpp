@@ -18,6 +18,12 @@ bool hasHintFor(GameHintMode::m_HintMode mode) {
 
 } // namespace
 
+ContentHandler::ContentHandler(const Parts& parts)
+    : clock(parts.clock), attempts(parts.attempts), menu(parts.menu), m_PauseButton(parts.m_PauseButton),
+      inGameUI(parts.inGameUI), miniBar(parts.miniBar), questionLine(parts.questionLine),
+      answers(parts.answers), m_LockSymbol(parts.m_LockSymbol), cardParent(parts.cardParent),
+      m_IconParent(parts.m_IconParent) {}
+
 void ContentHandler::onActivate() {
     if (!gate_)
         gate_ = object().add<InputGate>(InputGate::Parts{
@@ -25,6 +31,7 @@ void ContentHandler::onActivate() {
             .padlock = m_LockSymbol,
             .refused = [this] { return !m_InputEnable; },
         });
+    listen(menu->onPlay, [this] { start(OnPlayButtonClicked()); });
     listen(answers->OnClicked, &ContentHandler::OnClickedMethod);
 }
 

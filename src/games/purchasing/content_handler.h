@@ -14,6 +14,40 @@ namespace tolvan::purchasing {
 /// and ends the level.
 class ContentHandler : public Component {
 public:
+    /// What the rules drive, built before them.
+    struct Parts {
+        PlayClock& clock;
+        AttemptLog& attempts;
+        PurchasingMainMenu& menu;
+        Button& m_PauseButton;
+        PurchasingInGameUI& inGameUI;
+        MiniBarSetup& miniBar;
+        QuestionLine& questionLine;
+        AnswerButtons& answers;
+        /// Shown during a pause or a hint.
+        Object& m_LockSymbol;
+        /// Where the cards and the opening parade appear.
+        Object& cardParent;
+        Object& m_IconParent;
+    };
+
+    explicit ContentHandler(const Parts& parts);
+
+protected:
+    void onActivate() override;
+    void update() override;
+
+private:
+    /// The opening parade, and then the first card.
+    Task OnPlayButtonClicked();
+    Task SetUpNewContent();
+    /// Loads a question into a new card, the answer buttons and the hint scroll.
+    void SetingTitleData(const PurchasingQuestions& question);
+    void OnClickedMethod(OnThisButtonClicked& button);
+    Task CheckingAnswer(Ref<OnThisButtonClicked> button);
+    Task NewContentSetup();
+    void FillObjectTimer();
+
     Ref<PlayClock> clock;
     Ref<AttemptLog> attempts;
     Ref<PurchasingMainMenu> menu;
@@ -22,27 +56,10 @@ public:
     Ref<MiniBarSetup> miniBar;
     Ref<QuestionLine> questionLine;
     Ref<AnswerButtons> answers;
-    /// Shown during a pause or a hint.
-    Ref<Object> m_LockSymbol;
-    /// Where the cards and the opening parade appear.
-    Ref<Object> cardParent, m_IconParent;
-    AudioClip openingClip, m_rightAnswerClip, m_wrongAnswerClip;
-
-    /// The opening parade, and then the first card.
-    Task OnPlayButtonClicked();
-
-protected:
-    void onActivate() override;
-    void update() override;
-
-private:
-    Task SetUpNewContent();
-    /// Loads a question into a new card, the answer buttons and the hint scroll.
-    void SetingTitleData(const PurchasingQuestions& question);
-    void OnClickedMethod(OnThisButtonClicked& button);
-    Task CheckingAnswer(Ref<OnThisButtonClicked> button);
-    Task NewContentSetup();
-    void FillObjectTimer();
+    Ref<Object> m_LockSymbol, cardParent, m_IconParent;
+    const AudioClip openingClip{"purchasing/shop_bell"};
+    const AudioClip m_rightAnswerClip{"purchasing/till"};
+    const AudioClip m_wrongAnswerClip{"game/wrong"};
 
     /// Questions answered so far.
     std::size_t m_SectionCount = 0;

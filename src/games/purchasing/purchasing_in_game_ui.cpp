@@ -11,18 +11,24 @@
 
 namespace tolvan::purchasing {
 
+PurchasingInGameUI::PurchasingInGameUI(const Parts& parts)
+    : clock_(parts.clock), attempts_(parts.attempts), timer_(parts.timer),
+      m_GameScoreText(parts.m_GameScoreText), m_strikeText(parts.m_strikeText),
+      m_BONUSText(parts.m_BONUSText), m_GameoverUI(parts.m_GameoverUI),
+      m_TryAgainPanel(parts.m_TryAgainPanel) {}
+
 void PurchasingInGameUI::onActivate() {
     listen(GameEndPage::_UploadJsonDataNow, [this] { UploadData(); });
 }
 
 void PurchasingInGameUI::startTime() {
     // The records and the bar take the time left as the time less the time used.
-    countdown_.emplace(Countdown::Parts{.clock = *clock, .bar = timer, .fromTimeUsed = true});
+    countdown_.emplace(Countdown::Parts{.clock = *clock_, .bar = timer_, .fromTimeUsed = true});
     countdown_->start(scoreRules().limiter.time.per_game);
 }
 
 bool PurchasingInGameUI::countTime() {
-    m_TakenTimeForOneQuestion += clock->delta();
+    m_TakenTimeForOneQuestion += clock_->delta();
     return countdown_->tick();
 }
 
@@ -33,7 +39,7 @@ void PurchasingInGameUI::countAnswer(int questionId, int optionId, bool right) {
                                  .passed = right,
                                  .marks = {.normal = points}};
     // Each answer has a content report row of its own; see `UploadDataOnEveryQuestion`.
-    attempts->record({.id = questionId, .data = data, .listed = false});
+    attempts_->record({.id = questionId, .data = data, .listed = false});
     if (right)
         GameScoreUpdater(points);
     else
@@ -42,7 +48,7 @@ void PurchasingInGameUI::countAnswer(int questionId, int optionId, bool right) {
 }
 
 void PurchasingInGameUI::GameScoreUpdater(int points) {
-    if (const int streak = attempts->streak(); streak > 1)
+    if (const int streak = attempts_->streak(); streak > 1)
         m_strikeText->flash(format("STREAK  x{}", streak));
     m_GameScore = truncate(0.0 + m_GameScore + points);
     m_GameScoreText->countTo(m_GameScore);
@@ -50,7 +56,7 @@ void PurchasingInGameUI::GameScoreUpdater(int points) {
 
 Task PurchasingInGameUI::OnGameOver() {
     const Bonuses bonuses = endPage().setCounts({.score = m_GameScore,
-                                                 .longestStreak = attempts->longestStreak(),
+                                                 .longestStreak = attempts_->longestStreak(),
                                                  .secondsLeft = truncate(countdown_->left()),
                                                  .timedOut = countdown_->expired()});
     m_strikeText->hide();
@@ -78,7 +84,7 @@ void PurchasingInGameUI::UploadData() const {
     const GameEndPage& end = endPage();
     resultTree().game_id = PurchasingJson::Instance->m_GameID;
     EndGameDataObject& attempt = resultTree().game_attempt_data;
-    attempt = attempts->levelRecord(level().won());
+    attempt = attempts_->levelRecord(level().won());
     // The time that the level used, added up frame by frame: the answers' times added up round otherwise.
     attempt.time_spent = countdown_->used();
     attempt.marks.consistency = end.m_Consistancypoints;

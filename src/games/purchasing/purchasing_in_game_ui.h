@@ -8,12 +8,18 @@ namespace tolvan::purchasing {
 /// Keeps the score, the streak, the clock's readings and the records, and hands them to the end page.
 class PurchasingInGameUI : public Component {
 public:
-    Ref<PlayClock> clock;
-    Ref<AttemptLog> attempts;
-    TimeBar timer;
-    Ref<ScoreLabel> m_GameScoreText;
-    Ref<Announcer> m_strikeText, m_BONUSText;
-    Ref<Object> m_GameoverUI, m_TryAgainPanel;
+    struct Parts {
+        PlayClock& clock;
+        AttemptLog& attempts;
+        TimeBar timer;
+        ScoreLabel& m_GameScoreText;
+        Announcer& m_strikeText;
+        Announcer& m_BONUSText;
+        Object& m_GameoverUI;
+        Object& m_TryAgainPanel;
+    };
+
+    explicit PurchasingInGameUI(const Parts& parts);
 
     /// Starts the level's time, which runs only while a question waits for its answer.
     void startTime();
@@ -33,6 +39,13 @@ private:
     void GameScoreUpdater(int points);
     void UploadDataOnEveryQuestion(int questionId, int optionId, const EndGameDataObject& data);
     void UploadData() const;
+
+    Ref<PlayClock> clock_;
+    Ref<AttemptLog> attempts_;
+    TimeBar timer_;
+    Ref<ScoreLabel> m_GameScoreText;
+    Ref<Announcer> m_strikeText, m_BONUSText;
+    Ref<Object> m_GameoverUI, m_TryAgainPanel;
 
     int m_GameScore = 0;
     /// The level's time, from Play on.

@@ -1,7 +1,6 @@
 #include "games/purchasing/purchasing_main_menu.h"
 
 #include "frame/hints/hint_controller.h"
-#include "games/purchasing/content_handler.h"
 #include "services/sound_manager.h"
 
 namespace tolvan::purchasing {
@@ -12,15 +11,15 @@ void PurchasingMainMenu::onActivate() {
 }
 
 void PurchasingMainMenu::PlayButtonPressed() {
-    game->miniBar->StartIconListSetup();
-    game->start(game->OnPlayButtonClicked());
+    miniBar_->StartIconListSetup();
+    onPlay.raise();
 }
 
 Task PurchasingMainMenu::ShowHint() {
-    co_await game->clock->untilResumed();
+    co_await clock_->untilResumed();
     SoundManager::Instance->_PlayOneShotClip(m_openHint, 0);
     // The scroll's own buttons stand where the answers do.
-    game->answers->setVisible(false);
+    answers_->setVisible(false);
     hints()._OpenHint();
     co_await until([] { return !hints().isOpen(); });
 }
