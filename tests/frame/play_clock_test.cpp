@@ -10,23 +10,28 @@
 namespace tolvan {
 namespace {
 
-/// Waits for three seconds of play, and counts five down.
+/// Waits for three seconds of play, and counts five down twice: by what is left, and from the time used.
 class Rules : public Component {
 public:
     Rules(PlayClock& clock, TimeBar bar)
-        : countdown(Countdown::Parts{.clock = clock, .bar = bar}), clock_(clock) {}
+        : countdown(Countdown::Parts{.clock = clock, .bar = bar}),
+          fromTimeUsed(Countdown::Parts{.clock = clock, .fromTimeUsed = true}), clock_(clock) {}
 
-    Countdown countdown;
+    Countdown countdown, fromTimeUsed;
     double startedAt = 0;
     double waitedUntil = 0;
-    int expiries = 0;
+    int expiries = 0, expiriesFromTimeUsed = 0;
 
 protected:
     void onStart() override {
         countdown.start(5);
+        fromTimeUsed.start(5);
         start(waitForPlay());
     }
-    void update() override { expiries += countdown.tick(); }
+    void update() override {
+        expiries += countdown.tick();
+        expiriesFromTimeUsed += fromTimeUsed.tick();
+    }
 
 private:
     Task waitForPlay() {
@@ -60,6 +65,8 @@ TEST(PlayClock, StandsStillUnderThePausePanelAndTheCountdownEndsOnce) {
     EXPECT_EQ(rules->waitedUntil, 0);
     EXPECT_EQ(rules->expiries, 0);
     EXPECT_NEAR(rules->countdown.left(), 5 - (pausedAt - rules->startedAt), 0.05);
+    EXPECT_NEAR(rules->fromTimeUsed.used(), pausedAt - rules->startedAt, 0.05);
+    EXPECT_EQ(rules->fromTimeUsed.left(), 5 - rules->fromTimeUsed.used());
 
     player.press("resume");
     const double resumed = gameTime().now();
@@ -72,6 +79,9 @@ TEST(PlayClock, StandsStillUnderThePausePanelAndTheCountdownEndsOnce) {
     EXPECT_EQ(rules->expiries, 1);
     EXPECT_TRUE(rules->countdown.expired());
     EXPECT_EQ(rules->countdown.left(), 0);
+    EXPECT_EQ(rules->expiriesFromTimeUsed, 1);
+    EXPECT_TRUE(rules->fromTimeUsed.expired());
+    EXPECT_EQ(rules->fromTimeUsed.left(), 0);
     EXPECT_EQ(player.faults(), 0);
 }
 

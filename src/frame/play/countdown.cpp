@@ -4,7 +4,7 @@ namespace tolvan {
 
 Countdown::Countdown(Parts parts)
     : clock_(parts.clock), bar_(std::move(parts.bar)), hints_(parts.hints),
-      blinkWhile_(std::move(parts.blinkWhile)) {}
+      blinkWhile_(std::move(parts.blinkWhile)), fromTimeUsed_(parts.fromTimeUsed) {}
 
 void Countdown::start(float seconds) {
     *state_ = {.limit = seconds, .left = seconds, .counting = true, .expired = false};
@@ -16,7 +16,9 @@ bool Countdown::tick() {
     State& state = *state_;
     if (!state.counting)
         return false;
-    state.left = std::max(state.left - clock_->delta(hints_), 0.f);
+    const float delta = clock_->delta(hints_);
+    state.used += delta;
+    state.left = std::max(fromTimeUsed_ ? state.limit - state.used : state.left - delta, 0.f);
     if (bar_)
         bar_->show(fraction());
     if (state.left <= 0) {

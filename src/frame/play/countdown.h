@@ -19,6 +19,9 @@ public:
         UnderHints hints = UnderHints::Stop;
         /// The blink also stops when this no longer holds.
         std::function<bool()> blinkWhile = [] { return true; };
+        /// The time left is the limit less the time used so far, rather than what was left less this
+        /// frame's time. The two round differently.
+        bool fromTimeUsed = false;
     };
 
     explicit Countdown(Parts parts);
@@ -33,6 +36,8 @@ public:
 
     float limit() const { return state_->limit; }
     float left() const { return state_->left; }
+    /// The play time counted off since the start.
+    float used() const { return state_->used; }
     /// The share of the time that is left, 0 for a limit of 0.
     float fraction() const;
     /// In the last tenth of the time, and still counting.
@@ -44,6 +49,7 @@ private:
     struct State {
         float limit = 0;
         float left = 0;
+        float used = 0;
         bool counting = false;
         bool expired = false;
     };
@@ -52,6 +58,7 @@ private:
     std::optional<TimeBar> bar_;
     UnderHints hints_;
     std::function<bool()> blinkWhile_;
+    bool fromTimeUsed_;
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 

@@ -6,7 +6,6 @@
 #include "frame/hints/hint_controller.h"
 #include "frame/level/level_flow.h"
 #include "frame/level/menu_controller.h"
-#include "frame/level/pause_ui.h"
 #include "games/purchasing/verdict.h"
 #include "services/sound_manager.h"
 
@@ -19,21 +18,31 @@ bool hasHintFor(GameHintMode::m_HintMode mode) {
 
 } // namespace
 
+ContentHandler::ContentHandler(const Parts& parts)
+    : clock(parts.clock), attempts(parts.attempts), menu(parts.menu), m_PauseButton(parts.m_PauseButton),
+      inGameUI(parts.inGameUI), miniBar(parts.miniBar), questionLine(parts.questionLine),
+      answers(parts.answers), m_LockSymbol(parts.m_LockSymbol), cardParent(parts.cardParent),
+      m_IconParent(parts.m_IconParent) {}
+
 void ContentHandler::onActivate() {
+    if (!gate_)
+        gate_ = object().add<InputGate>(InputGate::Parts{
+            .clock = *clock,
+            .padlock = m_LockSymbol,
+            .refused = [this] { return !m_InputEnable; },
+        });
+    listen(menu->onPlay, [this] { start(OnPlayButtonClicked()); });
     listen(answers->OnClicked, &ContentHandler::OnClickedMethod);
 }
 
 void ContentHandler::update() {
-    if (answersOn())
+    if (gate_->accepts())
         FillObjectTimer();
-    answers->setOpen(answersOn());
-}
-
-bool ContentHandler::answersOn() const {
-    return m_InputEnable && !paused();
+    answers->setOpen(gate_->accepts());
 }
 
 Task ContentHandler::OnPlayButtonClicked() {
+    inGameUI->startTime();
     co_await realSeconds(0.2f);
     questionLine->unfold();
     co_await realSeconds(0.1f);
@@ -46,7 +55,7 @@ Task ContentHandler::OnPlayButtonClicked() {
 }
 
 Task ContentHandler::SetUpNewContent() {
-    co_await untilResumed();
+    co_await clock->untilResumed();
     const PurchasingQuestions& question = sections().at(m_SectionCount).PQ;
     SetingTitleData(question);
     m_CurruContent->enter();
@@ -64,13 +73,13 @@ void ContentHandler::SetingTitleData(const PurchasingQuestions& question) {
 }
 
 void ContentHandler::OnClickedMethod(OnThisButtonClicked& button) {
-    if (!answersOn())
+    if (!gate_->accepts())
         return;
     m_InputEnable = false;
     const bool right = button.m_AnswerIntrigrity;
     inGameUI->countAnswer(sections().at(m_SectionCount++).PQ.id, button.m_ID, right);
     // From here on, leaving must not lose a win.
-    if (inGameUI->rightAnswers() >= truncate(scoreRules().limiter.questions))
+    if (attempts->rightAnswers() >= truncate(scoreRules().limiter.questions))
         level().end(Outcome::Won);
     else if (m_SectionCount == sections().size())
         level().end(Outcome::Lost);
@@ -113,17 +122,11 @@ Task ContentHandler::NewContentSetup() {
 }
 
 void ContentHandler::FillObjectTimer() {
-    inGameUI->addTime(gameTime().delta());
-    const float m_Percentage = inGameUI->secondsLeft() / scoreRules().limiter.time.per_game;
-    timer.show(m_Percentage);
-    if (m_Percentage < 0) {
+    if (inGameUI->countTime()) {
         m_InputEnable = false;
         level().end(Outcome::Lost);
-        endPage().m_gameoverByTime = true;
         m_CurruContent->leave(false);
         start(inGameUI->OnGameOver());
-    } else if (m_Percentage < 0.1f) {
-        timer.blink->blinkWhile([] { return !level().ended() && !paused(); });
     }
 }
 

@@ -14,25 +14,32 @@ namespace tolvan::purchasing {
 /// and ends the level.
 class ContentHandler : public Component {
 public:
-    Ref<PurchasingMainMenu> menu;
-    Ref<Button> m_PauseButton;
-    Ref<PurchasingInGameUI> inGameUI;
-    Ref<MiniBarSetup> miniBar;
-    Ref<QuestionLine> questionLine;
-    Ref<AnswerButtons> answers;
-    TimeBar timer;
-    /// Where the cards and the opening parade appear.
-    Ref<Object> cardParent, m_IconParent;
-    AudioClip openingClip, m_rightAnswerClip, m_wrongAnswerClip;
+    /// What the rules drive, built before them.
+    struct Parts {
+        PlayClock& clock;
+        AttemptLog& attempts;
+        PurchasingMainMenu& menu;
+        Button& m_PauseButton;
+        PurchasingInGameUI& inGameUI;
+        MiniBarSetup& miniBar;
+        QuestionLine& questionLine;
+        AnswerButtons& answers;
+        /// Shown during a pause or a hint.
+        Object& m_LockSymbol;
+        /// Where the cards and the opening parade appear.
+        Object& cardParent;
+        Object& m_IconParent;
+    };
 
-    /// The opening parade, and then the first card.
-    Task OnPlayButtonClicked();
+    explicit ContentHandler(const Parts& parts);
 
 protected:
     void onActivate() override;
     void update() override;
 
 private:
+    /// The opening parade, and then the first card.
+    Task OnPlayButtonClicked();
     Task SetUpNewContent();
     /// Loads a question into a new card, the answer buttons and the hint scroll.
     void SetingTitleData(const PurchasingQuestions& question);
@@ -40,13 +47,27 @@ private:
     Task CheckingAnswer(Ref<OnThisButtonClicked> button);
     Task NewContentSetup();
     void FillObjectTimer();
-    bool answersOn() const;
+
+    Ref<PlayClock> clock;
+    Ref<AttemptLog> attempts;
+    Ref<PurchasingMainMenu> menu;
+    Ref<Button> m_PauseButton;
+    Ref<PurchasingInGameUI> inGameUI;
+    Ref<MiniBarSetup> miniBar;
+    Ref<QuestionLine> questionLine;
+    Ref<AnswerButtons> answers;
+    Ref<Object> m_LockSymbol, cardParent, m_IconParent;
+    const AudioClip openingClip{"purchasing/shop_bell"};
+    const AudioClip m_rightAnswerClip{"purchasing/till"};
+    const AudioClip m_wrongAnswerClip{"game/wrong"};
 
     /// Questions answered so far.
     std::size_t m_SectionCount = 0;
     Ref<PurchasingContent> m_CurruContent;
     /// The current question has been asked, and neither answered nor timed out.
     bool m_InputEnable = false;
+    /// Answers are taken while a question is open, and neither the pause panel nor a hint shows.
+    Ref<InputGate> gate_;
 };
 
 } // namespace tolvan::purchasing

@@ -70,9 +70,8 @@ MiniBarSetup& addMiniBar(Object& object) {
     ui::box(object.addChild("front").sized(96, 80), theme::paper, 26);
     Object& queue = object.addChild("queue").stretched({20, 20, 0, 0});
     queue.add<Mask>();
-    MiniBarSetup& bar = queue.add<MiniBarSetup>();
-    bar.m_SmallGlowImage = ui::image(queue.addChild("glow").sized(150, 150), "ui/glow", theme::clear);
-    return bar;
+    return queue.add<MiniBarSetup>(
+        ui::image(queue.addChild("glow").sized(150, 150), "ui/glow", theme::clear));
 }
 
 } // namespace tolvan::purchasing

@@ -7,7 +7,7 @@ namespace tolvan::purchasing {
 /// The queue of small icons, one for each question, with the current one in the middle.
 class MiniBarSetup : public Component {
 public:
-    Ref<Image> m_SmallGlowImage;
+    explicit MiniBarSetup(Image& m_SmallGlowImage) : m_SmallGlowImage(m_SmallGlowImage) {}
 
     /// The icon for a kind of question; the basket for a kind that has none.
     static Sprite ReturnSprite(std::string_view mode);
@@ -23,6 +23,7 @@ private:
     /// Moves the icons that are still to be answered to their places, each paler than the one before.
     void lineUp(float fadeStep, float delay);
 
+    Ref<Image> m_SmallGlowImage;
     std::vector<Ref<Image>> m_MiniIcons;
     std::size_t answered_ = 0;
     TaskHandle wakingUp_;

@@ -49,15 +49,14 @@ void PurchasingContent::leave(bool right) {
 PurchasingContent& buildCard(Object& parent, std::string title, std::string_view mode) {
     Object& object = parent.addChild("card");
     ui::image(object, "purchasing/card", m_DefaultContentColor);
-    PurchasingContent& card = object.add<PurchasingContent>();
-    card.m_GlowImage =
-        ui::image(object.addChild("glow").at(0, iconY).sized(440, 440), "ui/glow", theme::clear);
+    Image& glow = ui::image(object.addChild("glow").at(0, iconY).sized(440, 440), "ui/glow", theme::clear);
     Object& label = object.addChild("label").at(0, -122).sized(580, 220);
-    card.m_ContentImage = ui::box(label, theme::white, 28);
-    card.m_TitleText =
+    Image& content = ui::box(label, theme::white, 28);
+    Text& price =
         ui::label(label.addChild("price").stretched({20, 20, 8, 8}), std::move(title), ui::maths(60, true));
-    card.icon = ui::image(object.addChild("icon").at(0, iconY), MiniBarSetup::ReturnSprite(mode));
-    return card;
+    Image& icon = ui::image(object.addChild("icon").at(0, iconY), MiniBarSetup::ReturnSprite(mode));
+    return object.add<PurchasingContent>(PurchasingContent::Parts{
+        .m_TitleText = price, .m_ContentImage = content, .m_GlowImage = glow, .icon = icon});
 }
 
 Task paradeBigIcons(Ref<Object> m_IconParent) {

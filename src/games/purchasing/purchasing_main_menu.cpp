@@ -1,8 +1,6 @@
 #include "games/purchasing/purchasing_main_menu.h"
 
 #include "frame/hints/hint_controller.h"
-#include "frame/level/pause_ui.h"
-#include "games/purchasing/content_handler.h"
 #include "services/sound_manager.h"
 
 namespace tolvan::purchasing {
@@ -12,20 +10,16 @@ void PurchasingMainMenu::onActivate() {
     listen(HintController::_HintFinished, &PurchasingMainMenu::_OnHintFinishes);
 }
 
-void PurchasingMainMenu::update() {
-    m_LockSymbol->setActive(paused() || hints().isOpen());
-}
-
 void PurchasingMainMenu::PlayButtonPressed() {
-    game->miniBar->StartIconListSetup();
-    game->start(game->OnPlayButtonClicked());
+    miniBar_->StartIconListSetup();
+    onPlay.raise();
 }
 
 Task PurchasingMainMenu::ShowHint() {
-    co_await untilResumed();
+    co_await clock_->untilResumed();
     SoundManager::Instance->_PlayOneShotClip(m_openHint, 0);
     // The scroll's own buttons stand where the answers do.
-    game->answers->setVisible(false);
+    answers_->setVisible(false);
     hints()._OpenHint();
     co_await until([] { return !hints().isOpen(); });
 }

@@ -2,30 +2,45 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/ui/button.h"
+#include "frame/play/play_clock.h"
+#include "games/purchasing/answer_buttons.h"
+#include "games/purchasing/mini_bar_setup.h"
 
 namespace tolvan::purchasing {
-
-class ContentHandler;
 
 /// What stands around the play: the play button that starts it, and the hints that interrupt it.
 class PurchasingMainMenu : public Component {
 public:
-    Ref<Button> m_PlayButton;
-    Ref<ContentHandler> game;
-    /// Shown during a pause or a hint.
-    Ref<Object> m_LockSymbol;
-    AudioClip m_openHint;
+    struct Parts {
+        PlayClock& clock;
+        Button& m_PlayButton;
+        MiniBarSetup& miniBar;
+        /// Hidden under a hint, whose scroll has its own buttons where they stand.
+        AnswerButtons& answers;
+    };
+
+    explicit PurchasingMainMenu(const Parts& parts)
+        : clock_(parts.clock), m_PlayButton(parts.m_PlayButton), miniBar_(parts.miniBar),
+          answers_(parts.answers) {}
+
+    /// Play has begun, and the small icons stand ready.
+    Event<> onPlay;
 
     /// Opens the question's hint, and ends when the child has closed it.
     Task ShowHint();
 
 protected:
     void onActivate() override;
-    void update() override;
 
 private:
     void PlayButtonPressed();
     void _OnHintFinishes();
+
+    Ref<PlayClock> clock_;
+    Ref<Button> m_PlayButton;
+    Ref<MiniBarSetup> miniBar_;
+    Ref<AnswerButtons> answers_;
+    const AudioClip m_openHint{"ui/hint_open"};
 };
 
 } // namespace tolvan::purchasing
