@@ -27,6 +27,8 @@ public:
     std::span<const Attempt> attempts() const { return attempts_; }
     int rightAnswers() const { return right_; }
     int wrongAnswers() const { return static_cast<int>(attempts_.size()) - right_; }
+    /// Right answers in a row, up to the last answer.
+    int streak() const { return streak_; }
     int longestStreak() const { return longestStreak_; }
     /// The sum of the answers' times.
     float timeSpent() const { return timeSpent_; }
