@@ -2,6 +2,7 @@
 
 #include "frame/frame.h"
 #include "frame/level/level_flow.h"
+#include "frame/play/countdown.h"
 #include "games/diction/content.h"
 #include "games/diction/diction_animation_handler.h"
 #include "games/diction/results.h"
@@ -52,9 +53,12 @@ private:
     /// How many sentences have been brought on.
     std::size_t m_TextChanger = 0;
     bool awaitingJudgement_ = false;
-    /// The seconds left, and those that the level began with.
-    float m_TotalTime = 0;
-    float m_TotalTimePercentage = 0;
+    /// The tip of a misjudged sentence shows.
+    bool tipShown_ = false;
+    Ref<InputGate> gate_;
+    /// `m_TotalTimePercentage` seconds from Play on; its time left is `m_TotalTime`. It counts only while
+    /// a judgement is awaited.
+    std::optional<Countdown> countdown_;
     /// The points for a right judgement.
     float m_normalAttempt = 0;
     /// One right judgement more than this wins the level.

@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/widgets.h"
+#include "frame/play/play_clock.h"
 
 namespace tolvan::diction {
 namespace {
@@ -37,8 +38,7 @@ MoonClock& addMoonClock(Object& window, Object& bar) {
     ui::image(window, "diction/night_window");
     clock.m_UpperMoon = addMoon(window, anchor::bottom, theme::white);
     clock.m_LowerMoon = addMoon(window, anchor::top, theme::white.withAlpha(0.45f));
-    Object& lock = window.addChild("lock").at(-100, -40).sized(96, 96).inactive();
-    clock.m_LockImage = ui::image(lock, "ui/padlock").object();
+    clock.m_LockImage = addPadlock(window.addChild("lock").at(-100, -40).sized(96, 96));
     clock.show(1);
     return clock;
 }

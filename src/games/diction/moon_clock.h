@@ -9,7 +9,7 @@ class MoonClock : public Component {
 public:
     TimeBar m_FillerImage;
     Ref<Object> m_UpperMoon, m_LowerMoon;
-    /// Says that the clock stands still for a tip.
+    /// Says that the clock stands still for a tip. The rules' input gate shows it.
     Ref<Object> m_LockImage;
 
     /// The share of the time that is left.
