@@ -16,20 +16,25 @@ constexpr int shortestShownStreak = 3;
 
 } // namespace
 
+AnswerButton::AnswerButton(const Parts& parts)
+    : frame(parts.frame), DMObj(parts.DMObj), animation(parts.animation), m_CurruntText(parts.m_CurruntText),
+      m_ValidButton(parts.m_ValidButton), m_ErrorButton(parts.m_ErrorButton), m_tips(parts.m_tips),
+      clock(parts.clock), m_txtConcistencyBONUS(parts.m_txtConcistencyBONUS) {}
+
 void AnswerButton::onActivate() {
     if (!gate_)
         gate_ = object().add<InputGate>(InputGate::Parts{
             .clock = frame.clock,
-            .padlock = clock->m_LockImage,
+            .padlock = clock->padlock(),
             .locked = [this] { return tipShown_; },
             .refused = [this] { return !awaitingJudgement_; },
             // The padlock speaks only of the clock standing for a tip.
             .padlockUnderPause = false,
         });
     listen(frame.play->onClick, &AnswerButton::GameStart);
-    listen(m_ValidButton->button->onClick, &AnswerButton::ValidMethod);
-    listen(m_ErrorButton->button->onClick, &AnswerButton::ErrorMethod);
-    listen(m_tips->m_ContinueButton->onClick, &AnswerButton::HideHint);
+    listen(m_ValidButton->button().onClick, &AnswerButton::ValidMethod);
+    listen(m_ErrorButton->button().onClick, &AnswerButton::ErrorMethod);
+    listen(m_tips->continueButton().onClick, &AnswerButton::HideHint);
     listen(GameEndPage::_UploadJsonDataNow, [this] { results_.UploadGameOverData(*frame.attempts); });
 }
 
@@ -50,7 +55,7 @@ Task AnswerButton::present(float wait) {
     current_ = m_TextChanger++ % DMObj->sections.size();
     hints().m_hintstructure = sentence().hint_structure;
     m_CurruntText->slideIn();
-    Task reading = SoundManager::Instance->setQuestionText(m_CurruntText->text, sentence().question,
+    Task reading = SoundManager::Instance->setQuestionText(m_CurruntText->text(), sentence().question,
                                                            sentence().audio_url);
     co_await reading;
     co_await realSeconds(0.4f);
@@ -68,7 +73,7 @@ bool AnswerButton::m_InputEnable() const {
 }
 
 void AnswerButton::update() {
-    animation->m_boat->rowing = m_InputEnable();
+    animation->row(m_InputEnable());
     if (!m_InputEnable())
         return;
     // The rule looks at the time left before it counts this frame's, so the level is lost in the frame
@@ -126,14 +131,14 @@ Task AnswerButton::showTip() {
     co_await frame.clock->untilResumed();
     tipShown_ = true;
     m_CurruntText->object().setActive(false);
-    animation->buttons->setActive(false);
+    animation->showButtons(false);
     m_tips->open(sentence().corrected(), !sentence().answer, sentence().hint.solution);
 }
 
 void AnswerButton::HideHint() {
     tipShown_ = false;
     m_tips->close();
-    animation->buttons->setActive(true);
+    animation->showButtons(true);
     m_CurruntText->object().setActive(true);
     start(afterTip());
 }

@@ -13,14 +13,20 @@ namespace tolvan::diction {
 /// right, the boat has come far enough or the time is up. The clock runs only while a judgement is awaited.
 class AnswerButton : public Component {
 public:
-    Frame frame;
-    Ref<DictionModal> DMObj;
-    Ref<DictionAnimationHandler> animation;
-    Ref<SentenceCard> m_CurruntText;
-    Ref<JudgementButton> m_ValidButton, m_ErrorButton;
-    Ref<TipPanel> m_tips;
-    Ref<MoonClock> clock;
-    Ref<Announcer> m_txtConcistencyBONUS;
+    /// What the rules drive, built before them.
+    struct Parts {
+        Frame frame;
+        DictionModal& DMObj;
+        DictionAnimationHandler& animation;
+        SentenceCard& m_CurruntText;
+        JudgementButton& m_ValidButton;
+        JudgementButton& m_ErrorButton;
+        TipPanel& m_tips;
+        MoonClock& clock;
+        Announcer& m_txtConcistencyBONUS;
+    };
+
+    explicit AnswerButton(const Parts& parts);
 
 protected:
     void onActivate() override;
@@ -48,6 +54,14 @@ private:
 
     const DictionSections& sentence() const { return DMObj->sections.at(current_); }
 
+    Frame frame;
+    Ref<DictionModal> DMObj;
+    Ref<DictionAnimationHandler> animation;
+    Ref<SentenceCard> m_CurruntText;
+    Ref<JudgementButton> m_ValidButton, m_ErrorButton;
+    Ref<TipPanel> m_tips;
+    Ref<MoonClock> clock;
+    Ref<Announcer> m_txtConcistencyBONUS;
     Results results_;
     std::size_t current_ = 0;
     /// How many sentences have been brought on.
