@@ -52,7 +52,8 @@ Wait PlayClock::seconds(float duration, UnderHints hints) const {
 
 InputGate::InputGate(Parts parts)
     : clock_(parts.clock), padlock_(parts.padlock), locked_(std::move(parts.locked)),
-      refused_(std::move(parts.refused)), hints_(parts.hints), padlockUnderHints_(parts.padlockUnderHints) {}
+      refused_(std::move(parts.refused)), hints_(parts.hints), padlockUnderHints_(parts.padlockUnderHints),
+      padlockUnderPause_(parts.padlockUnderPause) {}
 
 bool InputGate::accepts() const {
     return clock_->running(hints_) && !locked_() && !refused_();
@@ -60,7 +61,8 @@ bool InputGate::accepts() const {
 
 void InputGate::lateUpdate() {
     if (padlock_)
-        padlock_->setActive(clock_->paused() || (padlockUnderHints_ && clock_->hintOpen()) || locked_());
+        padlock_->setActive((padlockUnderPause_ && clock_->paused()) ||
+                            (padlockUnderHints_ && clock_->hintOpen()) || locked_());
 }
 
 Object& addPadlock(Object& place) {

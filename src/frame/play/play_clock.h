@@ -56,8 +56,8 @@ class InputGate : public Component {
 public:
     struct Parts {
         PlayClock& clock;
-        /// Shown while the pause panel shows, while a hint shows (if `padlockUnderHints`), and while
-        /// `locked` holds. May be empty.
+        /// Shown while the pause panel shows (if `padlockUnderPause`), while a hint shows (if
+        /// `padlockUnderHints`), and while `locked` holds. May be empty.
         Ref<Object> padlock{};
         /// The game refuses input and says so with the padlock.
         std::function<bool()> locked = [] { return false; };
@@ -66,6 +66,7 @@ public:
         /// Whether an open hint refuses input.
         UnderHints hints = UnderHints::Stop;
         bool padlockUnderHints = true;
+        bool padlockUnderPause = true;
     };
 
     explicit InputGate(Parts parts);
@@ -81,6 +82,7 @@ private:
     std::function<bool()> locked_, refused_;
     UnderHints hints_;
     bool padlockUnderHints_;
+    bool padlockUnderPause_;
 };
 
 /// Builds the padlock picture on `place`, inactive.

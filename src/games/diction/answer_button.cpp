@@ -5,8 +5,6 @@
 #include "frame/end/game_end_page.h"
 #include "frame/hints/hint_controller.h"
 #include "frame/level/menu_controller.h"
-#include "frame/level/pause_ui.h"
-#include "frame/report/graph_controller.h"
 #include "services/sound_manager.h"
 
 namespace tolvan::diction {
@@ -18,17 +16,32 @@ constexpr int shortestShownStreak = 3;
 
 } // namespace
 
+AnswerButton::AnswerButton(const Parts& parts)
+    : frame(parts.frame), DMObj(parts.DMObj), animation(parts.animation), m_CurruntText(parts.m_CurruntText),
+      m_ValidButton(parts.m_ValidButton), m_ErrorButton(parts.m_ErrorButton), m_tips(parts.m_tips),
+      clock(parts.clock), m_txtConcistencyBONUS(parts.m_txtConcistencyBONUS) {}
+
 void AnswerButton::onActivate() {
+    if (!gate_)
+        gate_ = object().add<InputGate>(InputGate::Parts{
+            .clock = frame.clock,
+            .padlock = clock->padlock(),
+            .locked = [this] { return tipShown_; },
+            .refused = [this] { return !awaitingJudgement_; },
+            // The padlock speaks only of the clock standing for a tip.
+            .padlockUnderPause = false,
+        });
     listen(frame.play->onClick, &AnswerButton::GameStart);
-    listen(m_ValidButton->button->onClick, &AnswerButton::ValidMethod);
-    listen(m_ErrorButton->button->onClick, &AnswerButton::ErrorMethod);
-    listen(m_tips->m_ContinueButton->onClick, &AnswerButton::HideHint);
-    listen(GameEndPage::_UploadJsonDataNow, [this] { results_.UploadGameOverData(); });
+    listen(m_ValidButton->button().onClick, &AnswerButton::ValidMethod);
+    listen(m_ErrorButton->button().onClick, &AnswerButton::ErrorMethod);
+    listen(m_tips->continueButton().onClick, &AnswerButton::HideHint);
+    listen(GameEndPage::_UploadJsonDataNow, [this] { results_.UploadGameOverData(*frame.attempts); });
 }
 
 void AnswerButton::GameStart() {
     const Score_algo& rules = scoreRules();
-    m_TotalTime = m_TotalTimePercentage = rules.limiter.time.per_game;
+    countdown_.emplace(Countdown::Parts{.clock = frame.clock});
+    countdown_->start(rules.limiter.time.per_game);
     m_normalAttempt = rules.marks.normal.attempt;
     m_WinCount = truncate(rules.limiter.questions);
     start(present(0));
@@ -36,13 +49,13 @@ void AnswerButton::GameStart() {
 
 Task AnswerButton::present(float wait) {
     co_await realSeconds(wait);
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
     co_await m_CurruntText->TextAnimation();
 
     current_ = m_TextChanger++ % DMObj->sections.size();
     hints().m_hintstructure = sentence().hint_structure;
     m_CurruntText->slideIn();
-    Task reading = SoundManager::Instance->setQuestionText(m_CurruntText->text, sentence().question,
+    Task reading = SoundManager::Instance->setQuestionText(m_CurruntText->text(), sentence().question,
                                                            sentence().audio_url);
     co_await reading;
     co_await realSeconds(0.4f);
@@ -56,21 +69,23 @@ void AnswerButton::awaitJudgement(bool awaited) {
 }
 
 bool AnswerButton::m_InputEnable() const {
-    return awaitingJudgement_ && !paused();
+    return gate_->accepts();
 }
 
 void AnswerButton::update() {
-    animation->m_boat->rowing = m_InputEnable();
+    animation->row(m_InputEnable());
     if (!m_InputEnable())
         return;
-    if (m_TotalTime <= 0) {
+    // The rule looks at the time left before it counts this frame's, so the level is lost in the frame
+    // after the one in which the time ran out.
+    if (countdown_->expired()) {
         awaitJudgement(false);
         start(endLevel(Outcome::Lost, 0));
         return;
     }
-    results_.addTime(gameTime().delta());
-    m_TotalTime -= gameTime().delta();
-    clock->show(m_TotalTime / m_TotalTimePercentage);
+    results_.addTime(frame.clock->delta());
+    countdown_->tick();
+    clock->show(countdown_->fraction());
 }
 
 void AnswerButton::judge(bool valid, JudgementButton& pressed) {
@@ -100,32 +115,30 @@ void AnswerButton::judge(bool valid, JudgementButton& pressed) {
 }
 
 void AnswerButton::record(bool right) {
-    results_.addJudgement(sentence().id, right, m_normalAttempt);
-    report().countAnswer(sentence().id, right);
-    report().lstStatus.push_back(right);
+    frame.attempts->record({.id = sentence().id, .data = results_.judged(right, m_normalAttempt)});
     if (right)
         frame.score->countTo(results_.score());
-    if (results_.streak() >= shortestShownStreak)
-        m_txtConcistencyBONUS->show(format("CONSISTENCY BONUS +{}", results_.streak()));
+    if (const int streak = frame.attempts->streak(); streak >= shortestShownStreak)
+        m_txtConcistencyBONUS->show(format("CONSISTENCY BONUS +{}", streak));
 }
 
 bool AnswerButton::CheckGameDone() const {
-    return results_.correctCount() > m_WinCount || animation->boatX() >= finishLine;
+    return frame.attempts->rightAnswers() > m_WinCount || animation->boatX() >= finishLine;
 }
 
 Task AnswerButton::showTip() {
     co_await realSeconds(0.8f);
-    co_await untilResumed();
-    clock->m_LockImage->setActive(true);
+    co_await frame.clock->untilResumed();
+    tipShown_ = true;
     m_CurruntText->object().setActive(false);
-    animation->buttons->setActive(false);
+    animation->showButtons(false);
     m_tips->open(sentence().corrected(), !sentence().answer, sentence().hint.solution);
 }
 
 void AnswerButton::HideHint() {
-    clock->m_LockImage->setActive(false);
+    tipShown_ = false;
     m_tips->close();
-    animation->buttons->setActive(true);
+    animation->showButtons(true);
     m_CurruntText->object().setActive(true);
     start(afterTip());
 }
@@ -144,15 +157,13 @@ Task AnswerButton::endLevel(Outcome outcome, float delay) {
 }
 
 void AnswerButton::SetGameEndPageData() {
-    results_.fillEndPage(m_TotalTime);
-    const GameEndPage& end = endPage();
-    std::string text = bonusText({{"CONSISTENCY BONUS + ", end.m_Consistancypoints},
-                                  {"TIME REMAINING BONUS + ", end.m_RemaningTimePoints}});
+    const Bonuses bonuses = results_.fillEndPage(*frame.attempts, countdown_->left());
+    std::string text = bonusText(
+        {{"CONSISTENCY BONUS + ", bonuses.consistency}, {"TIME REMAINING BONUS + ", bonuses.remainingTime}});
     if (text.empty())
         return;
     // A streak that earned no points stays on show.
-    if (const std::string streak = m_txtConcistencyBONUS->text();
-        end.m_Consistancypoints <= 0 && !streak.empty())
+    if (const std::string streak = m_txtConcistencyBONUS->text(); bonuses.consistency <= 0 && !streak.empty())
         text = streak + '\n' + text;
     m_txtConcistencyBONUS->show(std::move(text));
 }

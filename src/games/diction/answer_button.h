@@ -2,6 +2,7 @@
 
 #include "frame/frame.h"
 #include "frame/level/level_flow.h"
+#include "frame/play/countdown.h"
 #include "games/diction/content.h"
 #include "games/diction/diction_animation_handler.h"
 #include "games/diction/results.h"
@@ -12,14 +13,20 @@ namespace tolvan::diction {
 /// right, the boat has come far enough or the time is up. The clock runs only while a judgement is awaited.
 class AnswerButton : public Component {
 public:
-    Frame frame;
-    Ref<DictionModal> DMObj;
-    Ref<DictionAnimationHandler> animation;
-    Ref<SentenceCard> m_CurruntText;
-    Ref<JudgementButton> m_ValidButton, m_ErrorButton;
-    Ref<TipPanel> m_tips;
-    Ref<MoonClock> clock;
-    Ref<Announcer> m_txtConcistencyBONUS;
+    /// What the rules drive, built before them.
+    struct Parts {
+        Frame frame;
+        DictionModal& DMObj;
+        DictionAnimationHandler& animation;
+        SentenceCard& m_CurruntText;
+        JudgementButton& m_ValidButton;
+        JudgementButton& m_ErrorButton;
+        TipPanel& m_tips;
+        MoonClock& clock;
+        Announcer& m_txtConcistencyBONUS;
+    };
+
+    explicit AnswerButton(const Parts& parts);
 
 protected:
     void onActivate() override;
@@ -47,14 +54,25 @@ private:
 
     const DictionSections& sentence() const { return DMObj->sections.at(current_); }
 
+    Frame frame;
+    Ref<DictionModal> DMObj;
+    Ref<DictionAnimationHandler> animation;
+    Ref<SentenceCard> m_CurruntText;
+    Ref<JudgementButton> m_ValidButton, m_ErrorButton;
+    Ref<TipPanel> m_tips;
+    Ref<MoonClock> clock;
+    Ref<Announcer> m_txtConcistencyBONUS;
     Results results_;
     std::size_t current_ = 0;
     /// How many sentences have been brought on.
     std::size_t m_TextChanger = 0;
     bool awaitingJudgement_ = false;
-    /// The seconds left, and those that the level began with.
-    float m_TotalTime = 0;
-    float m_TotalTimePercentage = 0;
+    /// The tip of a misjudged sentence shows.
+    bool tipShown_ = false;
+    Ref<InputGate> gate_;
+    /// `m_TotalTimePercentage` seconds from Play on; its time left is `m_TotalTime`. It counts only while
+    /// a judgement is awaited.
+    std::optional<Countdown> countdown_;
     /// The points for a right judgement.
     float m_normalAttempt = 0;
     /// One right judgement more than this wins the level.

@@ -53,14 +53,13 @@ void Boat::animate() {
 }
 
 Boat& addBoat(Object& object) {
-    Boat& boat = object.add<Boat>();
     Object& hull = object.addChild("hull").at(-150, 0);
-    boat.hull = hull;
-    boat.rower =
+    Object& rower =
         ui::image(hull.addChild("rower").pivoted(anchor::bottom).at(-20, 30), "diction/rower").object();
     ui::image(hull.addChild("planks").at(0, 50), "diction/rowing_boat");
-    boat.oar = ui::image(hull.addChild("oar").pivoted({0.5f, 0.8f}).at(14, 76), "diction/oar").object();
-    boat.spray = hull.addChild("spray").at(-90, 0).add<ParticleSystem>(droplets());
+    Object& oar = ui::image(hull.addChild("oar").pivoted({0.5f, 0.8f}).at(14, 76), "diction/oar").object();
+    ParticleSystem& spray = hull.addChild("spray").at(-90, 0).add<ParticleSystem>(droplets());
+    Boat& boat = object.add<Boat>(Boat::Parts{.hull = hull, .rower = rower, .oar = oar, .spray = spray});
     bob(hull, 7);
     return boat;
 }

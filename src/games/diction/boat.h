@@ -7,11 +7,18 @@ namespace tolvan::diction {
 /// Quarn in his rowing boat. Its object's pivot is the bow, at the waterline.
 class Boat : public Component {
 public:
+    struct Parts {
+        Object& hull;
+        Object& rower;
+        Object& oar;
+        ParticleSystem& spray;
+    };
+
+    explicit Boat(const Parts& parts)
+        : hull(parts.hull), rower(parts.rower), oar(parts.oar), spray(parts.spray) {}
+
     /// Whether he paddles gently on.
     bool rowing = false;
-
-    Ref<Object> hull, rower, oar;
-    Ref<ParticleSystem> spray;
 
     /// One hard stroke.
     void pull();
@@ -22,6 +29,8 @@ protected:
     void animate() override;
 
 private:
+    Ref<Object> hull, rower, oar;
+    Ref<ParticleSystem> spray;
     /// Both count strokes.
     float paddled_ = 0;
     float pulled_ = 0;

@@ -41,7 +41,7 @@ struct DictionModal : Component {
 /// Reads the game's content when the frame announces the level.
 class ExtractJsonFromDiction : public Component {
 public:
-    Ref<DictionModal> DM;
+    explicit ExtractJsonFromDiction(DictionModal& DM) : DM(DM) {}
 
 protected:
     void onActivate() override;
@@ -50,6 +50,8 @@ private:
     void CheckStatus();
     /// Makes Play usable, or refuses the level.
     void ExtractJson(const std::string& text);
+
+    Ref<DictionModal> DM;
 };
 
 } // namespace tolvan::diction

@@ -8,6 +8,15 @@
 
 namespace tolvan::diction {
 
+DictionAnimationHandler::DictionAnimationHandler(const Parts& parts)
+    : m_boat(parts.m_boat), m_boats(parts.m_boats), m_BoatStartXpos(parts.m_BoatStartXpos),
+      m_BoatSpeed(parts.m_BoatSpeed), m_BackSpeed(parts.m_BackSpeed), sentence(parts.sentence),
+      buttons(parts.buttons), clock(parts.clock), GameEndScreen(parts.GameEndScreen),
+      TryAgainUI(parts.TryAgainUI), m_CorrectAnsEffect(parts.m_CorrectAnsEffect),
+      m_StarEffect(parts.m_StarEffect), m_CorrectColor(parts.m_CorrectColor),
+      m_WrongColor(parts.m_WrongColor), m_rightClip(parts.m_rightClip), m_wrongClip(parts.m_wrongClip),
+      m_GameCompleteClip(parts.m_GameCompleteClip) {}
+
 void DictionAnimationHandler::moveBoat(float distance, float duration) {
     travelled_ += distance;
     Object& boat = m_boat->object();

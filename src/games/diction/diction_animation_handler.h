@@ -14,22 +14,32 @@ namespace tolvan::diction {
 /// What follows from a judgement on screen: the boat's moves, the flashes, and the endings.
 class DictionAnimationHandler : public Component {
 public:
-    Ref<Boat> m_boat;
-    /// The fleet, which waits out of sight.
-    Ref<Object> m_boats;
-    /// In world units: where the bow starts, and how far a right and a wrong judgement move it.
-    float m_BoatStartXpos = 0;
-    float m_BoatSpeed = 0;
-    float m_BackSpeed = 0;
+    struct Parts {
+        Boat& m_boat;
+        /// The fleet, which waits out of sight.
+        Object& m_boats;
+        /// In world units: where the bow starts, and how far a right and a wrong judgement move it.
+        float m_BoatStartXpos = 0;
+        float m_BoatSpeed = 0;
+        float m_BackSpeed = 0;
 
-    Ref<SentenceCard> sentence;
-    /// Holds Valid and Error.
-    Ref<Object> buttons;
-    Ref<MoonClock> clock;
-    Ref<Object> GameEndScreen, TryAgainUI;
-    Ref<ParticleSystem> m_CorrectAnsEffect, m_StarEffect;
-    Color m_CorrectColor, m_WrongColor;
-    AudioClip m_rightClip, m_wrongClip, m_GameCompleteClip;
+        SentenceCard& sentence;
+        /// Holds Valid and Error.
+        Object& buttons;
+        MoonClock& clock;
+        Object& GameEndScreen;
+        Object& TryAgainUI;
+        ParticleSystem& m_CorrectAnsEffect;
+        ParticleSystem& m_StarEffect;
+        Color m_CorrectColor, m_WrongColor;
+        AudioClip m_rightClip, m_wrongClip, m_GameCompleteClip;
+    };
+
+    explicit DictionAnimationHandler(const Parts& parts);
+
+    /// Quarn paddles gently on, or rests.
+    void row(bool rowing) { m_boat->rowing = rowing; }
+    void showButtons(bool shown) { buttons->setActive(shown); }
 
     /// The world x at which the boat stands, or soon will.
     float boatX() const { return m_BoatStartXpos + travelled_; }
@@ -48,6 +58,18 @@ private:
     void moveBoat(float distance, float duration);
     void sailIn();
 
+    Ref<Boat> m_boat;
+    Ref<Object> m_boats;
+    float m_BoatStartXpos;
+    float m_BoatSpeed;
+    float m_BackSpeed;
+    Ref<SentenceCard> sentence;
+    Ref<Object> buttons;
+    Ref<MoonClock> clock;
+    Ref<Object> GameEndScreen, TryAgainUI;
+    Ref<ParticleSystem> m_CorrectAnsEffect, m_StarEffect;
+    Color m_CorrectColor, m_WrongColor;
+    AudioClip m_rightClip, m_wrongClip, m_GameCompleteClip;
     float travelled_ = 0;
 };
 

@@ -20,7 +20,7 @@ void showJudgement(Object& picture, std::string sentence, bool valid) {
     Object& buttons = picture.addChild("buttons").at(0, -140).scaled(0.74f);
     JudgementButton& error = addErrorButton(buttons.addChild("example").at(-255, 0));
     JudgementButton& correct = addValidButton(buttons.addChild("example").at(255, 0));
-    (valid ? correct : error).face->alpha = 1;
+    (valid ? correct : error).face().alpha = 1;
     // A swipe that starts on them turns the page.
     buttons.add<CanvasGroup>().takesPointer = false;
     ui::image(picture.addChild("hand").at(valid ? 290 : -90, -285), "ui/hand");

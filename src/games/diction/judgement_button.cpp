@@ -9,27 +9,26 @@ constexpr float restingAlpha = 0.35f;
 constexpr float flashSeconds = 0.5f;
 
 JudgementButton& addButton(Object& object, std::string word, Sprite sign) {
-    JudgementButton& judgement = object.sized(470, 200).add<JudgementButton>();
-    judgement.button = ui::button(object, "", theme::white);
-    judgement.button->dims = false;
-    judgement.button->interactable = false;
+    Button& button = ui::button(object.sized(470, 200), "", theme::white);
+    button.dims = false;
+    button.interactable = false;
 
     Object& face = object.addChild("face").stretched({0, 0, 0, 14});
-    judgement.face = face.add<CanvasGroup>(restingAlpha);
+    CanvasGroup& group = face.add<CanvasGroup>(restingAlpha);
     ui::image(face.addChild("sign").anchored(anchor::left).at(106, 0), std::move(sign));
     ui::label(face.addChild("word").stretched({180, 36, 0, 0}), std::move(word), {.size = 80, .bold = true});
-    return judgement;
+    return object.add<JudgementButton>(JudgementButton::Parts{.button = button, .face = group});
 }
 
 } // namespace
 
 void JudgementButton::offer(bool offered) {
-    button->interactable = offered;
+    button_->interactable = offered;
     if (offered) {
-        tween::fade(face, 1, 0.15f);
-        tween::punchScale(face->object(), 0.08f, 0.3f, 1);
+        tween::fade(face_, 1, 0.15f);
+        tween::punchScale(face_->object(), 0.08f, 0.3f, 1);
     } else {
-        tween::fade(face, restingAlpha, 0.2f, {.delay = flashSeconds});
+        tween::fade(face_, restingAlpha, 0.2f, {.delay = flashSeconds});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/widgets.h"
+#include "frame/play/play_clock.h"
 
 namespace tolvan::diction {
 namespace {
@@ -32,13 +33,13 @@ void MoonClock::dismissMoons() {
 }
 
 MoonClock& addMoonClock(Object& window, Object& bar) {
-    MoonClock& clock = window.add<MoonClock>();
-    clock.m_FillerImage = addTimeBar(bar);
+    const TimeBar filler = addTimeBar(bar);
     ui::image(window, "diction/night_window");
-    clock.m_UpperMoon = addMoon(window, anchor::bottom, theme::white);
-    clock.m_LowerMoon = addMoon(window, anchor::top, theme::white.withAlpha(0.45f));
-    Object& lock = window.addChild("lock").at(-100, -40).sized(96, 96).inactive();
-    clock.m_LockImage = ui::image(lock, "ui/padlock").object();
+    Object& upper = addMoon(window, anchor::bottom, theme::white);
+    Object& lower = addMoon(window, anchor::top, theme::white.withAlpha(0.45f));
+    Object& lock = addPadlock(window.addChild("lock").at(-100, -40).sized(96, 96));
+    MoonClock& clock = window.add<MoonClock>(MoonClock::Parts{
+        .m_FillerImage = filler, .m_UpperMoon = upper, .m_LowerMoon = lower, .m_LockImage = lock});
     clock.show(1);
     return clock;
 }

@@ -4,8 +4,6 @@
 #include "frame/end/game_end_page.h"
 #include "frame/level/level_flow.h"
 
-#include <algorithm>
-
 namespace tolvan::diction {
 
 void Results::addTime(float seconds) {
@@ -13,44 +11,36 @@ void Results::addTime(float seconds) {
     m_TakenTimeForWholeGame += seconds;
 }
 
-void Results::addJudgement(int id, bool right, float points) {
+EndGameDataObject Results::judged(bool right, float points) {
     const float earned = right ? points : 0;
     m_gameScore += earned;
-    m_CorrectAnswerCount += right;
-    m_CurruntSTrike = right ? m_CurruntSTrike + 1 : 0;
-    m_LongestStrike = std::max(m_LongestStrike, m_CurruntSTrike);
-    m_EndgameOptions.push_back(
-        {.id = id,
-         .section_attempt_data = {.displayed = true,
-                                  .time_spent = std::exchange(m_TakenTimeForQuestion, 0),
-                                  .passed = right,
-                                  .marks = {.normal = truncate(earned)}}});
+    return {.displayed = true,
+            .time_spent = std::exchange(m_TakenTimeForQuestion, 0),
+            .passed = right,
+            .marks = {.normal = truncate(earned)}};
 }
 
 int Results::score() const {
     return truncate(m_gameScore);
 }
 
-void Results::fillEndPage(float secondsLeft) const {
-    GameEndPage& end = endPage();
-    end.LongestStreak = m_LongestStrike;
-    end.TimeRemaining = truncate(secondsLeft);
-    end.m_gamescorecount = score();
-    end.GetBONUSPoints();
+Bonuses Results::fillEndPage(const AttemptLog& judgements, float secondsLeft) const {
+    return endPage().setCounts({.score = score(),
+                                .longestStreak = judgements.longestStreak(),
+                                .secondsLeft = truncate(secondsLeft)});
 }
 
-void Results::UploadGameOverData() const {
+void Results::UploadGameOverData(const AttemptLog& judgements) const {
     const GameEndPage& end = endPage();
+    EndGameDataObject attempt = judgements.levelRecord(level().won());
+    // All the time in which a judgement was awaited, summed frame by frame, with that of a judgement
+    // still awaited when the time ran out.
+    attempt.time_spent = m_TakenTimeForWholeGame;
+    attempt.marks.consistency = end.m_Consistancypoints;
+    attempt.marks.remaining_time = end.m_RemaningTimePoints;
     resultTree() = {.game_id = ExtractGameStartPage::Instance->GameId,
-                    .game_attempt_data = {.displayed = true,
-                                          .time_spent = m_TakenTimeForWholeGame,
-                                          .passed = level().won(),
-                                          .correct_count = m_CorrectAnswerCount,
-                                          .star_count = end.StarCount,
-                                          .marks = {.normal = end.m_NormalScorePoints,
-                                                    .consistency = end.m_Consistancypoints,
-                                                    .remaining_time = end.m_RemaningTimePoints}},
-                    .sections = m_EndgameOptions};
+                    .game_attempt_data = attempt,
+                    .sections = judgements.answerRecords()};
 }
 
 } // namespace tolvan::diction

@@ -1,33 +1,28 @@
 #pragma once
 
-#include "frame/end/game_data.h"
+#include "frame/end/end_counts.h"
+#include "frame/play/attempt_log.h"
 
 namespace tolvan::diction {
 
-/// The score, the streaks and the records of a play.
+/// The score and the times of a play. The judgements themselves are the frame's attempt log.
 class Results {
 public:
     /// Counts time in which a judgement was awaited.
     void addTime(float seconds);
-    /// `points` are what a right judgement is worth.
-    void addJudgement(int id, bool right, float points);
+    /// Scores a judgement and returns its record. `points` are what a right judgement is worth.
+    EndGameDataObject judged(bool right, float points);
 
     int score() const;
-    int correctCount() const { return m_CorrectAnswerCount; }
-    int streak() const { return m_CurruntSTrike; }
 
-    /// Hands the counts to the end page, which works out the bonuses.
-    void fillEndPage(float secondsLeft) const;
-    void UploadGameOverData() const;
+    /// Hands the counts to the end page, and returns the bonuses that it gives for them.
+    Bonuses fillEndPage(const AttemptLog& judgements, float secondsLeft) const;
+    void UploadGameOverData(const AttemptLog& judgements) const;
 
 private:
-    std::vector<EndGameSection> m_EndgameOptions;
     float m_TakenTimeForQuestion = 0;
     float m_TakenTimeForWholeGame = 0;
     float m_gameScore = 0;
-    int m_CorrectAnswerCount = 0;
-    int m_CurruntSTrike = 0;
-    int m_LongestStrike = 0;
 };
 
 } // namespace tolvan::diction

@@ -49,41 +49,54 @@ ParticleSettings fallingStars() {
             .fadeIn = 0.1f};
 }
 
-void addBoats(Object& stage, DictionAnimationHandler& animation) {
-    animation.m_boat = addBoat(stage.addChild("boat").at(0, laneY));
-    // Seven right judgements take the bow past the finish, and the eighth to the edge of the screen.
-    animation.m_BoatStartXpos = -1.125f;
-    animation.m_BoatSpeed = 0.5f;
-    animation.m_BackSpeed = 0.25f;
-    animation.m_boats = stage.addChild("fleet").at(-1200, laneY - 70).inactive();
-    dressAsFleet(animation.m_boats);
+struct Boats {
+    Boat& boat;
+    Object& fleet;
+};
+
+Boats addBoats(Object& stage) {
+    Boat& boat = addBoat(stage.addChild("boat").at(0, laneY));
+    Object& fleet = stage.addChild("fleet").at(-1200, laneY - 70).inactive();
+    dressAsFleet(fleet);
+    return {boat, fleet};
 }
 
-void addEffects(Object& stage, DictionAnimationHandler& animation) {
+struct Effects {
+    ParticleSystem& glitter;
+    ParticleSystem& stars;
+};
+
+Effects addEffects(Object& stage) {
     ParticleSettings glitter = sparkles();
     glitter.playOnActivation = false;
     glitter.box = {800, 240};
-    animation.m_CorrectAnsEffect = stage.addChild("glitter").at(0, sentenceY).add<ParticleSystem>(glitter);
-    animation.m_StarEffect = stage.addChild("stars").at(0, sentenceY).add<ParticleSystem>(fallingStars());
-    animation.m_CorrectColor = theme::leaf;
-    animation.m_WrongColor = theme::coral;
-    animation.m_rightClip = AudioClip("diction/stroke");
-    animation.m_wrongClip = AudioClip("diction/drift_back");
-    animation.m_GameCompleteClip = AudioClip("diction/fleet");
+    return {stage.addChild("glitter").at(0, sentenceY).add<ParticleSystem>(glitter),
+            stage.addChild("stars").at(0, sentenceY).add<ParticleSystem>(fallingStars())};
 }
 
-void addControls(const Frame& frame, AnswerButton& game, DictionAnimationHandler& animation) {
+struct Controls {
+    SentenceCard& sentence;
+    Object& buttons;
+    JudgementButton& error;
+    JudgementButton& valid;
+    Announcer& bonus;
+    TipPanel& tip;
+    MoonClock& clock;
+};
+
+Controls addControls(const Frame& frame) {
     Object& stage = frame.stage;
-    animation.sentence = game.m_CurruntText = addSentenceCard(stage.addChild("sentence").at(0, sentenceY));
-    animation.buttons = stage.addChild("buttons").anchored(anchor::bottom).at(0, 160);
-    game.m_ErrorButton = addErrorButton(animation.buttons->addChild("error").at(-255, 0));
-    game.m_ValidButton = addValidButton(animation.buttons->addChild("valid").at(255, 0));
-    game.m_txtConcistencyBONUS = addAnnouncer(stage.addChild("bonus").at(0, 50));
-    game.m_tips = addTipPanel(stage.addChild("tip"), sentenceY);
+    SentenceCard& sentence = addSentenceCard(stage.addChild("sentence").at(0, sentenceY));
+    Object& buttons = stage.addChild("buttons").anchored(anchor::bottom).at(0, 160);
+    JudgementButton& error = addErrorButton(buttons.addChild("error").at(-255, 0));
+    JudgementButton& valid = addValidButton(buttons.addChild("valid").at(255, 0));
+    Announcer& bonus = addAnnouncer(stage.addChild("bonus").at(0, 50));
+    TipPanel& tip = addTipPanel(stage.addChild("tip"), sentenceY);
 
     hud::addMentor(stage.addChild("mentor").at(-400, sentenceY + 285));
     Object& window = frame.hud->addChild("moon clock").anchored(anchor::topRight).at(-150, -256);
-    animation.clock = game.clock = addMoonClock(window, hud::firstSlot(frame.hud, "time"));
+    MoonClock& clock = addMoonClock(window, hud::firstSlot(frame.hud, "time"));
+    return {sentence, buttons, error, valid, bonus, tip, clock};
 }
 
 } // namespace
@@ -91,20 +104,45 @@ void addControls(const Frame& frame, AnswerButton& game, DictionAnimationHandler
 void buildScene(Scene& scene) {
     const Frame frame = buildFrame(scene, {.instructions = instructions()});
     Object& holder = scene.world().addChild("diction");
-    AnswerButton& game = holder.add<AnswerButton>();
-    game.frame = frame;
-    game.DMObj = holder.add<DictionModal>();
-    holder.add<ExtractJsonFromDiction>().DM = game.DMObj;
-
-    DictionAnimationHandler& animation = holder.add<DictionAnimationHandler>();
-    animation.GameEndScreen = frame.winPage;
-    animation.TryAgainUI = frame.lossPage;
-    game.animation = animation;
+    DictionModal& content = holder.add<DictionModal>();
+    holder.add<ExtractJsonFromDiction>(content);
 
     addLake(frame.stage);
-    addBoats(frame.stage, animation);
-    addControls(frame, game, animation);
-    addEffects(frame.stage, animation);
+    const Boats boats = addBoats(frame.stage);
+    const Controls controls = addControls(frame);
+    const Effects effects = addEffects(frame.stage);
+
+    DictionAnimationHandler& animation = holder.add<DictionAnimationHandler>(DictionAnimationHandler::Parts{
+        .m_boat = boats.boat,
+        .m_boats = boats.fleet,
+        // Seven right judgements take the bow past the finish, and the eighth to the edge of the screen.
+        .m_BoatStartXpos = -1.125f,
+        .m_BoatSpeed = 0.5f,
+        .m_BackSpeed = 0.25f,
+        .sentence = controls.sentence,
+        .buttons = controls.buttons,
+        .clock = controls.clock,
+        .GameEndScreen = frame.winPage,
+        .TryAgainUI = frame.lossPage,
+        .m_CorrectAnsEffect = effects.glitter,
+        .m_StarEffect = effects.stars,
+        .m_CorrectColor = theme::leaf,
+        .m_WrongColor = theme::coral,
+        .m_rightClip = AudioClip("diction/stroke"),
+        .m_wrongClip = AudioClip("diction/drift_back"),
+        .m_GameCompleteClip = AudioClip("diction/fleet"),
+    });
+    holder.add<AnswerButton>(AnswerButton::Parts{
+        .frame = frame,
+        .DMObj = content,
+        .animation = animation,
+        .m_CurruntText = controls.sentence,
+        .m_ValidButton = controls.valid,
+        .m_ErrorButton = controls.error,
+        .m_tips = controls.tip,
+        .clock = controls.clock,
+        .m_txtConcistencyBONUS = controls.bonus,
+    });
 }
 
 } // namespace tolvan::diction

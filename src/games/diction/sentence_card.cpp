@@ -16,24 +16,24 @@ Task SentenceCard::TextAnimation() {
 }
 
 void SentenceCard::slideIn() {
-    verdict->setActive(false);
+    verdict_->setActive(false);
     object().position.x = offstage;
     tween::moveX(object(), 0, 0.8f);
     tween::fade(object().get<CanvasGroup>(), 1, 0.2f);
 }
 
 void SentenceCard::correctTo(std::string sentence) {
-    text->setText(std::move(sentence));
-    tween::punchScale(text->object(), 0.1f, 0.4f, 1);
-    verdict->child("words").get<Text>().setText("Now it is fixed!");
+    text_->setText(std::move(sentence));
+    tween::punchScale(text_->object(), 0.1f, 0.4f, 1);
+    verdict_->child("words").get<Text>().setText("Now it is fixed!");
 }
 
 void SentenceCard::mark(bool right) {
-    verdict->get<Image>().color = right ? theme::right : theme::wrong;
-    verdict->child("sign").get<Image>().sprite = right ? "ui/right" : "ui/wrong";
-    verdict->child("words").get<Text>().setText(right ? "Well judged!" : "Not quite");
-    verdict->setActive(true);
-    tween::scale(verdict->scaled(0), 1, 0.3f, {.ease = Ease::OutBack});
+    verdict_->get<Image>().color = right ? theme::right : theme::wrong;
+    verdict_->child("sign").get<Image>().sprite = right ? "ui/right" : "ui/wrong";
+    verdict_->child("words").get<Text>().setText(right ? "Well judged!" : "Not quite");
+    verdict_->setActive(true);
+    tween::scale(verdict_->scaled(0), 1, 0.3f, {.ease = Ease::OutBack});
     if (!right)
         tween::punchPosition(object(), {30, 0}, 0.5f);
 }
@@ -46,16 +46,14 @@ Text& dressAsSheet(Object& object, std::string sentence) {
 
 SentenceCard& addSentenceCard(Object& object) {
     object.add<CanvasGroup>(0);
-    SentenceCard& card = object.add<SentenceCard>();
-    card.text = dressAsSheet(object, "");
+    Text& text = dressAsSheet(object, "");
 
     Object& verdict = object.addChild("verdict").anchored(anchor::bottom).at(0, 20).sized(480, 84).inactive();
     ui::box(verdict, theme::right, 42);
     ui::image(verdict.addChild("sign").anchored(anchor::left).at(30, 0).sized(112, 112), "ui/right");
     ui::label(verdict.addChild("words").stretched({92, 24, 0, 0}), "",
               {.size = 48, .color = theme::white, .bold = true});
-    card.verdict = verdict;
-    return card;
+    return object.add<SentenceCard>(SentenceCard::Parts{.text = text, .verdict = verdict});
 }
 
 } // namespace tolvan::diction

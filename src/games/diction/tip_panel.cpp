@@ -37,10 +37,9 @@ void TipPanel::close() {
 
 TipPanel& addTipPanel(Object& object, float sentenceY) {
     object.stretched().add<CanvasGroup>(0).interactable = false;
-    TipPanel& tip = object.add<TipPanel>();
 
     Object& sheet = object.addChild("rest").at(0, sentenceY - sheetRise).addChild("corrected").inactive();
-    tip.m_TipsQuestion = dressAsSheet(sheet, "");
+    Text& corrected = dressAsSheet(sheet, "");
     Object& tag = sheet.addChild("tag").anchored(anchor::top).at(0, -4).sized(440, 84);
     ui::box(tag, theme::right, 42);
     ui::label(tag.addChild("words").stretched(), "", {.size = 48, .color = theme::white, .bold = true});
@@ -49,13 +48,14 @@ TipPanel& addTipPanel(Object& object, float sentenceY) {
     ui::panel(box);
     ui::icon(box.addChild("bulb").anchored(anchor::topLeft).at(110, -226).sized(110, 110), "hint",
              theme::orange);
-    tip.m_TipsAnswer = ui::label(box.addChild("solution").stretched({190, 56, 50, 220}), "",
-                                 ui::aligned(ui::maths(54), Align::Left));
-    tip.m_ContinueButton =
-        ui::button(box.addChild("continue").anchored(anchor::bottom).at(0, 130).sized(480, 140), "Continue",
-                   theme::green);
-    tip.m_HintContainer = box;
-    return tip;
+    Text& solution = ui::label(box.addChild("solution").stretched({190, 56, 50, 220}), "",
+                               ui::aligned(ui::maths(54), Align::Left));
+    Button& onward = ui::button(box.addChild("continue").anchored(anchor::bottom).at(0, 130).sized(480, 140),
+                                "Continue", theme::green);
+    return object.add<TipPanel>(TipPanel::Parts{.m_TipsQuestion = corrected,
+                                                .m_TipsAnswer = solution,
+                                                .m_HintContainer = box,
+                                                .m_ContinueButton = onward});
 }
 
 } // namespace tolvan::diction

@@ -132,6 +132,7 @@ TEST_F(Diction, PauseStopsTheClockAndResumeOpensNothing) {
     awaitSentence(*this);
     press("pause");
     wait(10);
+    EXPECT_FALSE(sees("moon clock/lock")) << "the padlock speaks only of a tip";
     press("resume");
     answer(true);
     press("pause");
