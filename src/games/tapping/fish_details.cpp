@@ -44,13 +44,14 @@ void FishDetails::fixedUpdate() {
 void FishDetails::update() {
     if (game().IsPause())
         return;
+    const float delta = game().frame.clock->delta();
     if (StartTimer)
-        myTime += gameTime().delta();
+        myTime += delta;
 
     // Leaving the water goes by position: a sinking bubble has no collider, and a resized window may
     // carry a rising one right past the surface.
     if (state_ == State::Sinking) {
-        m_MultyPayer += gameTime().delta();
+        m_MultyPayer += delta;
         object().setWorldPosition(object().worldPosition() - Vec3{0, m_MultyPayer});
         if (heightAbove(BottomBorder) < -worldRadius())
             HideMe();

@@ -2,6 +2,7 @@
 
 #include "frame/frame.h"
 #include "frame/level/level_flow.h"
+#include "frame/play/countdown.h"
 #include "games/tapping/fish.h"
 #include "games/tapping/fish_details.h"
 #include "games/tapping/results.h"
@@ -81,10 +82,13 @@ private:
     /// The next bubble to release, and the next fish to free.
     std::size_t index = 0;
     std::size_t fishno = 0;
-    /// Seconds left, and seconds since the last tick.
-    float SetTime = 0;
+    /// The level's time, which runs only while a section is in play.
+    std::optional<Countdown> countdown_;
+    /// Seconds since the last tick.
     float m_Timer = 0;
     int TotalScore = 0;
+    int speedyAnswers_ = 0;
+    int speedyPoints_ = 0;
     int shownScore_ = 0;
     TaskHandle counting_;
     TaskHandle comingHint_;
