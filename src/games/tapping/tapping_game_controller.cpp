@@ -15,10 +15,6 @@ namespace {
 
 constexpr float tickSeconds = 3;
 
-const std::vector<Sections>& sections() {
-    return ExtractJsonScriptTipping::Instance->FM.Section;
-}
-
 float GameTime() {
     return scoreRules().limiter.time.per_game;
 }
@@ -37,7 +33,7 @@ bool hasHintIn(GameHintMode::m_HintMode mode) {
 void TappingGameController::onActivate() {
     TimerBar.show(0);
     listen(frame.play->onClick, &TappingGameController::OnPlayButton);
-    listen(GamePlayFirstScreen->question->onClick, [this] { start(StartGame()); });
+    listen(GamePlayFirstScreen->tapTarget().onClick, [this] { start(StartGame()); });
     listen(HintController::_HintFinished, &TappingGameController::_OnFinishHint);
     listen(GameEndPage::_UploadJsonDataNow, [this] { UploadGameData(); });
 }

@@ -16,6 +16,8 @@ class TappingGameController : public Component {
 public:
     static inline Ref<TappingGameController> Instance;
 
+    explicit TappingGameController(const ExtractJsonScriptTipping& content) : content_(content) {}
+
     Frame frame;
     Ref<sectionController> GamePlayFirstScreen;
     Ref<CanvasGroup> GamePlayScreen;
@@ -75,6 +77,9 @@ private:
     void UploadGameData() const;
     void hideFreedFish();
 
+    const std::vector<Sections>& sections() const { return content_->FM.Section; }
+
+    Ref<const ExtractJsonScriptTipping> content_;
     Phase phase_ = Phase::BeforeFirstSection;
     Results results_;
     int questionno = 0;
