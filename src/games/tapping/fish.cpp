@@ -8,13 +8,8 @@
 #include <cmath>
 
 namespace tolvan::tapping {
-namespace {
 
-bool held() {
-    return TappingGameController::Instance->IsPause();
-}
-
-} // namespace
+FishMove::FishMove(const TappingGameController& game) : game_(game) {}
 
 void FishMove::freeAt(Vec2 place) {
     // There may be more right answers than fish, so this one may still be on its way.
@@ -38,7 +33,7 @@ Task FishMove::jumpOut() {
 }
 
 void FishMove::update() {
-    if (StartMove && !held())
+    if (StartMove && !game_->IsPause())
         object().position.x += Direction > 0 ? Speed : -Speed;
 }
 
@@ -47,14 +42,19 @@ void FishMove::onAreaLeft(const Contact& area) {
         object().setActive(false);
 }
 
+LastFishiesAnimation::LastFishiesAnimation(const TappingGameController& game) : game_(game) {}
+
 void LastFishiesAnimation::cross() {
     object().at(-1000, 0).setActive(true);
 }
 
 void LastFishiesAnimation::update() {
-    if (!held())
+    if (!game_->IsPause())
         object().setWorldPosition(object().worldPosition() + Vec3{Speed, 0});
 }
+
+fishMovement::fishMovement(const TappingGameController& game, float direction)
+    : game_(game), Direction(direction) {}
 
 void fishMovement::onStart() {
     const float sign = Direction < 0 ? -1 : 1;
@@ -69,7 +69,7 @@ Vec2 fishMovement::offset() const {
 }
 
 void fishMovement::update() {
-    if (held())
+    if (game_->IsPause())
         return;
     const Vec2 before = offset();
     phase_ += speed;

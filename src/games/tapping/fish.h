@@ -5,9 +5,13 @@
 /// Everything that swims. All of it holds still while the game is paused.
 namespace tolvan::tapping {
 
+class TappingGameController;
+
 /// A fish freed from a bubble: it jumps outward, then darts across and out of the screen.
 class FishMove : public Component {
 public:
+    explicit FishMove(const TappingGameController& game);
+
     /// Canvas units a frame.
     float Speed = 30;
 
@@ -22,6 +26,7 @@ private:
     Task jumpOut();
     void onAreaLeft(const Contact& area);
 
+    Ref<const TappingGameController> game_;
     /// Above 0 it swims right, otherwise left.
     float Direction = 0;
     bool StartMove = false;
@@ -30,6 +35,8 @@ private:
 /// The school that crosses the screen after a section.
 class LastFishiesAnimation : public Component {
 public:
+    explicit LastFishiesAnimation(const TappingGameController& game);
+
     /// World units a frame.
     float Speed = 0.005f;
 
@@ -38,6 +45,9 @@ public:
 
 protected:
     void update() override;
+
+private:
+    Ref<const TappingGameController> game_;
 };
 
 /// A decorative fish. It swims to the left in spurts, on a wave round the height at which it was placed,
@@ -45,7 +55,7 @@ protected:
 class fishMovement : public Component {
 public:
     /// The height of its wave in world units; below 0 the wave starts at a trough.
-    explicit fishMovement(float direction) : Direction(direction) {}
+    explicit fishMovement(const TappingGameController& game, float direction);
 
 protected:
     void onStart() override;
@@ -55,6 +65,7 @@ private:
     /// Where it is along its path, in world units.
     Vec2 offset() const;
 
+    Ref<const TappingGameController> game_;
     float Direction;
     float speed = 0;
     float Multyplay = 0;

@@ -9,13 +9,13 @@
 #include "services/sound_manager.h"
 
 namespace tolvan::tapping {
-namespace {
 
-TappingGameController& game() {
-    return TappingGameController::Instance;
-}
-
-} // namespace
+FishDetails::FishDetails(Parts parts)
+    : game_(parts.game), MainImage(parts.MainImage), m_AnimateImage(parts.m_AnimateImage),
+      Circule(parts.Circule), tick(parts.tick), Text(parts.Text), TopBorder(parts.TopBorder),
+      BottomBorder(parts.BottomBorder), riseSeconds(parts.riseSeconds),
+      EffectPrefeb(std::move(parts.EffectPrefeb)), m_rightClip(std::move(parts.m_rightClip)),
+      m_wrongClip(std::move(parts.m_wrongClip)) {}
 
 void FishDetails::onActivate() {
     object().at(rng().real(-120, 120), 0);
@@ -28,29 +28,30 @@ void FishDetails::onActivate() {
 }
 
 void FishDetails::onDeactivate() {
-    if (!scene().unloading() && TappingGameController::Instance)
-        game().CheckQuestionisCompleted();
+    if (!scene().unloading() && game_)
+        game_->CheckQuestionisCompleted();
 }
 
 void FishDetails::fixedUpdate() {
     constexpr float gravity = 9.81f;
     Rigidbody2D& body = object().get<Rigidbody2D>();
-    body.freezePosition = state_ != State::Rising || game().IsPause();
+    body.freezePosition = state_ != State::Rising || game_->IsPause();
     // Buoyancy and drag balance at this speed.
     const float riseSpeed = (heightAbove(BottomBorder) - heightAbove(TopBorder)) / riseSeconds;
     body.gravityScale = -riseSpeed * body.drag / gravity;
 }
 
 void FishDetails::update() {
-    if (game().IsPause())
+    if (game_->IsPause())
         return;
+    const float delta = game_->frame.clock->delta();
     if (StartTimer)
-        myTime += gameTime().delta();
+        myTime += delta;
 
     // Leaving the water goes by position: a sinking bubble has no collider, and a resized window may
     // carry a rising one right past the surface.
     if (state_ == State::Sinking) {
-        m_MultyPayer += gameTime().delta();
+        m_MultyPayer += delta;
         object().setWorldPosition(object().worldPosition() - Vec3{0, m_MultyPayer});
         if (heightAbove(BottomBorder) < -worldRadius())
             HideMe();
@@ -62,7 +63,7 @@ void FishDetails::update() {
 void FishDetails::onAreaEntered(const Contact& area) {
     if (area.name == "BottomBorder")
         StartTimer = true;
-    else if (area.name == "TopBorder" && state_ == State::Rising && game().m_IsGameRuning())
+    else if (area.name == "TopBorder" && state_ == State::Rising && game_->m_IsGameRuning())
         reachSurface();
 }
 
@@ -86,7 +87,7 @@ void FishDetails::onParted(const Contact& other) {
 
 void FishDetails::ClickMe() {
     // A press may have begun before the bubble escaped or the level ended.
-    if (state_ != State::Rising || !game().m_IsGameRuning())
+    if (state_ != State::Rising || !game_->m_IsGameRuning())
         return;
     StartTimer = false;
     option.correct ? freeFish() : lose();
@@ -95,12 +96,12 @@ void FishDetails::ClickMe() {
 void FishDetails::freeFish() {
     SoundManager::Instance->_PlayOneShotClip(m_rightClip);
     CollectingEffect::Instance->_ActivateeffectWithXandY(object().worldPosition());
-    game().SetOptionData(option.id, true, myTime);
+    game_->SetOptionData(option.id, true, myTime);
     leavePlay(State::Popped);
 
     Effect = object().parent()->spawn(EffectPrefeb);
     Effect->setWorldPosition(object().worldPosition() - Vec3{0, 3});
-    game().nextFish().freeAt(object().position.xy() - Vec2{0, object().get<CircleCollider>().radius});
+    game_->nextFish().freeAt(object().position.xy() - Vec2{0, object().get<CircleCollider>().radius});
     tween::fade(*Text, 0, 1.5f, {.delay = 0.5f});
     tween::scale(tick, 1, 0.3f, {.ease = Ease::OutBack});
     MainImage->setActive(false);
@@ -109,13 +110,13 @@ void FishDetails::freeFish() {
 
 void FishDetails::lose() {
     SoundManager::Instance->_PlayOneShotClip(m_wrongClip);
-    game().SetOptionData(option.id, false, myTime);
+    game_->SetOptionData(option.id, false, myTime);
     leavePlay(State::Sinking);
     // The bubble that takes the last life stays as it is.
-    if (game().CheckLifeCompleted())
+    if (game_->CheckLifeCompleted())
         return;
     start(AimateImageController());
-    game().explainMistake();
+    game_->explainMistake();
 }
 
 Task FishDetails::AimateImageController() {

@@ -9,21 +9,32 @@ namespace tolvan::tapping {
 
 inline constexpr const char* bubbleTag = "bubool";
 
+class TappingGameController;
+
 /// An answer bubble. Activating it releases it, and however it fares it ends up hidden again.
 class FishDetails : public Component {
 public:
-    options option;
+    struct Parts {
+        /// The rules, which it tells of each answer and of its hiding.
+        TappingGameController& game;
+        Object& MainImage;
+        /// The burst and the ring of a bubble that cost a life.
+        Object& m_AnimateImage;
+        Object& Circule;
+        Object& tick;
+        tolvan::Text& Text;
+        Object& TopBorder;
+        Object& BottomBorder;
+        /// How long it takes from one border to the other, however high the screen is.
+        float riseSeconds = 0;
+        std::function<Object&(Object& parent)> EffectPrefeb;
+        AudioClip m_rightClip, m_wrongClip;
+    };
 
-    Ref<Object> MainImage;
-    /// The burst and the ring of a bubble that cost a life.
-    Ref<Object> m_AnimateImage, Circule;
-    Ref<Object> tick;
-    Ref<tolvan::Text> Text;
-    Ref<Object> TopBorder, BottomBorder;
-    /// How long it takes from one border to the other, however high the screen is.
-    float riseSeconds = 0;
-    std::function<Object&(Object& parent)> EffectPrefeb;
-    AudioClip m_rightClip, m_wrongClip;
+    explicit FishDetails(Parts parts);
+
+    /// Given by the rules before its release.
+    options option;
 
 protected:
     void onActivate() override;
@@ -48,6 +59,14 @@ private:
     /// How far its centre is above an object, in world units.
     float heightAbove(const Object& border) const;
     float worldRadius() const;
+
+    Ref<TappingGameController> game_;
+    Ref<Object> MainImage, m_AnimateImage, Circule, tick;
+    Ref<tolvan::Text> Text;
+    Ref<Object> TopBorder, BottomBorder;
+    float riseSeconds;
+    std::function<Object&(Object& parent)> EffectPrefeb;
+    AudioClip m_rightClip, m_wrongClip;
 
     State state_ = State::Rising;
     bool StartTimer = false;

@@ -12,37 +12,32 @@ std::optional<int> speedyPoints(const Speedy& rule, float seconds) {
     return truncate(whole.pointsAfter(seconds));
 }
 
-void Results::addAnswer(int id, bool right, float seconds, EndGameMarks marks) {
-    lstEndGameOptions.push_back(
-        {id, {.displayed = true, .time_spent = seconds, .passed = right, .marks = marks}});
-    GameCorrectCount += right;
-}
-
-void Results::UploadSectionData(int id, int TotalScore) {
+void Results::UploadSectionData(int id, int TotalScore, const AttemptLog& answers) {
     EndGameDataObject attempt{.displayed = true,
                               .time_spent = static_cast<float>(truncate(sectionTime)),
                               .passed = true,
                               .marks = {.normal = TotalScore}};
-    for (const EndGameOptions& answer : lstEndGameOptions) {
-        attempt.correct_count += answer.option_attempt_data.passed;
-        attempt.marks.speedy = truncate(0.0 + attempt.marks.speedy + answer.option_attempt_data.marks.speedy);
+    std::vector<EndGameOptions> items;
+    for (const Attempt& answer : answers.attempts().subspan(answersClosed_)) {
+        attempt.correct_count += answer.data.passed;
+        attempt.marks.speedy = truncate(0.0 + attempt.marks.speedy + answer.data.marks.speedy);
+        items.push_back({answer.id, answer.data});
     }
-    lstEndGameSection.push_back(
-        {.id = id, .section_attempt_data = attempt, .items = std::exchange(lstEndGameOptions, {})});
+    answersClosed_ = answers.attempts().size();
+    lstEndGameSection.push_back({.id = id, .section_attempt_data = attempt, .items = std::move(items)});
     sectionTime = 0;
 }
 
-void Results::UploadGameData(int secondsSpent, int TotalScore) const {
+void Results::UploadGameData(const AttemptLog& answers, int secondsSpent, int TotalScore) const {
     const GameEndPage& end = endPage();
+    // The tree is sent only after a win.
+    EndGameDataObject attempt = answers.levelRecord(true);
+    // The time in play, which the card and the gaps between sections do not use up.
+    attempt.time_spent = static_cast<float>(secondsSpent);
+    attempt.marks = {
+        .normal = TotalScore, .speedy = end.m_SpeedyAnspoints, .remaining_lives = end.m_RemaningLivesPoints};
     resultTree() = {.game_id = ExtractGameStartPage::Instance->GameId,
-                    .game_attempt_data = {.displayed = true,
-                                          .time_spent = static_cast<float>(secondsSpent),
-                                          .passed = true,
-                                          .correct_count = GameCorrectCount,
-                                          .star_count = end.StarCount,
-                                          .marks = {.normal = TotalScore,
-                                                    .speedy = end.m_SpeedyAnspoints,
-                                                    .remaining_lives = end.m_RemaningLivesPoints}},
+                    .game_attempt_data = attempt,
                     .sections = lstEndGameSection};
 }
 

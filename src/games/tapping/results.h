@@ -2,6 +2,7 @@
 
 #include "frame/end/game_data.h"
 #include "frame/level/score_algo.h"
+#include "frame/play/attempt_log.h"
 
 namespace tolvan::tapping {
 
@@ -9,22 +10,22 @@ namespace tolvan::tapping {
 /// at the very limit is speedy and worth 0.
 std::optional<int> speedyPoints(const Speedy& rule, float seconds);
 
-/// The records of a play, gathered for the upload.
+/// The records of a play, gathered for the upload. The answers (right taps, wrong taps and right bubbles
+/// that escaped) are those of the frame's attempt log.
 class Results {
 public:
     void addTime(float seconds) { sectionTime += seconds; }
-    /// A right tap, a wrong tap, or a right bubble that escaped.
-    void addAnswer(int id, bool right, float seconds, EndGameMarks marks);
-    /// Closes the section. Its normal marks are the level's score so far.
-    void UploadSectionData(int id, int TotalScore);
+    /// Closes the section with the answers given since the last one closed. Its normal marks are the
+    /// level's score so far.
+    void UploadSectionData(int id, int TotalScore, const AttemptLog& answers);
     /// Fills the frame's result tree. A section that the time cut short has no record.
-    void UploadGameData(int secondsSpent, int TotalScore) const;
+    void UploadGameData(const AttemptLog& answers, int secondsSpent, int TotalScore) const;
 
 private:
-    std::vector<EndGameOptions> lstEndGameOptions;
     std::vector<EndGameSection> lstEndGameSection;
     float sectionTime = 0;
-    int GameCorrectCount = 0;
+    /// The answers that belong to closed sections.
+    std::size_t answersClosed_ = 0;
 };
 
 } // namespace tolvan::tapping

@@ -20,7 +20,7 @@ Object& addBorder(Object& border) {
     return border;
 }
 
-FishDetails& buildBubble(Object& parent, Object& top, Object& bottom) {
+FishDetails& buildBubble(Object& parent, TappingGameController& game, Object& top, Object& bottom) {
     Object& object = parent.addChild("bubble").sized(2 * bubbleRadius, 2 * bubbleRadius).inactive();
     object.tag = bubbleTag;
     object.add<CanvasGroup>();
@@ -30,22 +30,25 @@ FishDetails& buildBubble(Object& parent, Object& top, Object& bottom) {
     body.drag = 4;
     body.freezeRotation = true;
 
-    FishDetails& bubble = object.add<FishDetails>();
-    bubble.MainImage = ui::image(object.addChild("film"), "tapping/bubble").object();
-    tween::scale(bubble.MainImage, {1.03f, 0.97f, 1}, 0.8f,
+    Object& film = ui::image(object.addChild("film"), "tapping/bubble").object();
+    tween::scale(film, {1.03f, 0.97f, 1}, 0.8f,
                  {.ease = Ease::InOutSine, .loops = tween::forever, .yoyo = true});
-    bubble.m_AnimateImage =
-        ui::image(object.addChild("burst").scaled(0.7f).inactive(), "tapping/burst").object();
-    bubble.Circule = ui::image(object.addChild("ring").scaled(0), "tapping/ring").object();
-    bubble.Text = addAnswer(object, "");
-    bubble.tick = ui::image(object.addChild("tick").at(0, 140).scaled(0), "ui/right").object();
-    bubble.TopBorder = top;
-    bubble.BottomBorder = bottom;
-    bubble.riseSeconds = 7.5f;
-    bubble.EffectPrefeb = buildSplash;
-    bubble.m_rightClip = AudioClip("tapping/fish_freed");
-    bubble.m_wrongClip = AudioClip("tapping/bubble_lost");
-    return bubble;
+    Object& burst = ui::image(object.addChild("burst").scaled(0.7f).inactive(), "tapping/burst").object();
+    Object& ring = ui::image(object.addChild("ring").scaled(0), "tapping/ring").object();
+    Text& answer = addAnswer(object, "");
+    Object& tick = ui::image(object.addChild("tick").at(0, 140).scaled(0), "ui/right").object();
+    return object.add<FishDetails>(FishDetails::Parts{.game = game,
+                                                      .MainImage = film,
+                                                      .m_AnimateImage = burst,
+                                                      .Circule = ring,
+                                                      .tick = tick,
+                                                      .Text = answer,
+                                                      .TopBorder = top,
+                                                      .BottomBorder = bottom,
+                                                      .riseSeconds = 7.5f,
+                                                      .EffectPrefeb = buildSplash,
+                                                      .m_rightClip = AudioClip("tapping/fish_freed"),
+                                                      .m_wrongClip = AudioClip("tapping/bubble_lost")});
 }
 
 /// Where bubbles start, just out of sight. The fish that they free are placed from here too.
@@ -57,8 +60,8 @@ void addBubbles(Object& screen, TappingGameController& game) {
     Object& top = addBorder(screen.addChild("TopBorder").spanning(1, 10).at(0, -hud::height - 10));
     Object& bottom = addBorder(screen.addChild("BottomBorder").spanning(0, 10));
     game.BuboollsContainer = addSpring(screen, "bubbles").add<CanvasGroup>();
-    game.BuboollsPrefeb = [&top, &bottom](Object& parent) -> FishDetails& {
-        return buildBubble(parent, top, bottom);
+    game.BuboollsPrefeb = [&game, &top, &bottom](Object& parent) -> FishDetails& {
+        return buildBubble(parent, game, top, bottom);
     };
 }
 
@@ -70,7 +73,7 @@ void addFish(Object& screen, TappingGameController& game) {
         Object& fish = freed.addChild("fish").pivoted({0.5f, 0.1f}).inactive();
         dressAsFish(fish, kind);
         fish.add<BoxCollider>().isTrigger = true;
-        game.BigFishies.push_back(fish.add<FishMove>());
+        game.BigFishies.push_back(fish.add<FishMove>(game));
         // Slow enough for a child to see whom they have freed.
         game.BigFishies.back()->Speed = 16;
     }
@@ -79,31 +82,39 @@ void addFish(Object& screen, TappingGameController& game) {
 void addSchool(Object& water, TappingGameController& game) {
     Object& school = water.addChild("school").inactive();
     dressAsSchool(school);
-    game.Fishies = school.add<LastFishiesAnimation>();
+    game.Fishies = school.add<LastFishiesAnimation>(game);
     // Out of sight after the three seconds that the last section allows it.
     game.Fishies->Speed = 0.65f;
 }
 
-sectionController& addCard(Object& water) {
+/// The question card's pieces. Its question over the bubbles belongs to the section's screen.
+struct Card {
+    Object& screen;
+    Button& question;
+    Text& MainQuestion;
+    Text& txtTips;
+    Object& DropsPartical;
+};
+
+Card addCard(Object& water) {
     Object& screen = water.addChild("card").stretched().inactive();
     screen.add<CanvasGroup>(0);
-    sectionController& card = screen.add<sectionController>();
 
     Object& target = screen.addChild("play").at(0, 30).sized(1000, 1280);
     target.add<CanvasGroup>();
-    card.question = target.add<Button>();
-    card.question->dims = false;
+    Button& question = target.add<Button>();
+    question.dims = false;
     Object& clam = target.addChild("clam").at(0, 160);
-    card.MainQuestion = dressAsClam(clam, "");
+    Text& asked = dressAsClam(clam, "");
     Object& sign = target.addChild("tip").at(0, -470).sized(960, 250);
     ui::card(sign, theme::paper);
     ui::icon(sign.addChild("icon").anchored(anchor::left).at(86, 4).sized(100, 100), "hint", theme::orange);
-    card.txtTips = ui::label(sign.addChild("text").stretched({160, 36, 16, 24}), "",
-                             ui::aligned(ui::maths(50), Align::Left));
+    Text& tip = ui::label(sign.addChild("text").stretched({160, 36, 16, 24}), "",
+                          ui::aligned(ui::maths(50), Align::Left));
 
-    card.DropsPartical = water.addChild("rush").stretched({0, 0, 350, 0}).inactive();
-    addRushOfDroplets(card.DropsPartical);
-    return card;
+    Object& rush = water.addChild("rush").stretched({0, 0, 350, 0}).inactive();
+    addRushOfDroplets(rush);
+    return {screen, question, asked, tip, rush};
 }
 
 void addHud(const Frame& frame, TappingGameController& game) {
@@ -119,24 +130,29 @@ void buildScene(Scene& scene) {
     scene.camera().orthographicSize = cameraSize;
     const Frame frame = buildFrame(scene, {.instructions = instructions()});
     Object& holder = scene.world().addChild("tapping");
-    holder.add<ExtractJsonScriptTipping>();
-    TappingGameController& game = holder.add<TappingGameController>();
+    const ExtractJsonScriptTipping& content = holder.add<ExtractJsonScriptTipping>();
+    TappingGameController& game = holder.add<TappingGameController>(content);
     game.frame = frame;
     game.m_startTapClip = AudioClip("tapping/card_open");
 
     Object& water = frame.stage->addChild("water").stretched({0, 0, surfaceDepth, 0});
     dressAsLagoon(water);
-    addDistantFish(water);
+    addDistantFish(water, game);
     addSchool(water, game);
     game.particales = water.addChild("drift").stretched({0, 0, 300, 0}).inactive();
     addDriftingDroplets(game.particales);
-    game.GamePlayFirstScreen = addCard(water);
+    const Card card = addCard(water);
 
     Object& screen = frame.stage->addChild("section").stretched().inactive();
     game.GamePlayScreen = screen.add<CanvasGroup>(0);
     addBubbles(screen, game);
     addFish(screen, game);
-    game.GamePlayFirstScreen->QuestionTxt = hud::addQuestion(screen);
+    game.GamePlayFirstScreen =
+        card.screen.add<sectionController>(sectionController::Parts{.question = card.question,
+                                                                    .MainQuestion = card.MainQuestion,
+                                                                    .QuestionTxt = hud::addQuestion(screen),
+                                                                    .txtTips = card.txtTips,
+                                                                    .DropsPartical = card.DropsPartical});
     addHud(frame, game);
 }
 

@@ -4,6 +4,10 @@
 
 namespace tolvan::tapping {
 
+sectionController::sectionController(Parts parts)
+    : question(parts.question), MainQuestion(parts.MainQuestion), QuestionTxt(parts.QuestionTxt),
+      txtTips(parts.txtTips), DropsPartical(parts.DropsPartical) {}
+
 void sectionController::show(const Sections& section, float fadeIn) {
     MainQuestion->setText(section.question);
     MainQuestion->object().scaled(1);

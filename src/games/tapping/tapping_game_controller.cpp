@@ -6,8 +6,6 @@
 #include "frame/end/game_end_page.h"
 #include "frame/hints/hint_controller.h"
 #include "frame/level/menu_controller.h"
-#include "frame/level/pause_ui.h"
-#include "frame/report/graph_controller.h"
 #include "services/sound_manager.h"
 
 #include <algorithm>
@@ -16,10 +14,6 @@ namespace tolvan::tapping {
 namespace {
 
 constexpr float tickSeconds = 3;
-
-const std::vector<Sections>& sections() {
-    return ExtractJsonScriptTipping::Instance->FM.Section;
-}
 
 float GameTime() {
     return scoreRules().limiter.time.per_game;
@@ -39,17 +33,18 @@ bool hasHintIn(GameHintMode::m_HintMode mode) {
 void TappingGameController::onActivate() {
     TimerBar.show(0);
     listen(frame.play->onClick, &TappingGameController::OnPlayButton);
-    listen(GamePlayFirstScreen->question->onClick, [this] { start(StartGame()); });
+    listen(GamePlayFirstScreen->tapTarget().onClick, [this] { start(StartGame()); });
     listen(HintController::_HintFinished, &TappingGameController::_OnFinishHint);
     listen(GameEndPage::_UploadJsonDataNow, [this] { UploadGameData(); });
 }
 
 bool TappingGameController::IsPause() const {
-    return !m_IsGameRuning() || paused() || hints().isOpen() || resuming_.running();
+    return !m_IsGameRuning() || !frame.clock->running() || resuming_.running();
 }
 
 void TappingGameController::OnPlayButton() {
-    SetTime = GameTime();
+    countdown_.emplace(Countdown::Parts{.clock = frame.clock});
+    countdown_->start(GameTime());
     LifeImages->setUp(truncate(scoreRules().limiter.lives));
     particales->setActive(true);
     GamePlayFirstScreen->show(sections().at(questionno), 0.3f);
@@ -69,7 +64,7 @@ Task TappingGameController::StartGame() {
     GamePlayScreen->object().setActive(true);
     tween::fade(GamePlayScreen, 1, 0.3f);
     co_await GamePlayFirstScreen->dissolve();
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
     phase_ = Phase::InSection;
     tick();
 }
@@ -77,12 +72,12 @@ Task TappingGameController::StartGame() {
 void TappingGameController::update() {
     if (phase_ != Phase::InSection || IsPause())
         return;
-    // Lasting until the time is up wins the level too.
-    if (SetTime <= 0)
+    // Lasting until the time is up wins the level too. The frame in which it runs out still plays.
+    if (countdown_->expired())
         return endLevel(Outcome::Won);
-    const float delta = gameTime().delta();
-    SetTime -= delta;
-    TimerBar.show(1 - SetTime / GameTime());
+    countdown_->tick();
+    TimerBar.show(1 - countdown_->fraction());
+    const float delta = frame.clock->delta();
     results_.addTime(delta);
     m_Timer += delta;
     if (m_Timer > tickSeconds)
@@ -118,20 +113,18 @@ void TappingGameController::MoveObjectDisplay() {
 }
 
 void TappingGameController::SetOptionData(int id, bool right, float seconds) {
-    report().countAnswer(id, right);
-    report().lstStatus.push_back(right);
     const EndGameMarks marks =
         right ? EndGameMarks{.normal = GameScore(), .speedy = SetSpeedyScore(seconds)} : EndGameMarks{};
-    results_.addAnswer(id, right, seconds, marks);
+    frame.attempts->record(
+        {.id = id, .data = {.displayed = true, .time_spent = seconds, .passed = right, .marks = marks}});
 }
 
 int TappingGameController::SetSpeedyScore(float seconds) {
     const std::optional<int> points = speedyPoints(scoreRules().marks.speedy, seconds);
     if (!points)
         return 0;
-    GameEndPage& end = endPage();
-    ++end.SpeedyAnswers;
-    end.m_SpeedyAnspoints = truncate(0.0 + end.m_SpeedyAnspoints + *points);
+    ++speedyAnswers_;
+    speedyPoints_ = truncate(0.0 + speedyPoints_ + *points);
     txtSpeedy->flash(format("SPEEDY ANSWER + {}", *points), 0.5f, 1.5f, 0.5f);
     return *points;
 }
@@ -156,9 +149,9 @@ void TappingGameController::explainMistake() {
 
 Task TappingGameController::_ShowHint(float delay) {
     // Only time in play counts, so that the bubble has come into view by then.
-    for (float waited = 0; waited < delay; waited += IsPause() ? 0 : gameTime().delta())
+    for (float waited = 0; waited < delay; waited += IsPause() ? 0 : frame.clock->delta())
         co_await nextFrame();
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
     hints()._OpenHint();
 }
 
@@ -178,7 +171,7 @@ void TappingGameController::CheckQuestionisCompleted() {
     phase_ = Phase::BetweenSections;
     for (const Ref<FishDetails>& bubble : std::exchange(listBuboolls, {}))
         bubble->object().destroy();
-    results_.UploadSectionData(sections().at(questionno++).id, TotalScore);
+    results_.UploadSectionData(sections().at(questionno++).id, TotalScore, frame.attempts);
     if (questionno == std::ssize(sections())) {
         // No life can be lost any more. Winning at once takes the pause away, so that leaving while
         // the school crosses waits for the upload; a hint still to come would only open after the end.
@@ -191,6 +184,8 @@ void TappingGameController::CheckQuestionisCompleted() {
 Task TappingGameController::FishEffect() {
     Fishies->cross();
     hideFreedFish();
+    // The school's crossing and the gap before the next card are real time: the pause panel does not
+    // hold the crossing, only the next card.
     co_await realSeconds(3);
     if (level().won())
         co_return endLevel(Outcome::Won);
@@ -220,17 +215,18 @@ Task TappingGameController::GameEndCorutine() {
 }
 
 void TappingGameController::SetGameEndPageData() {
-    GameEndPage& end = endPage();
-    end.LiveRemaining = getRemainingLives();
-    end.m_gamescorecount = TotalScore;
-    end.GetBONUSPoints();
-    txtSpeedy->show(bonusText({{"LIVE REMAINNG BONUS + ", end.m_RemaningLivesPoints},
-                               {"SPEEDY ANSWER BONUS + ", end.m_SpeedyAnspoints}}),
+    const Bonuses bonuses = endPage().setCounts({.score = TotalScore,
+                                                 .livesLeft = getRemainingLives(),
+                                                 .speedyAnswers = speedyAnswers_,
+                                                 .speedyPoints = speedyPoints_});
+    txtSpeedy->show(bonusText({{"LIVE REMAINNG BONUS + ", bonuses.remainingLives},
+                               {"SPEEDY ANSWER BONUS + ", speedyPoints_}}),
                     0.3f);
 }
 
 void TappingGameController::UploadGameData() const {
-    results_.UploadGameData(truncate(GameTime()) - truncate(SetTime), TotalScore);
+    results_.UploadGameData(frame.attempts, truncate(countdown_->limit()) - truncate(countdown_->left()),
+                            TotalScore);
 }
 
 void TappingGameController::hideFreedFish() {

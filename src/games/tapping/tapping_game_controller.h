@@ -2,6 +2,7 @@
 
 #include "frame/frame.h"
 #include "frame/level/level_flow.h"
+#include "frame/play/countdown.h"
 #include "games/tapping/fish.h"
 #include "games/tapping/fish_details.h"
 #include "games/tapping/results.h"
@@ -14,6 +15,8 @@ namespace tolvan::tapping {
 class TappingGameController : public Component {
 public:
     static inline Ref<TappingGameController> Instance;
+
+    explicit TappingGameController(const ExtractJsonScriptTipping& content) : content_(content) {}
 
     Frame frame;
     Ref<sectionController> GamePlayFirstScreen;
@@ -74,6 +77,9 @@ private:
     void UploadGameData() const;
     void hideFreedFish();
 
+    const std::vector<Sections>& sections() const { return content_->FM.Section; }
+
+    Ref<const ExtractJsonScriptTipping> content_;
     Phase phase_ = Phase::BeforeFirstSection;
     Results results_;
     int questionno = 0;
@@ -81,10 +87,13 @@ private:
     /// The next bubble to release, and the next fish to free.
     std::size_t index = 0;
     std::size_t fishno = 0;
-    /// Seconds left, and seconds since the last tick.
-    float SetTime = 0;
+    /// The level's time, which runs only while a section is in play.
+    std::optional<Countdown> countdown_;
+    /// Seconds since the last tick.
     float m_Timer = 0;
     int TotalScore = 0;
+    int speedyAnswers_ = 0;
+    int speedyPoints_ = 0;
     int shownScore_ = 0;
     TaskHandle counting_;
     TaskHandle comingHint_;
