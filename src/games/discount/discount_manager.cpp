@@ -6,7 +6,6 @@
 #include "frame/hints/hint_controller.h"
 #include "frame/level/level_flow.h"
 #include "frame/level/menu_controller.h"
-#include "frame/level/pause_ui.h"
 #include "frame/report/graph_controller.h"
 #include "services/sound_manager.h"
 
@@ -15,24 +14,28 @@
 namespace tolvan::discount {
 
 void DiscountManager::onActivate() {
+    if (!gate_)
+        gate_ = object().add<InputGate>(InputGate::Parts{
+            .clock = frame.clock,
+            .refused = [this] { return phase_ != Phase::Open; },
+            // Taps stay open under a learning hint, and with them the speedy clock; the hint's own
+            // blocker keeps the child's taps off the cards.
+            .hints = UnderHints::RunOn,
+        });
     listen(content->onRead, &DiscountManager::GameDataFeeder);
     listen(frame.play->onClick, [this] { start(StartGame()); });
     listen(cards->E_Clicked_Event, &DiscountManager::CompareAndReturenGo);
     listen(GameEndPage::_UploadJsonDataNow,
-           [this] { results_.DataUploadOnGameOver(level().won(), levelMarks()); });
+           [this] { results_.DataUploadOnGameOver(level().won(), levelMarks(), *frame.attempts); });
 }
 
 void DiscountManager::lateUpdate() {
     if (m_InputEnable())
-        panel->SpeedyMarksCount();
-    if (m_BgTimer && !paused())
+        panel->SpeedyMarksCount(frame.clock->delta(UnderHints::RunOn));
+    if (m_BgTimer)
         FillerMethod();
     cards->allowTaps(m_InputEnable());
     frame.pause->interactable = phase_ != Phase::Checking;
-}
-
-bool DiscountManager::m_InputEnable() const {
-    return phase_ == Phase::Open && !paused();
 }
 
 void DiscountManager::GameDataFeeder() {
@@ -42,7 +45,10 @@ void DiscountManager::GameDataFeeder() {
 
 Task DiscountManager::StartGame() {
     const Limiter& limiter = scoreRules().limiter;
-    m_TotalTime = m_PercentageCounter = limiter.time.per_question;
+    // The bar empties without a warning. The timer stands under a hint too, though none opens while it
+    // runs: a wrong tap and the last card stop it first.
+    countdown_.emplace(
+        Countdown::Parts{.clock = frame.clock, .bar = m_FillerImage, .blinkWhile = [] { return false; }});
     m_WinAnswerCount = truncate(limiter.questions);
     co_await realSeconds(0.2f);
     panel->LivesSetup(truncate(limiter.lives));
@@ -51,8 +57,8 @@ Task DiscountManager::StartGame() {
 }
 
 Task DiscountManager::GameSetUp() {
-    co_await untilResumed();
-    results_.NewGameHasBeenStarted();
+    co_await frame.clock->untilResumed();
+    results_.NewGameHasBeenStarted(*frame.attempts);
     panel->RoundtextAnimation(m_CurruntQuestionCount + 1, m_WinAnswerCount);
     cards->placeCards(section().ItemsList);
     hints().m_hintstructure = section().hint_structure;
@@ -66,13 +72,15 @@ Task DiscountManager::OnChangingCardSetup() {
     co_await ShowHint(GameHintMode::introduction);
     cards->inviteTaps();
     phase_ = Phase::Open;
+    // A negative limit gives no time at all, and the section's record then says none was used.
+    countdown_->start(std::max(0.f, scoreRules().limiter.time.per_question));
     m_BgTimer = true;
 }
 
 Task DiscountManager::StartNewQuestion() {
     panel->m_SpeedyTimer = 0;
-    m_TotalTime = m_PercentageCounter;
-    tween::fill(m_FillerImage, 1, 0.5f);
+    // The section timer starts again when the next section opens.
+    tween::fill(m_FillerImage.fill, 1, 0.5f);
     cards->clearShelves();
     m_CurruntSequenceNo = 1;
     ++m_CurruntQuestionCount;
@@ -85,10 +93,10 @@ Task DiscountManager::StartNewQuestion() {
 Task DiscountManager::ShowHint(GameHintMode::m_HintMode mode) {
     if (hintMode() != mode || !hints().hasHint())
         co_return;
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
     hints()._OpenHint();
     // A child who leaves a won level is waiting for the upload, which the hint must not hold up.
-    co_await until([] { return !hints().isOpen() || level().leaving(); });
+    co_await until([this] { return !frame.clock->hintOpen() || level().leaving(); });
     if (hints().isOpen())
         hints().dismiss();
 }
@@ -107,9 +115,11 @@ void DiscountManager::CompareAndReturenGo(Card& card) {
 
 void DiscountManager::recordTap(const Card& card, bool passed) {
     const int normal = passed ? truncate(scoreRules().marks.normal.attempt) : 0;
-    results_.UpdateJsonDataOnEveryClick(card.option().id, passed,
-                                        {.normal = normal, .speedy = panel->latestSpeedyAward()});
-    report().lstStatus.push_back(passed);
+    // The content report has no rows for this game.
+    frame.attempts->record({.id = card.option().id,
+                            .data = results_.UpdateJsonDataOnEveryClick(
+                                passed, {.normal = normal, .speedy = panel->latestSpeedyAward()}),
+                            .listed = false});
 }
 
 void DiscountManager::CorrectAnswer(Card& card) {
@@ -166,11 +176,10 @@ Task DiscountManager::WrongAnim(Ref<Card> card) {
 }
 
 void DiscountManager::FillerMethod() {
-    const float delta = std::clamp(m_TotalTime, 0.f, gameTime().delta());
-    m_TotalTime -= delta;
-    results_.addTime(delta);
-    m_FillerImage->fillAmount = m_TotalTime > 0 ? m_TotalTime / m_PercentageCounter : 0;
-    if (m_TotalTime <= 0 && phase_ == Phase::Open)
+    results_.addTime(std::clamp(countdown_->left(), 0.f, frame.clock->delta()));
+    countdown_->tick();
+    // Time that runs out during the check after a right tap ends the section once the check is over.
+    if (countdown_->expired() && phase_ == Phase::Open)
         start(TimeOverEffectAndStartNewQuestion());
 }
 
@@ -209,7 +218,8 @@ void DiscountManager::decide() {
 }
 
 void DiscountManager::recordSection() {
-    results_.UploadDataOnQuestionChange(section().Id, m_PercentageCounter - m_TotalTime, levelMarks());
+    results_.UploadDataOnQuestionChange(section().Id, countdown_->limit() - countdown_->left(), levelMarks(),
+                                        *frame.attempts);
 }
 
 Task DiscountManager::OnGameOver() {

@@ -2,6 +2,7 @@
 
 #include "frame/frame.h"
 #include "frame/level/game_hint_mode.h"
+#include "frame/play/countdown.h"
 #include "games/discount/game_play_maker.h"
 #include "games/discount/in_game_ui_discount.h"
 #include "games/discount/results.h"
@@ -16,8 +17,8 @@ public:
     Ref<DiscountJson> content;
     Ref<GamePlayMaker> cards;
     Ref<InGameUIDiscount> panel;
-    /// The time bar.
-    Ref<Image> m_FillerImage;
+    /// The time bar. It empties, and is filled again for the next section, but never blinks.
+    TimeBar m_FillerImage;
     AudioClip m_rightANswerClip, m_wrongAnswerClip, m_TimeOverClip;
 
 protected:
@@ -47,6 +48,7 @@ private:
     void CorrectAnswer(Card& card);
     Task CheckForGameOver();
     Task WrongAnim(Ref<Card> card);
+    /// Runs the section timer for a frame.
     void FillerMethod();
 
     Task LastCardDoneMoveToNextSection();
@@ -56,7 +58,8 @@ private:
     void recordSection();
     Task OnGameOver();
 
-    bool m_InputEnable() const;
+    /// Taps pass, and the speedy clock runs.
+    bool m_InputEnable() const { return gate_->accepts(); }
     const SectionsOfDiscount& section() const { return content->m_Sections.at(m_CurruntQuestionCount); }
     bool lastCardTaken() const { return m_CurruntSequenceNo > std::ssize(section().ItemsList); }
     EndGameMarks levelMarks() const;
@@ -70,9 +73,10 @@ private:
     /// Sections completed, and needed to win.
     int m_AnswerCount = 0;
     int m_WinAnswerCount = 0;
-    /// Seconds left in the section, and its full time.
-    float m_TotalTime = 0;
-    float m_PercentageCounter = 0;
+    /// Taps pass while the section is open, and not under the pause.
+    Ref<InputGate> gate_;
+    /// The section timer, made at Play.
+    std::optional<Countdown> countdown_;
     /// The section timer runs, unless the game is paused. A wrong tap stops it until the next right one.
     bool m_BgTimer = false;
     /// The card that was pointed out earns nothing.

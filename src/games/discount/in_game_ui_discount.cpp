@@ -1,7 +1,6 @@
 #include "games/discount/in_game_ui_discount.h"
 
 #include "engine/base/format.h"
-#include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "frame/end/game_end_page.h"
 
@@ -14,8 +13,8 @@ void InGameUIDiscount::RoundtextAnimation(int round, int roundsToWin) {
     tween::fade(m_roundbg, 0, 0.3f, {.delay = 4});
 }
 
-void InGameUIDiscount::SpeedyMarksCount() {
-    m_SpeedyTimer += gameTime().delta();
+void InGameUIDiscount::SpeedyMarksCount(float seconds) {
+    m_SpeedyTimer += seconds;
 }
 
 void InGameUIDiscount::GameScoreUpdater() {
@@ -36,15 +35,13 @@ void InGameUIDiscount::ShowSpeedyTextEffect() {
 }
 
 void InGameUIDiscount::OnGameOverSetData(int speedySections) {
-    GameEndPage& end = endPage();
-    end.m_gamescorecount = normalPoints_;
-    end.LiveRemaining = livesLeft();
-    end.SpeedyAnswers = speedySections;
-    end.m_SpeedyAnspoints = m_TotalSpeedyPoints;
-    end.GetBONUSPoints();
+    const Bonuses bonuses = endPage().setCounts({.score = normalPoints_,
+                                                 .livesLeft = livesLeft(),
+                                                 .speedyAnswers = speedySections,
+                                                 .speedyPoints = m_TotalSpeedyPoints});
     m_SpeedyText->hide();
-    m_BONUSText->show(bonusText({{"SPEEDY ANSWER + ", end.m_SpeedyAnspoints},
-                                 {"LIVE REMAINING BONUS + ", end.m_RemaningLivesPoints}}),
+    m_BONUSText->show(bonusText({{"SPEEDY ANSWER + ", m_TotalSpeedyPoints},
+                                 {"LIVE REMAINING BONUS + ", bonuses.remainingLives}}),
                       0);
 }
 

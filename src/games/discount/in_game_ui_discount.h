@@ -24,8 +24,8 @@ public:
     void LivesAnimation() { m_Lives->loseOne(); }
     void HintAndInstructionSetup(const std::string& question) { m_InstructionText->setText(question); }
     void RoundtextAnimation(int round, int roundsToWin);
-    /// Runs the speedy clock for a frame.
-    void SpeedyMarksCount();
+    /// Runs the speedy clock on by this frame's seconds of play.
+    void SpeedyMarksCount(float seconds);
     /// Adds the normal marks, and a speedy award while the speedy clock is under its limit.
     void GameScoreUpdater();
     /// Hands the counts to the end page and shows the bonuses.

@@ -10,16 +10,17 @@ void Results::addTime(float seconds) {
     m_TotalTakenTimeFOrWholeGame += seconds;
 }
 
-void Results::UpdateJsonDataOnEveryClick(int id, bool passed, EndGameMarks marks) {
-    m_Endgameoptions.push_back(
-        {id, {.time_spent = std::exchange(m_TakenTimeForOneQuestion, 0), .passed = passed, .marks = marks}});
+EndGameDataObject Results::UpdateJsonDataOnEveryClick(bool passed, EndGameMarks marks) {
     m_RightAnswerCounter += passed;
-    m_WholeGameCorrectCount += passed;
+    return {.time_spent = std::exchange(m_TakenTimeForOneQuestion, 0), .passed = passed, .marks = marks};
 }
 
-void Results::UploadDataOnQuestionChange(int id, float seconds, EndGameMarks level) {
+void Results::UploadDataOnQuestionChange(int id, float seconds, EndGameMarks level, const AttemptLog& taps) {
     const int speedy = truncate(0.0 + level.speedy - std::exchange(recordedSpeedy_, level.speedy));
     m_SpeedyCount += speedy > 0;
+    std::vector<EndGameOptions> items;
+    for (const Attempt& tap : taps.attempts().subspan(firstTapOfSection_))
+        items.push_back({tap.id, tap.data});
     resultTree().sections.push_back(
         {.id = id,
          .section_attempt_data = {.displayed = true,
@@ -27,17 +28,15 @@ void Results::UploadDataOnQuestionChange(int id, float seconds, EndGameMarks lev
                                   .passed = true,
                                   .correct_count = std::exchange(m_RightAnswerCounter, 0),
                                   .marks = {.normal = level.normal, .speedy = speedy}},
-         .items = m_Endgameoptions});
+         .items = std::move(items)});
 }
 
-void Results::DataUploadOnGameOver(bool won, EndGameMarks level) const {
+void Results::DataUploadOnGameOver(bool won, EndGameMarks level, const AttemptLog& taps) const {
     resultTree().game_id = ExtractGameStartPage::Instance->GameId;
     EndGameDataObject& attempt = resultTree().game_attempt_data;
-    attempt.displayed = true;
+    attempt = taps.levelRecord(won);
     attempt.time_spent = m_TotalTakenTimeFOrWholeGame;
-    attempt.passed = won;
-    attempt.correct_count = m_WholeGameCorrectCount;
-    attempt.star_count = endPage().StarCount;
+    // The level's normal points as the game counts them, which a lost level has too.
     attempt.marks.normal = level.normal;
     attempt.marks.speedy = level.speedy;
     attempt.marks.remaining_lives = endPage().m_RemaningLivesPoints;

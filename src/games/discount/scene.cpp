@@ -78,7 +78,7 @@ void buildScene(Scene& scene) {
     game.content = holder.add<DiscountJson>();
     game.panel = addPanel(frame);
     game.cards = addCards(frame.stage);
-    game.m_FillerImage = addTimeBar(hud::secondSlot(frame.hud, "time")).fill;
+    game.m_FillerImage = addTimeBar(hud::secondSlot(frame.hud, "time"));
     game.m_rightANswerClip = AudioClip("discount/till");
     game.m_wrongAnswerClip = AudioClip("game/wrong");
     game.m_TimeOverClip = AudioClip("discount/time_over");
