@@ -15,6 +15,7 @@ Task ChunkManager::Rotate(Turn turn) {
     constexpr float duration = 0.2f;
     const Quat from = drum->rotation;
     const Quat to = from * Quat::around(up, static_cast<int>(turn) * 360.f / m_Contents.size());
+    // A turn takes scaled time and, once begun, runs on under the pause to its rest.
     for (float elapsed = 0; elapsed < duration; elapsed += gameTime().delta()) {
         drum->rotation = Quat::slerp(from, to, elapsed / duration);
         co_await nextFrame();

@@ -5,17 +5,15 @@
 #include "frame/hints/hint_controller.h"
 #include "frame/level/level_flow.h"
 #include "frame/level/menu_controller.h"
-#include "frame/level/pause_ui.h"
 
 namespace tolvan::proportion {
 namespace {
 
-/// Ends when the child has closed it.
-Task showHint() {
-    co_await untilResumed();
+/// Ends when the child has closed it, and the pause, if any, is over.
+Task showHint(Ref<PlayClock> clock) {
+    co_await clock->untilResumed();
     hints()._OpenHint();
-    while (hints().isOpen())
-        co_await nextFrame();
+    co_await clock->untilRunning();
 }
 
 } // namespace
@@ -30,10 +28,10 @@ void ProportionMainMenu::Startgame() {
 Task ProportionMainMenu::EnableInput() {
     co_await realSeconds(0.4f);
     co_await board->scramble();
-    co_await untilResumed();
+    co_await clock->untilResumed();
     const TaskHandle instruction = hud->start(hud->InstructionAnimation());
     if (prepareHint())
-        co_await showHint();
+        co_await showHint(clock);
     else
         co_await instruction;
     touches->m_InputEnable = true;
@@ -44,7 +42,7 @@ Task ProportionMainMenu::bringNextSection() {
     hud->InGameUITextSetup(board->chunks());
     co_await realSeconds(hintMode() == GameHintMode::introduction ? 2 : 1.5f);
     if (prepareHint())
-        co_await showHint();
+        co_await showHint(clock);
     touches->m_InputEnable = true;
 }
 

@@ -11,6 +11,7 @@ namespace tolvan::proportion {
 /// due, and takes the board away for the end page.
 class ProportionMainMenu : public Component {
 public:
+    Ref<PlayClock> clock;
     Ref<ChunkGenrator> board;
     /// Fades the board and what stands around it.
     Ref<CanvasGroup> boardGroup;

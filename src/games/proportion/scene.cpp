@@ -59,9 +59,10 @@ PraportionInGameUi& addHud(const Frame& frame) {
 }
 
 TivInputManager& addInput(Object& holder, const Frame& frame) {
-    TivInputManager& touches = holder.add<TivInputManager>();
-    touches.m_lock = frame.hud->addChild("lock").anchored(anchor::bottomLeft).at(100, 250).inactive();
-    ui::image(touches.m_lock, "ui/padlock");
+    TivInputManager& touches = holder.add<TivInputManager>(TivInputManager::Parts{
+        .clock = frame.clock,
+        .m_lock = addPadlock(frame.hud->addChild("lock").anchored(anchor::bottomLeft).at(100, 250)),
+    });
     frame.pause->onClick.add(touches, &TivInputManager::OnPauseButtonClicked);
     frame.resume->onClick.add(touches, &TivInputManager::OnResume);
     return touches;
@@ -69,6 +70,7 @@ TivInputManager& addInput(Object& holder, const Frame& frame) {
 
 ProportionMainMenu& addMenu(const PrapotionContenthandler& game, Object& board) {
     ProportionMainMenu& menu = game.object().add<ProportionMainMenu>();
+    menu.clock = game.frame.clock;
     menu.board = game.board;
     menu.boardGroup = board.add<CanvasGroup>(0);
     menu.touches = game.touches;
