@@ -52,12 +52,10 @@ bool ProportionMainMenu::prepareHint() {
 }
 
 Task ProportionMainMenu::OnGameOver(int score, float secondsLeft) {
-    GameEndPage& end = endPage();
-    end.TimeRemaining = truncate(secondsLeft);
-    end.m_gamescorecount = score;
-    end.m_gameoverByTime = !level().won();
-    end.GetBONUSPoints();
-    m_BONUSText->show(bonusText({{"TIME REMAINING BONUS + ", end.m_RemaningTimePoints}}), 0.3f);
+    // The time bonus is the game's only one.
+    const Bonuses bonuses = endPage().setCounts(
+        {.score = score, .secondsLeft = truncate(secondsLeft), .timedOut = !level().won()});
+    m_BONUSText->show(bonusText({{"TIME REMAINING BONUS + ", bonuses.remainingTime}}), 0.3f);
     co_await realSeconds(2);
     board->dropChunks();
     co_await realSeconds(1);
