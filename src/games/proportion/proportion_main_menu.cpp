@@ -18,36 +18,41 @@ Task showHint(Ref<PlayClock> clock) {
 
 } // namespace
 
+ProportionMainMenu::ProportionMainMenu(Parts parts)
+    : clock_(parts.clock), board_(parts.board), boardGroup_(parts.boardGroup), touches_(parts.touches),
+      hud_(parts.hud), m_BONUSText(parts.m_BONUSText), m_GameoverPanel(parts.m_GameoverPanel),
+      m_TryAgainPanel(parts.m_TryAgainPanel) {}
+
 void ProportionMainMenu::Startgame() {
-    board->StartGameGenration();
-    tween::fade(boardGroup, 1, 0.3f);
-    hud->InGameUITextSetup(board->chunks());
+    board_->StartGameGenration();
+    tween::fade(boardGroup_, 1, 0.3f);
+    hud_->InGameUITextSetup(board_->chunks());
     start(EnableInput());
 }
 
 Task ProportionMainMenu::EnableInput() {
     co_await realSeconds(0.4f);
-    co_await board->scramble();
-    co_await clock->untilResumed();
-    const TaskHandle instruction = hud->start(hud->InstructionAnimation());
+    co_await board_->scramble();
+    co_await clock_->untilResumed();
+    const TaskHandle instruction = hud_->start(hud_->InstructionAnimation());
     if (prepareHint())
-        co_await showHint(clock);
+        co_await showHint(clock_);
     else
         co_await instruction;
-    touches->m_InputEnable = true;
+    touches_->m_InputEnable = true;
 }
 
 Task ProportionMainMenu::bringNextSection() {
-    co_await board->GenrateSectionTwo();
-    hud->InGameUITextSetup(board->chunks());
+    co_await board_->GenrateSectionTwo();
+    hud_->InGameUITextSetup(board_->chunks());
     co_await realSeconds(hintMode() == GameHintMode::introduction ? 2 : 1.5f);
     if (prepareHint())
-        co_await showHint(clock);
-    touches->m_InputEnable = true;
+        co_await showHint(clock_);
+    touches_->m_InputEnable = true;
 }
 
 bool ProportionMainMenu::prepareHint() {
-    hints().m_hintstructure = board->section().blocks.back().hint_structure;
+    hints().m_hintstructure = board_->section().blocks.back().hint_structure;
     return hintMode() == GameHintMode::introduction && hints().hasHint();
 }
 
@@ -57,10 +62,10 @@ Task ProportionMainMenu::OnGameOver(int score, float secondsLeft) {
         {.score = score, .secondsLeft = truncate(secondsLeft), .timedOut = !level().won()});
     m_BONUSText->show(bonusText({{"TIME REMAINING BONUS + ", bonuses.remainingTime}}), 0.3f);
     co_await realSeconds(2);
-    board->dropChunks();
+    board_->dropChunks();
     co_await realSeconds(1);
     (level().won() ? m_GameoverPanel : m_TryAgainPanel)->setActive(true);
-    tween::fade(boardGroup, 0, 0.3f);
+    tween::fade(boardGroup_, 0, 0.3f);
 }
 
 } // namespace tolvan::proportion
