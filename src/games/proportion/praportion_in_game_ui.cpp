@@ -21,7 +21,7 @@ void lower(Object& banner, float duration, float delay = 0) {
 void scaleLabels(const std::vector<Ref<TextPositions>>& labels, float scale, float delay = 0,
                  float stagger = 0) {
     for (TextPositions& label : labels) {
-        tween::scale(label.object(), label.chunk ? scale : 0, 0.3f, {.delay = delay});
+        tween::scale(label.object(), label.following() ? scale : 0, 0.3f, {.delay = delay});
         delay += stagger;
     }
 }
@@ -90,13 +90,14 @@ void PraportionInGameUi::RemoveInstruction() {
 
 void PraportionInGameUi::InGameUITextSetup(const std::vector<Ref<ChunkManager>>& chunks) {
     for (std::size_t row = 0; row < chunks.size(); ++row) {
-        m_TypeTextList.at(row)->chunk = m_HinttextList.at(row)->chunk = chunks[row]->object();
-        m_TypeTextList.at(row)->m_TextOfType->setText(chunks[row]->m_ValueType);
+        m_TypeTextList.at(row)->follow(chunks[row]->object());
+        m_HinttextList.at(row)->follow(chunks[row]->object());
+        m_TypeTextList.at(row)->setText(chunks[row]->valueType());
     }
 }
 
 void PraportionInGameUi::HintTextSetup(std::string hint, int row) {
-    m_HinttextList.at(row)->m_TextOfType->setText(std::move(hint));
+    m_HinttextList.at(row)->setText(std::move(hint));
 }
 
 void PraportionInGameUi::HintPopUp() {

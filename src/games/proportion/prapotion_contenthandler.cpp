@@ -51,7 +51,7 @@ void PrapotionContenthandler::FindFacingDirection() {
 Task PrapotionContenthandler::CheckForAnsewr() {
     int row = 0;
     for (const ChunkManager& chunk : board->chunks())
-        hud->HintTextSetup(chunk.front().m_MyHint, row++);
+        hud->HintTextSetup(chunk.front().hint(), row++);
     const std::optional<std::string> key = board->setInFront();
     const bool isNew = key && std::ranges::count(results_.faces(), *key, &PropotionFaces::key) == 0;
     return isNew ? match(*key) : miss();

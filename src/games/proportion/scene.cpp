@@ -112,8 +112,7 @@ void buildScene(Scene& scene) {
 
     PrapotionContenthandler& game = holder.add<PrapotionContenthandler>();
     game.frame = frame;
-    game.board = buildBoard(board);
-    game.board->content = holder.add<PrapositionData>();
+    game.board = buildBoard(board, holder.add<PrapositionData>());
     game.touches = addInput(holder, frame);
     game.swipes = holder.add<GameHandler>(GameHandler::Parts{.touches = game.touches, .board = game.board});
     game.m_rotateClip = AudioClip("proportion/turn");
@@ -121,7 +120,7 @@ void buildScene(Scene& scene) {
     game.timer = addTimeBar(hud::firstSlot(frame.hud, "time"));
     game.hud = addHud(frame);
     game.menu = addMenu(game, board);
-    game.effect = buildSetEffect(board, game.board->light);
+    game.effect = buildSetEffect(board, game.board->light());
     game.effect->onFinished.add(*game.hud, &PraportionInGameUi::afterSetEffect);
 }
 
