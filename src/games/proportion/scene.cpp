@@ -110,6 +110,8 @@ void buildScene(Scene& scene) {
     Object& board = scene.world().addChild("board");
     buildClouds(frame.stage);
 
+    // The rules come first, so that each frame's play time is counted before that frame's touches can
+    // start a turn; their parts are handed over as they are built.
     PrapotionContenthandler& game = holder.add<PrapotionContenthandler>();
     game.frame = frame;
     game.board = buildBoard(board, holder.add<PrapositionData>());
