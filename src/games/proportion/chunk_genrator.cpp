@@ -47,10 +47,15 @@ void placeDecoration(Object& decoration, float x, float scale, float duration) {
 
 } // namespace
 
+ChunkGenrator::ChunkGenrator(Parts parts)
+    : content_(parts.content), light_(parts.light), pole_(parts.pole),
+      m_SideDecorations_1(parts.m_SideDecorations_1), m_SideDecoration_2(parts.m_SideDecoration_2),
+      m_blockSlideClip(std::move(parts.m_blockSlideClip)) {}
+
 std::optional<std::string> ChunkGenrator::setInFront() const {
-    const std::string& key = chunks().front()->front().m_Key;
+    const std::string& key = chunks().front()->front().key();
     for (const ChunkManager& chunk : chunks())
-        if (chunk.front().m_Key != key)
+        if (chunk.front().key() != key)
             return std::nullopt;
     return key;
 }
@@ -63,14 +68,14 @@ void ChunkGenrator::GenrateGameChunks(float lift) {
     tween::to(camera.object(), camera.fieldOfView, withMargins(framing.fieldOfView), duration);
     placeDecoration(m_SideDecorations_1, framing.decorationX, framing.decorationScale, duration);
     placeDecoration(m_SideDecoration_2, -framing.decorationX, framing.decorationScale, duration);
-    pole->sizeDelta.x = poleWidth(section().faceCount());
+    pole_->sizeDelta.x = poleWidth(section().faceCount());
 
     object().destroyChildren();
     m_TotaolGenratedChunk.clear();
     for (int row = 0; row < std::ssize(section().blocks); ++row) {
         Object& chunk = object().addChild("chunk").at(0, lift + framing.topY - row * framing.step);
         chunk.add<CanvasGroup>();
-        m_TotaolGenratedChunk.push_back(buildChunk(chunk, section(), row, framing.step, light));
+        m_TotaolGenratedChunk.push_back(buildChunk(chunk, section(), row, framing.step, light_));
     }
 }
 

@@ -9,16 +9,26 @@ namespace tolvan::proportion {
 /// The board: a column of chunks, which are this object's children, and the camera that frames it.
 class ChunkGenrator : public Component {
 public:
-    Ref<PrapositionData> content;
-    Ref<Light> light;
-    Ref<Object> pole, m_SideDecorations_1, m_SideDecoration_2;
-    AudioClip m_blockSlideClip;
+    struct Parts {
+        PrapositionData& content;
+        Light& light;
+        /// What the chunks turn on, and the pillars on either side of them.
+        Object& pole;
+        Object& m_SideDecorations_1;
+        Object& m_SideDecoration_2;
+        AudioClip m_blockSlideClip;
+    };
+
+    explicit ChunkGenrator(Parts parts);
+
+    /// That of the chunks.
+    Light& light() const { return *light_; }
 
     /// From the top.
     const std::vector<Ref<ChunkManager>>& chunks() const { return m_TotaolGenratedChunk; }
 
-    const PrapotionSections& section() const { return content->sections.at(m_CurruntSection); }
-    bool atLastSection() const { return m_CurruntSection + 1 == std::ssize(content->sections); }
+    const PrapotionSections& section() const { return content_->sections.at(m_CurruntSection); }
+    bool atLastSection() const { return m_CurruntSection + 1 == std::ssize(content_->sections); }
     /// The key that the faces in front share, if they do. Every chunk must be at rest.
     std::optional<std::string> setInFront() const;
 
@@ -41,6 +51,10 @@ private:
     Task breakUpSet();
     void lowerChunks(float duration);
 
+    Ref<PrapositionData> content_;
+    Ref<Light> light_;
+    Ref<Object> pole_, m_SideDecorations_1, m_SideDecoration_2;
+    AudioClip m_blockSlideClip;
     int m_CurruntSection = 0;
     std::vector<Ref<ChunkManager>> m_TotaolGenratedChunk;
 };

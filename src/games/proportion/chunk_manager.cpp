@@ -11,15 +11,19 @@ constexpr Vec3 up{0, 1, 0};
 
 } // namespace
 
+ChunkManager::ChunkManager(Parts parts)
+    : m_Contents(std::move(parts.m_Contents)), m_ValueType(std::move(parts.m_ValueType)), drum_(parts.drum) {}
+
 Task ChunkManager::Rotate(Turn turn) {
     constexpr float duration = 0.2f;
-    const Quat from = drum->rotation;
+    const Quat from = drum_->rotation;
     const Quat to = from * Quat::around(up, static_cast<int>(turn) * 360.f / m_Contents.size());
+    // A turn takes scaled time and, once begun, runs on under the pause to its rest.
     for (float elapsed = 0; elapsed < duration; elapsed += gameTime().delta()) {
-        drum->rotation = Quat::slerp(from, to, elapsed / duration);
+        drum_->rotation = Quat::slerp(from, to, elapsed / duration);
         co_await nextFrame();
     }
-    drum->rotation = to;
+    drum_->rotation = to;
 }
 
 MyContent& ChunkManager::front() const {
@@ -32,11 +36,11 @@ MyContent& ChunkManager::front() const {
 void ChunkManager::follow(float distance) {
     constexpr float degreesPerUnit = 22;
     constexpr float mostDegrees = 40;
-    drum->get<Grip>().wantedLean = std::clamp(-distance * degreesPerUnit, -mostDegrees, mostDegrees);
+    drum_->get<Grip>().wantedLean = std::clamp(-distance * degreesPerUnit, -mostDegrees, mostDegrees);
 }
 
 void ChunkManager::letGo() {
-    drum->get<Grip>().wantedLean.reset();
+    drum_->get<Grip>().wantedLean.reset();
 }
 
 void Grip::adjust(Placement& placement) const {

@@ -9,12 +9,18 @@ namespace tolvan::proportion {
 /// One turnable block of the column.
 class ChunkManager : public Component {
 public:
-    /// One for each side.
-    std::vector<Ref<MyContent>> m_Contents;
-    /// The kind of value on its faces.
-    std::string m_ValueType;
-    /// The part that turns on the pole.
-    Ref<Object> drum;
+    struct Parts {
+        /// One for each side.
+        std::vector<Ref<MyContent>> m_Contents;
+        /// The kind of value on its faces.
+        std::string m_ValueType;
+        /// The part that turns on the pole.
+        Object& drum;
+    };
+
+    explicit ChunkManager(Parts parts);
+
+    const std::string& valueType() const { return m_ValueType; }
 
     /// Brings the next face to the front.
     Task Rotate(Turn turn);
@@ -25,6 +31,11 @@ public:
     /// eye: it does not change which face is in front.
     void follow(float distance);
     void letGo();
+
+private:
+    std::vector<Ref<MyContent>> m_Contents;
+    std::string m_ValueType;
+    Ref<Object> drum_;
 };
 
 /// Shows a drum pressed in and turned a little by the finger that holds it.

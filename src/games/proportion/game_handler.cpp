@@ -7,13 +7,15 @@
 
 namespace tolvan::proportion {
 
+GameHandler::GameHandler(Parts parts) : touches_(parts.touches), board_(parts.board) {}
+
 void GameHandler::onActivate() {
-    listen(touches->_OnClick_Start_Event, &GameHandler::OnClick);
-    listen(touches->_OnClicke_End_Event, &GameHandler::OnClickEnd);
+    listen(touches_->_OnClick_Start_Event, &GameHandler::OnClick);
+    listen(touches_->_OnClicke_End_Event, &GameHandler::OnClickEnd);
 }
 
 void GameHandler::update() {
-    if (!touches->open())
+    if (!touches_->open())
         letGo();
     else if (m_CurrunObjToRotate)
         m_CurrunObjToRotate->follow(input().world().x - m_StartPos.x);
@@ -21,7 +23,7 @@ void GameHandler::update() {
 
 void GameHandler::OnClick(Vec2 pos) {
     m_StartPos = pos;
-    m_CurrunObjToRotate = std::ranges::min(board->chunks(), {}, [pos](const ChunkManager& chunk) {
+    m_CurrunObjToRotate = std::ranges::min(board_->chunks(), {}, [pos](const ChunkManager& chunk) {
         return (chunk.object().worldPosition() - pos).length();
     });
     audio().play(AudioClip("game/tick"));
@@ -34,7 +36,7 @@ void GameHandler::OnClickEnd(Vec2 pos) {
 }
 
 Task GameHandler::Rotate(Ref<ChunkManager> chunk, Turn turn) {
-    touches->m_InputEnable = false;
+    touches_->m_InputEnable = false;
     co_await chunk->Rotate(turn);
     co_await realSeconds(0.01f);
     onTurned.raise();

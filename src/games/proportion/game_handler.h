@@ -8,8 +8,13 @@ namespace tolvan::proportion {
 /// Turns the chunk nearest to where a swipe began.
 class GameHandler : public Component {
 public:
-    Ref<TivInputManager> touches;
-    Ref<ChunkGenrator> board;
+    struct Parts {
+        TivInputManager& touches;
+        ChunkGenrator& board;
+    };
+
+    explicit GameHandler(Parts parts);
+
     /// A chunk has come to rest. Input is off, and stays so until a listener switches it on.
     Event<> onTurned;
 
@@ -23,6 +28,8 @@ private:
     Task Rotate(Ref<ChunkManager> chunk, Turn turn);
     void letGo();
 
+    Ref<TivInputManager> touches_;
+    Ref<ChunkGenrator> board_;
     /// The chunk under the finger, and where the finger came down.
     Ref<ChunkManager> m_CurrunObjToRotate;
     Vec2 m_StartPos;

@@ -14,7 +14,9 @@ void addColumn(Object& picture, std::string fraction, std::string percent, bool 
         block.title = title;
         block.type = type;
         Object& side = picture.addChild("example").at(0, (1 - row) * pitch).sized(560, 400).scaled(0.52f);
-        addFace(side, block, {std::move(value), "", "", 1, 2}, row).m_BackGrounImage->alpha = matched;
+        MyContent& face = addFace(side, block, {std::move(value), "", "", 1, 2}, row);
+        if (matched)
+            face.lit();
     };
     addBlock(0, "Picture", "sector", "");
     addBlock(1, "Fraction", "text", std::move(fraction));

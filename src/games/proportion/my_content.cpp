@@ -44,6 +44,10 @@ void addValue(Object& plaque, const PrapotionBlocks& block, const PrapotionFace&
 
 } // namespace
 
+MyContent::MyContent(Parts parts)
+    : m_Key(std::move(parts.m_Key)), m_MyHint(std::move(parts.m_MyHint)),
+      m_BackGrounImage(parts.m_BackGrounImage) {}
+
 bool MyContent::inFront() const {
     // A face that is a whole step away has 0 or less.
     return (object().worldRotation() * Vec3{0, 0, 1}).z > 0.99f;
@@ -53,21 +57,22 @@ void MyContent::light() {
     tween::fade(m_BackGrounImage, 1, 0.7f);
 }
 
-MyContent& addFace(Object& side, const PrapotionBlocks& block, const PrapotionFace& face, int row) {
-    MyContent& content = side.add<MyContent>();
-    content.m_Key = face.key;
-    content.m_MyHint = face.hint;
+void MyContent::lit() {
+    m_BackGrounImage->alpha = 1;
+}
 
+MyContent& addFace(Object& side, const PrapotionBlocks& block, const PrapotionFace& face, int row) {
     addPlate(side, "proportion/side", 20, rowColor(row));
     Object& plaque = side.addChild("plaque").stretched(Insets::all(rim));
     addPlate(plaque, "proportion/plaque", 60);
     Object& lit = plaque.addChild("lit").stretched();
-    content.m_BackGrounImage = lit.add<CanvasGroup>(0);
-    plaque.add<OwnLight>(content.m_BackGrounImage);
+    CanvasGroup& litGroup = lit.add<CanvasGroup>(0);
+    plaque.add<OwnLight>(litGroup);
     addPlate(lit, "proportion/plaque_lit", 60);
     ui::image(lit.addChild("tick").anchored(anchor::topRight).at(-26, -26).sized(112, 112), "ui/right");
     addValue(plaque, block, face);
-    return content;
+    return side.add<MyContent>(
+        MyContent::Parts{.m_Key = face.key, .m_MyHint = face.hint, .m_BackGrounImage = litGroup});
 }
 
 Color rowColor(int row) {

@@ -21,15 +21,22 @@ void lower(Object& banner, float duration, float delay = 0) {
 void scaleLabels(const std::vector<Ref<TextPositions>>& labels, float scale, float delay = 0,
                  float stagger = 0) {
     for (TextPositions& label : labels) {
-        tween::scale(label.object(), label.chunk ? scale : 0, 0.3f, {.delay = delay});
+        tween::scale(label.object(), label.following() ? scale : 0, 0.3f, {.delay = delay});
         delay += stagger;
     }
 }
 
 } // namespace
 
+PraportionInGameUi::PraportionInGameUi(Parts parts)
+    : m_CorrectCountText(parts.m_CorrectCountText), setCountText_(parts.setCountText),
+      m_SetCountPopUp(parts.m_SetCountPopUp), m_SpinCubePopUp(parts.m_SpinCubePopUp),
+      m_RoaterInFoPopUp(parts.m_RoaterInFoPopUp), m_HintPopup(parts.m_HintPopup),
+      M_BluryImage(parts.M_BluryImage), veilButton_(parts.veilButton), arrows_(parts.arrows),
+      m_TypeTextList(std::move(parts.m_TypeTextList)), m_HinttextList(std::move(parts.m_HinttextList)) {}
+
 void PraportionInGameUi::onActivate() {
-    listen(veilButton->onClick, &PraportionInGameUi::RemoveInstruction);
+    listen(veilButton_->onClick, &PraportionInGameUi::RemoveInstruction);
     listen(level().onEnded, [this](Outcome) { clearBanners(); });
 }
 
@@ -44,7 +51,7 @@ void PraportionInGameUi::CompleteFaceCountTextData(int count, int toWin) {
 }
 
 void PraportionInGameUi::SetsToGoAnimaton(int setsToGo) {
-    m_SetCountText->setText(format("{} Sets To Go", setsToGo));
+    setCountText_->setText(format("{} Sets To Go", setsToGo));
     raise(m_SetCountPopUp, 0.3f);
 }
 
@@ -65,31 +72,32 @@ Task PraportionInGameUi::InstructionAnimation() {
     tween::moveY(m_SpinCubePopUp, 100, 0.2f, {.delay = 2});
     co_await realSeconds(3);
     tween::fade(M_BluryImage, 0.5f, 0.3f);
-    tween::fade(arrows, 1, 0.3f);
+    tween::fade(arrows_, 1, 0.3f);
     raise(m_RoaterInFoPopUp, 0.2f);
-    veilButton->object().setActive(true);
-    while (veilButton->object().active())
+    veilButton_->object().setActive(true);
+    while (veilButton_->object().active())
         co_await nextFrame();
 }
 
 void PraportionInGameUi::RemoveInstruction() {
     constexpr float delay = 0.5f;
-    veilButton->object().setActive(false);
+    veilButton_->object().setActive(false);
     scaleLabels(m_TypeTextList, 0, delay, 0.01f);
-    tween::fade(arrows, 0, 0.3f, {.delay = delay});
+    tween::fade(arrows_, 0, 0.3f, {.delay = delay});
     tween::fade(M_BluryImage, 0, 0.3f, {.delay = delay});
     lower(m_RoaterInFoPopUp, 0.2f, delay);
 }
 
 void PraportionInGameUi::InGameUITextSetup(const std::vector<Ref<ChunkManager>>& chunks) {
     for (std::size_t row = 0; row < chunks.size(); ++row) {
-        m_TypeTextList.at(row)->chunk = m_HinttextList.at(row)->chunk = chunks[row]->object();
-        m_TypeTextList.at(row)->m_TextOfType->setText(chunks[row]->m_ValueType);
+        m_TypeTextList.at(row)->follow(chunks[row]->object());
+        m_HinttextList.at(row)->follow(chunks[row]->object());
+        m_TypeTextList.at(row)->setText(chunks[row]->valueType());
     }
 }
 
 void PraportionInGameUi::HintTextSetup(std::string hint, int row) {
-    m_HinttextList.at(row)->m_TextOfType->setText(std::move(hint));
+    m_HinttextList.at(row)->setText(std::move(hint));
 }
 
 void PraportionInGameUi::HintPopUp() {

@@ -1,6 +1,5 @@
 #include "games/proportion/prapotion_contenthandler.h"
 
-#include "engine/scene/time.h"
 #include "frame/end/game_end_page.h"
 #include "frame/level/level_flow.h"
 #include "services/sound_manager.h"
@@ -17,7 +16,7 @@ constexpr int missesBeforeHints = 10;
 void PrapotionContenthandler::onActivate() {
     listen(frame.play->onClick, &PrapotionContenthandler::onPlay);
     listen(swipes->onTurned, &PrapotionContenthandler::FindFacingDirection);
-    listen(touches->onResumed, [this] { m_StartSequence = false; });
+    listen(touches->onResumed, [this] { blinkStopped_ = false; });
     listen(GameEndPage::_UploadJsonDataNow, [this] { results_.UploadJsonScoreOnGameOver(); });
 }
 
@@ -27,7 +26,18 @@ void PrapotionContenthandler::update() {
 }
 
 void PrapotionContenthandler::onPlay() {
-    m_TotalTime = scoreRules().limiter.time.per_game;
+    countdown_.emplace(Countdown::Parts{
+        .clock = frame.clock,
+        .bar = timer,
+        .blinkWhile =
+            [this] {
+                // It stops when the child may not turn a chunk, and then waits for the end of a pause.
+                if (!touches->open())
+                    blinkStopped_ = true;
+                return !blinkStopped_;
+            },
+    });
+    countdown_->start(scoreRules().limiter.time.per_game);
     m_ToWinAnswerCount = truncate(scoreRules().limiter.questions);
     hud->CompleteFaceCountTextData(0, m_ToWinAnswerCount);
     menu->Startgame();
@@ -41,7 +51,7 @@ void PrapotionContenthandler::FindFacingDirection() {
 Task PrapotionContenthandler::CheckForAnsewr() {
     int row = 0;
     for (const ChunkManager& chunk : board->chunks())
-        hud->HintTextSetup(chunk.front().m_MyHint, row++);
+        hud->HintTextSetup(chunk.front().hint(), row++);
     const std::optional<std::string> key = board->setInFront();
     const bool isNew = key && std::ranges::count(results_.faces(), *key, &PropotionFaces::key) == 0;
     return isNew ? match(*key) : miss();
@@ -91,13 +101,8 @@ Task PrapotionContenthandler::StartSecondSection() {
 }
 
 void PrapotionContenthandler::TimerImageFillerProcess() {
-    m_TotalTime -= gameTime().delta();
-    results_.addTime(gameTime().delta());
-    const float m_Percentage = m_TotalTime > 0 ? m_TotalTime / scoreRules().limiter.time.per_game : 0;
-    timer.show(m_Percentage);
-    if (m_Percentage < 0.1f && !std::exchange(m_StartSequence, true))
-        timer.blink->blinkWhile([touches = touches] { return touches->open(); });
-    if (m_TotalTime <= 0) {
+    results_.addTime(frame.clock->delta());
+    if (countdown_->tick()) {
         touches->m_InputEnable = false;
         level().end(Outcome::Lost);
         finish();
@@ -106,7 +111,7 @@ void PrapotionContenthandler::TimerImageFillerProcess() {
 
 void PrapotionContenthandler::finish() {
     results_.UpdateScoreOnSectionComplete(board->section().sectionid);
-    menu->start(menu->OnGameOver(results_.score(), m_TotalTime));
+    menu->start(menu->OnGameOver(results_.score(), countdown_->left()));
 }
 
 } // namespace tolvan::proportion

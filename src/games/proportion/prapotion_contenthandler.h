@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/play/countdown.h"
 #include "games/proportion/game_handler.h"
 #include "games/proportion/proportion_main_menu.h"
 #include "games/proportion/results.h"
@@ -44,10 +45,10 @@ private:
     int m_ToWinAnswerCount = 0;
     /// Misses since the last set or the last time that the hints popped up.
     int TrialCounter = 0;
-    /// Seconds left.
-    float m_TotalTime = 0;
-    /// The timer has begun to blink. Once stopped, the blink starts again only after a pause.
-    bool m_StartSequence = false;
+    /// The whole-game time, which runs only while the child may turn a chunk.
+    std::optional<Countdown> countdown_;
+    /// The blink has stopped with the time low. It starts again only after a pause.
+    bool blinkStopped_ = false;
 };
 
 } // namespace tolvan::proportion

@@ -75,21 +75,21 @@ ChunkManager& buildChunk(Object& chunk, const PrapotionSections& section, int ro
                          Light& light) {
     const PrapotionBlocks& block = section.blocks.at(row);
     const Prism prism = prismFor(section);
-    ChunkManager& manager = chunk.add<ChunkManager>();
-    manager.m_ValueType = block.title;
-    manager.drum = chunk.addChild("drum");
-    manager.drum->add<Grip>();
+    Object& drum = chunk.addChild("drum");
+    drum.add<Grip>();
 
     for (const float end : {1.f, -1.f})
-        addCap(manager.drum, prism, end, rowColor(row), light);
+        addCap(drum, prism, end, rowColor(row), light);
+    std::vector<Ref<MyContent>> faces;
     for (int i = 0; i < prism.sides; ++i) {
         const Quat facing = Quat::around({0, 1, 0}, i * 360.f / prism.sides);
-        Object& side = addSurface(manager.drum, "face", facing, prism.axisToSide(), light);
+        Object& side = addSurface(drum, "face", facing, prism.axisToSide(), light);
         side.sized(prism.size * faceUnits).scaled(1 / faceUnits);
-        manager.m_Contents.push_back(addFace(side, block, block.faces.at(i), row));
+        faces.push_back(addFace(side, block, block.faces.at(i), row));
     }
     addAxle(chunk.addChild("axle"), prism, pitch);
-    return manager;
+    return chunk.add<ChunkManager>(
+        ChunkManager::Parts{.m_Contents = std::move(faces), .m_ValueType = block.title, .drum = drum});
 }
 
 } // namespace tolvan::proportion

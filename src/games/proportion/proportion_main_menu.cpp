@@ -5,66 +5,67 @@
 #include "frame/hints/hint_controller.h"
 #include "frame/level/level_flow.h"
 #include "frame/level/menu_controller.h"
-#include "frame/level/pause_ui.h"
 
 namespace tolvan::proportion {
 namespace {
 
-/// Ends when the child has closed it.
-Task showHint() {
-    co_await untilResumed();
+/// Ends when the child has closed it, and the pause, if any, is over.
+Task showHint(Ref<PlayClock> clock) {
+    co_await clock->untilResumed();
     hints()._OpenHint();
-    while (hints().isOpen())
-        co_await nextFrame();
+    co_await clock->untilRunning();
 }
 
 } // namespace
 
+ProportionMainMenu::ProportionMainMenu(Parts parts)
+    : clock_(parts.clock), board_(parts.board), boardGroup_(parts.boardGroup), touches_(parts.touches),
+      hud_(parts.hud), m_BONUSText(parts.m_BONUSText), m_GameoverPanel(parts.m_GameoverPanel),
+      m_TryAgainPanel(parts.m_TryAgainPanel) {}
+
 void ProportionMainMenu::Startgame() {
-    board->StartGameGenration();
-    tween::fade(boardGroup, 1, 0.3f);
-    hud->InGameUITextSetup(board->chunks());
+    board_->StartGameGenration();
+    tween::fade(boardGroup_, 1, 0.3f);
+    hud_->InGameUITextSetup(board_->chunks());
     start(EnableInput());
 }
 
 Task ProportionMainMenu::EnableInput() {
     co_await realSeconds(0.4f);
-    co_await board->scramble();
-    co_await untilResumed();
-    const TaskHandle instruction = hud->start(hud->InstructionAnimation());
+    co_await board_->scramble();
+    co_await clock_->untilResumed();
+    const TaskHandle instruction = hud_->start(hud_->InstructionAnimation());
     if (prepareHint())
-        co_await showHint();
+        co_await showHint(clock_);
     else
         co_await instruction;
-    touches->m_InputEnable = true;
+    touches_->m_InputEnable = true;
 }
 
 Task ProportionMainMenu::bringNextSection() {
-    co_await board->GenrateSectionTwo();
-    hud->InGameUITextSetup(board->chunks());
+    co_await board_->GenrateSectionTwo();
+    hud_->InGameUITextSetup(board_->chunks());
     co_await realSeconds(hintMode() == GameHintMode::introduction ? 2 : 1.5f);
     if (prepareHint())
-        co_await showHint();
-    touches->m_InputEnable = true;
+        co_await showHint(clock_);
+    touches_->m_InputEnable = true;
 }
 
 bool ProportionMainMenu::prepareHint() {
-    hints().m_hintstructure = board->section().blocks.back().hint_structure;
+    hints().m_hintstructure = board_->section().blocks.back().hint_structure;
     return hintMode() == GameHintMode::introduction && hints().hasHint();
 }
 
 Task ProportionMainMenu::OnGameOver(int score, float secondsLeft) {
-    GameEndPage& end = endPage();
-    end.TimeRemaining = truncate(secondsLeft);
-    end.m_gamescorecount = score;
-    end.m_gameoverByTime = !level().won();
-    end.GetBONUSPoints();
-    m_BONUSText->show(bonusText({{"TIME REMAINING BONUS + ", end.m_RemaningTimePoints}}), 0.3f);
+    // The time bonus is the game's only one.
+    const Bonuses bonuses = endPage().setCounts(
+        {.score = score, .secondsLeft = truncate(secondsLeft), .timedOut = !level().won()});
+    m_BONUSText->show(bonusText({{"TIME REMAINING BONUS + ", bonuses.remainingTime}}), 0.3f);
     co_await realSeconds(2);
-    board->dropChunks();
+    board_->dropChunks();
     co_await realSeconds(1);
     (level().won() ? m_GameoverPanel : m_TryAgainPanel)->setActive(true);
-    tween::fade(boardGroup, 0, 0.3f);
+    tween::fade(boardGroup_, 0, 0.3f);
 }
 
 } // namespace tolvan::proportion

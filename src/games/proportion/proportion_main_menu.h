@@ -11,13 +11,19 @@ namespace tolvan::proportion {
 /// due, and takes the board away for the end page.
 class ProportionMainMenu : public Component {
 public:
-    Ref<ChunkGenrator> board;
-    /// Fades the board and what stands around it.
-    Ref<CanvasGroup> boardGroup;
-    Ref<TivInputManager> touches;
-    Ref<PraportionInGameUi> hud;
-    Ref<Announcer> m_BONUSText;
-    Ref<Object> m_GameoverPanel, m_TryAgainPanel;
+    struct Parts {
+        PlayClock& clock;
+        ChunkGenrator& board;
+        /// Fades the board and what stands around it.
+        CanvasGroup& boardGroup;
+        TivInputManager& touches;
+        PraportionInGameUi& hud;
+        Announcer& m_BONUSText;
+        Object& m_GameoverPanel;
+        Object& m_TryAgainPanel;
+    };
+
+    explicit ProportionMainMenu(Parts parts);
 
     // Each of these two switches input on when its section is ready.
     void Startgame();
@@ -30,6 +36,14 @@ private:
     Task EnableInput();
     /// Hands the scroll the hint of the section's last block, and says whether it should open now.
     bool prepareHint();
+
+    Ref<PlayClock> clock_;
+    Ref<ChunkGenrator> board_;
+    Ref<CanvasGroup> boardGroup_;
+    Ref<TivInputManager> touches_;
+    Ref<PraportionInGameUi> hud_;
+    Ref<Announcer> m_BONUSText;
+    Ref<Object> m_GameoverPanel, m_TryAgainPanel;
 };
 
 } // namespace tolvan::proportion

@@ -24,12 +24,19 @@ Text& addSetCount(Object& hud) {
     return ui::label(pill.addChild("count").stretched({62, 16, 0, 0}), "0/0", bannerText);
 }
 
-void addInstruction(const Frame& frame, PraportionInGameUi& hud) {
-    hud.M_BluryImage = ui::box(frame.stage->addChild("veil").stretched(), theme::night.withAlpha(0), 0);
-    hud.veilButton = frame.stage->addChild("dismiss").stretched().inactive().add<Button>();
+struct Instruction {
+    Image& veil;
+    Button& dismiss;
+    CanvasGroup& arrows;
+    Object& title;
+};
+
+Instruction addInstruction(const Frame& frame) {
+    Image& veil = ui::box(frame.stage->addChild("veil").stretched(), theme::night.withAlpha(0), 0);
+    Button& dismiss = frame.stage->addChild("dismiss").stretched().inactive().add<Button>();
 
     Object& arrows = frame.stage->addChild("arrows");
-    hud.arrows = arrows.add<CanvasGroup>(0);
+    CanvasGroup& arrowsGroup = arrows.add<CanvasGroup>(0);
     for (const float side : {-1.f, 1.f})
         ui::image(arrows.addChild("arrow").at(side * 130, 0), "proportion/arrow").object().scale.x = side;
     Object& hand = arrows.addChild("hand").at(-110, -120);
@@ -40,43 +47,58 @@ void addInstruction(const Frame& frame, PraportionInGameUi& hud) {
     Object& title = frame.hud->addChild("spin").anchored(anchor::top).pivoted(anchor::top);
     ui::box(title.at(-60, 100).sized(600, 98), theme::purple, 49);
     ui::label(title, "Spin the blocks to match!", bannerText);
-    hud.m_SpinCubePopUp = title;
+    return {veil, dismiss, arrowsGroup, title};
 }
 
 PraportionInGameUi& addHud(const Frame& frame) {
-    PraportionInGameUi& hud = frame.hud->add<PraportionInGameUi>();
-    hud.m_CorrectCountText = addSetCount(frame.hud);
-    addInstruction(frame, hud);
+    Text& setCount = addSetCount(frame.hud);
+    const Instruction instruction = addInstruction(frame);
+    std::vector<Ref<TextPositions>> typeLabels, hintLabels;
     for (int row = 0; row < mostBlocks; ++row) {
-        hud.m_TypeTextList.push_back(addTypeLabel(frame.stage));
-        hud.m_HinttextList.push_back(addHintLabel(frame.stage));
+        typeLabels.push_back(addTypeLabel(frame.stage));
+        hintLabels.push_back(addHintLabel(frame.stage));
     }
-    hud.m_RoaterInFoPopUp = addBanner(frame.hud, "reminder", "Swipe a block to turn it", theme::blue);
-    hud.m_HintPopup = addBanner(frame.hud, "hint banner", "These clues will help you", theme::teal);
-    hud.m_SetCountPopUp = addBanner(frame.hud, "sets to go", "", theme::green);
-    hud.m_SetCountText = hud.m_SetCountPopUp->child("label").get<Text>();
-    return hud;
+    Object& reminder = addBanner(frame.hud, "reminder", "Swipe a block to turn it", theme::blue);
+    Object& hintBanner = addBanner(frame.hud, "hint banner", "These clues will help you", theme::teal);
+    Object& setsToGo = addBanner(frame.hud, "sets to go", "", theme::green);
+    return frame.hud->add<PraportionInGameUi>(PraportionInGameUi::Parts{
+        .m_CorrectCountText = setCount,
+        .m_SetCountPopUp = setsToGo,
+        .setCountText = setsToGo.child("label").get<Text>(),
+        .m_SpinCubePopUp = instruction.title,
+        .m_RoaterInFoPopUp = reminder,
+        .m_HintPopup = hintBanner,
+        .M_BluryImage = instruction.veil,
+        .veilButton = instruction.dismiss,
+        .arrows = instruction.arrows,
+        .m_TypeTextList = std::move(typeLabels),
+        .m_HinttextList = std::move(hintLabels),
+    });
 }
 
 TivInputManager& addInput(Object& holder, const Frame& frame) {
-    TivInputManager& touches = holder.add<TivInputManager>();
-    touches.m_lock = frame.hud->addChild("lock").anchored(anchor::bottomLeft).at(100, 250).inactive();
-    ui::image(touches.m_lock, "ui/padlock");
+    TivInputManager& touches = holder.add<TivInputManager>(TivInputManager::Parts{
+        .clock = frame.clock,
+        .m_lock = addPadlock(frame.hud->addChild("lock").anchored(anchor::bottomLeft).at(100, 250)),
+    });
     frame.pause->onClick.add(touches, &TivInputManager::OnPauseButtonClicked);
     frame.resume->onClick.add(touches, &TivInputManager::OnResume);
     return touches;
 }
 
 ProportionMainMenu& addMenu(const PrapotionContenthandler& game, Object& board) {
-    ProportionMainMenu& menu = game.object().add<ProportionMainMenu>();
-    menu.board = game.board;
-    menu.boardGroup = board.add<CanvasGroup>(0);
-    menu.touches = game.touches;
-    menu.hud = game.hud;
-    menu.m_BONUSText = addAnnouncer(game.frame.hud->addChild("bonus").anchored(anchor::bottom).at(0, 84));
-    menu.m_GameoverPanel = game.frame.winPage;
-    menu.m_TryAgainPanel = game.frame.lossPage;
-    return menu;
+    CanvasGroup& boardGroup = board.add<CanvasGroup>(0);
+    Announcer& bonus = addAnnouncer(game.frame.hud->addChild("bonus").anchored(anchor::bottom).at(0, 84));
+    return game.object().add<ProportionMainMenu>(ProportionMainMenu::Parts{
+        .clock = game.frame.clock,
+        .board = game.board,
+        .boardGroup = boardGroup,
+        .touches = game.touches,
+        .hud = game.hud,
+        .m_BONUSText = bonus,
+        .m_GameoverPanel = game.frame.winPage,
+        .m_TryAgainPanel = game.frame.lossPage,
+    });
 }
 
 } // namespace
@@ -88,20 +110,19 @@ void buildScene(Scene& scene) {
     Object& board = scene.world().addChild("board");
     buildClouds(frame.stage);
 
+    // The rules come first, so that each frame's play time is counted before that frame's touches can
+    // start a turn; their parts are handed over as they are built.
     PrapotionContenthandler& game = holder.add<PrapotionContenthandler>();
     game.frame = frame;
-    game.board = buildBoard(board);
-    game.board->content = holder.add<PrapositionData>();
+    game.board = buildBoard(board, holder.add<PrapositionData>());
     game.touches = addInput(holder, frame);
-    game.swipes = holder.add<GameHandler>();
-    game.swipes->touches = game.touches;
-    game.swipes->board = game.board;
+    game.swipes = holder.add<GameHandler>(GameHandler::Parts{.touches = game.touches, .board = game.board});
     game.m_rotateClip = AudioClip("proportion/turn");
 
     game.timer = addTimeBar(hud::firstSlot(frame.hud, "time"));
     game.hud = addHud(frame);
     game.menu = addMenu(game, board);
-    game.effect = buildSetEffect(board, game.board->light);
+    game.effect = buildSetEffect(board, game.board->light());
     game.effect->onFinished.add(*game.hud, &PraportionInGameUi::afterSetEffect);
 }
 

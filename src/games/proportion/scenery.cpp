@@ -34,18 +34,23 @@ void drift(Object& cloud, float distance, float seconds) {
 
 } // namespace
 
-ChunkGenrator& buildBoard(Object& board) {
-    ChunkGenrator& column = board.addChild("column").add<ChunkGenrator>();
-    column.light = board.addChild("light").add<Light>();
-    column.light->ambient = 0.74f;
-    column.light->object().rotation = Quat::euler({12, 8, 0});
-    column.m_SideDecorations_1 = addPillar(board, 0);
-    column.m_SideDecoration_2 = addPillar(board, 0.5f);
-    addShade(board, column.m_SideDecorations_1);
-    column.pole = board.addChild("pole").at(0, 3).sized(0, columnHeight).onLayer(depth::pole);
-    column.pole->add<Image>("proportion/pole");
-    column.m_blockSlideClip = AudioClip("proportion/slide_in");
-    return column;
+ChunkGenrator& buildBoard(Object& board, PrapositionData& content) {
+    Object& column = board.addChild("column");
+    Light& light = board.addChild("light").add<Light>();
+    light.ambient = 0.74f;
+    light.object().rotation = Quat::euler({12, 8, 0});
+    Object& left = addPillar(board, 0);
+    Object& right = addPillar(board, 0.5f);
+    addShade(board, left);
+    Object& pole = board.addChild("pole").at(0, 3).sized(0, columnHeight).onLayer(depth::pole);
+    pole.add<Image>("proportion/pole");
+    return column.add<ChunkGenrator>(
+        ChunkGenrator::Parts{.content = content,
+                             .light = light,
+                             .pole = pole,
+                             .m_SideDecorations_1 = left,
+                             .m_SideDecoration_2 = right,
+                             .m_blockSlideClip = AudioClip("proportion/slide_in")});
 }
 
 void buildClouds(Object& stage) {

@@ -20,7 +20,7 @@ inline constexpr int stars = layer::world + 1;
 inline constexpr float columnHeight = 34;
 
 /// An empty column on its pole between two pillars, with its light.
-ChunkGenrator& buildBoard(Object& board);
+ChunkGenrator& buildBoard(Object& board, PrapositionData& content);
 /// Drifting clouds, and a bank of them out of which the column rises.
 void buildClouds(Object& stage);
 

@@ -12,6 +12,11 @@ constexpr float glowWidth = 3.3f;
 
 } // namespace
 
+SetEffect::SetEffect(Parts parts)
+    : m_DirectionLight(parts.m_DirectionLight), m_GlowingObject(parts.m_GlowingObject),
+      m_RotatorEffect(parts.m_RotatorEffect), m_CompleteParticle(parts.m_CompleteParticle),
+      m_facecompleteClip(std::move(parts.m_facecompleteClip)) {}
+
 void SetEffect::OnCompleteAnimation(Vec3 foot) {
     // The next set may be matched before the last one's show is quite over.
     stopAllTasks();
@@ -49,32 +54,32 @@ void SetEffect::shine(float intensity) {
 
 SetEffect& buildSetEffect(Object& board, Light& light) {
     Object& holder = board.addChild("set effect").onLayer(depth::glow);
-    SetEffect& effect = holder.add<SetEffect>();
-    effect.m_DirectionLight = light;
-    effect.m_facecompleteClip = AudioClip("proportion/set_matched");
-    effect.m_GlowingObject = holder.addChild("glow")
-                                 .at(0, 3)
-                                 .sized(1.5f, columnHeight)
-                                 .add<Image>("proportion/beam", theme::clear);
-    effect.m_RotatorEffect = ui::image(holder.addChild("rotator").sized(8, 8), "ui/rays", theme::clear);
-    effect.m_CompleteParticle =
-        holder.addChild("stars")
-            .at(0, 3)
-            .onLayer(depth::stars)
-            .add<ParticleSystem>(ParticleSettings{.sprites = {"ui/sparkle"},
-                                                  .colors = {theme::gold, theme::white},
-                                                  .burst = 24,
-                                                  .rate = 26,
-                                                  .duration = 1.2f,
-                                                  .playOnActivation = false,
-                                                  .box = {6, 13},
-                                                  .lifetime = {0.6f, 1.1f},
-                                                  .speed = {1, 3},
-                                                  .direction = {70, 110},
-                                                  .spin = {-120, 120},
-                                                  .size = {0.3f, 0.7f},
-                                                  .fadeIn = 0.2f});
-    return effect;
+    Image& glow = holder.addChild("glow")
+                      .at(0, 3)
+                      .sized(1.5f, columnHeight)
+                      .add<Image>("proportion/beam", theme::clear);
+    Image& rotator = ui::image(holder.addChild("rotator").sized(8, 8), "ui/rays", theme::clear);
+    ParticleSystem& stars = holder.addChild("stars")
+                                .at(0, 3)
+                                .onLayer(depth::stars)
+                                .add<ParticleSystem>(ParticleSettings{.sprites = {"ui/sparkle"},
+                                                                      .colors = {theme::gold, theme::white},
+                                                                      .burst = 24,
+                                                                      .rate = 26,
+                                                                      .duration = 1.2f,
+                                                                      .playOnActivation = false,
+                                                                      .box = {6, 13},
+                                                                      .lifetime = {0.6f, 1.1f},
+                                                                      .speed = {1, 3},
+                                                                      .direction = {70, 110},
+                                                                      .spin = {-120, 120},
+                                                                      .size = {0.3f, 0.7f},
+                                                                      .fadeIn = 0.2f});
+    return holder.add<SetEffect>(SetEffect::Parts{.m_DirectionLight = light,
+                                                  .m_GlowingObject = glow,
+                                                  .m_RotatorEffect = rotator,
+                                                  .m_CompleteParticle = stars,
+                                                  .m_facecompleteClip = AudioClip("proportion/set_matched")});
 }
 
 } // namespace tolvan::proportion

@@ -9,10 +9,16 @@ namespace tolvan::proportion {
 /// The show for a matched set: the light dims, the column glows and a sunburst spins behind its foot.
 class SetEffect : public Component {
 public:
-    Ref<Light> m_DirectionLight;
-    Ref<Graphic> m_GlowingObject, m_RotatorEffect;
-    Ref<ParticleSystem> m_CompleteParticle;
-    AudioClip m_facecompleteClip;
+    struct Parts {
+        Light& m_DirectionLight;
+        Graphic& m_GlowingObject;
+        Graphic& m_RotatorEffect;
+        ParticleSystem& m_CompleteParticle;
+        AudioClip m_facecompleteClip;
+    };
+
+    explicit SetEffect(Parts parts);
+
     Event<> onFinished;
 
     /// `foot` is where the lowest chunk stands.
@@ -21,6 +27,11 @@ public:
 private:
     Task play(Vec3 foot);
     void shine(float intensity);
+
+    Ref<Light> m_DirectionLight;
+    Ref<Graphic> m_GlowingObject, m_RotatorEffect;
+    Ref<ParticleSystem> m_CompleteParticle;
+    AudioClip m_facecompleteClip;
 };
 
 SetEffect& buildSetEffect(Object& board, Light& light);

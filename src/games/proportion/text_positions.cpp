@@ -15,17 +15,19 @@ TextPositions& addLabel(Object& label, float side, Color color, TextStyle style)
     ui::card(label.addChild("card").stretched(), color);
     ui::box(label.addChild("point").at(-side * (label.size().x / 2 - 8), 4).sized(40, 40).turned(45), color,
             6);
-    TextPositions& positions = label.add<TextPositions>();
-    positions.m_TextOfType = ui::label(label.addChild("text").stretched({16, 16, 8, 16}), "", style);
-    return positions;
+    return label.add<TextPositions>(ui::label(label.addChild("text").stretched({16, 16, 8, 16}), "", style));
 }
 
 } // namespace
 
+void TextPositions::setText(std::string text) {
+    m_TextOfType->setText(std::move(text));
+}
+
 void TextPositions::lateUpdate() {
-    if (!chunk)
+    if (!chunk_)
         return;
-    const float pixel = scene().camera().toPixel({0, chunk->worldPosition().y, -1}).y;
+    const float pixel = scene().camera().toPixel({0, chunk_->worldPosition().y, -1}).y;
     object().position.y = (screen().size.y / 2 - pixel) / screen().pixelsPerCanvasUnit();
 }
 

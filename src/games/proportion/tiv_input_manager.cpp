@@ -4,6 +4,18 @@
 
 namespace tolvan::proportion {
 
+TivInputManager::TivInputManager(Parts parts) : clock_(parts.clock), m_lock(parts.m_lock) {}
+
+void TivInputManager::onCreate() {
+    gate_ = object().add<InputGate>(InputGate::Parts{
+        .clock = *clock_,
+        .padlock = m_lock,
+        .refused = [this] { return !m_InputEnable || resuming_; },
+        // The game takes no touches while a hint shows anyway; the padlock speaks only of the pause.
+        .padlockUnderHints = false,
+    });
+}
+
 void TivInputManager::update() {
     if (open() && input().pressed())
         _OnClick_Start_Event.raise(input().world());
@@ -12,21 +24,21 @@ void TivInputManager::update() {
 }
 
 void TivInputManager::OnPauseButtonClicked() {
+    // A resume that was still waiting for the finger starts again with the next one.
     stopAllTasks();
-    m_lock->setActive(true);
-    m_Pause = true;
+    resuming_ = false;
 }
 
 void TivInputManager::OnResume() {
-    m_lock->setActive(false);
     start(resume());
 }
 
 Task TivInputManager::resume() {
+    resuming_ = true;
     while (input().held())
         co_await nextFrame();
     co_await realSeconds(0.2f);
-    m_Pause = false;
+    resuming_ = false;
     onResumed.raise();
 }
 

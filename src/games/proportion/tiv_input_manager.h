@@ -1,34 +1,45 @@
 #pragma once
 
-#include "engine/scene/object.h"
+#include "frame/play/play_clock.h"
 
 namespace tolvan::proportion {
 
 /// Reports touches as points on the board's plane, for as long as the child may play.
 class TivInputManager : public Component {
 public:
+    struct Parts {
+        PlayClock& clock;
+        /// Shown while the pause panel shows.
+        Object& m_lock;
+    };
+
+    explicit TivInputManager(Parts parts);
+
     Event<Vec2> _OnClick_Start_Event, _OnClicke_End_Event;
     /// A pause is over, and touches count again if they did before it.
     Event<> onResumed;
 
     /// Whether the game is waiting for a swipe. A pause leaves this alone.
     bool m_InputEnable = false;
-    /// Shown while paused.
-    Ref<Object> m_lock;
 
     /// Touches are read, and the countdown runs, only while this holds.
-    bool open() const { return m_InputEnable && !m_Pause; }
+    bool open() const { return gate_->accepts(); }
 
     void OnPauseButtonClicked();
     void OnResume();
 
 protected:
+    void onCreate() override;
     void update() override;
 
 private:
     Task resume();
 
-    bool m_Pause = false;
+    Ref<PlayClock> clock_;
+    Ref<Object> m_lock;
+    Ref<InputGate> gate_;
+    /// Resume has been pressed, and touches wait until no finger is down, and 0.2 s more.
+    bool resuming_ = false;
 };
 
 } // namespace tolvan::proportion
