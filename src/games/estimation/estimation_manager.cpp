@@ -2,20 +2,26 @@
 
 #include "engine/base/format.h"
 #include "engine/scene/input.h"
-#include "engine/scene/time.h"
 #include "frame/effects/collecting_effect.h"
 #include "frame/end/data_to_be_sent.h"
 #include "frame/end/game_end_page.h"
 #include "frame/hints/hint_controller.h"
 #include "frame/level/level_flow.h"
 #include "frame/level/menu_controller.h"
-#include "frame/level/pause_ui.h"
 #include "frame/report/graph_controller.h"
 #include "services/sound_manager.h"
 
 namespace tolvan::estimation {
 
 void EstimationManager::onActivate() {
+    if (!gate_)
+        gate_ = object().add<InputGate>(InputGate::Parts{
+            .clock = frame.clock,
+            .padlock = m_LockImage,
+            // The padlock speaks only of the pause and a hint; between two answers the marker is
+            // parked, and after Resume the finger that pressed it must leave first.
+            .refused = [this] { return !answerAwaited_ || m_Paused; },
+        });
     listen(frame.play->onClick, &EstimationManager::PlayButton);
     listen(frame.pause->onClick, &EstimationManager::OnPause);
     listen(frame.resume->onClick, [this] { resuming_ = start(OnResume()); });
@@ -25,8 +31,7 @@ void EstimationManager::onActivate() {
 }
 
 void EstimationManager::update() {
-    m_LockImage->setActive(paused() || hints().isOpen());
-    if (!answerAwaited_ || m_Paused)
+    if (!gate_->accepts())
         return;
     // A release in the very frame in which the time would run out still counts.
     marker->TouchControl();
@@ -57,7 +62,7 @@ Task EstimationManager::OnResume() {
 
 Task EstimationManager::askSection(float delay) {
     co_await realSeconds(delay);
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
     SetupData();
 
     // The first question does not wait for its labels, unless a hint is to come.
@@ -84,15 +89,15 @@ Task EstimationManager::SetInput() {
 }
 
 Task EstimationManager::ShowHint() {
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
     if (!hints().hasHint())
         co_return;
     hints()._OpenHint();
-    co_await until([] { return !hints().isOpen(); });
+    co_await until([this] { return !frame.clock->hintOpen(); });
 }
 
 void EstimationManager::countDown() {
-    const float delta = gameTime().delta();
+    const float delta = frame.clock->delta();
     m_TotalTime -= delta;
     m_TimeTakenForOneQuestion += delta;
     m_TimeTakenForWholeGame += delta;
@@ -101,7 +106,7 @@ void EstimationManager::countDown() {
     if (m_Percentage <= 0)
         start(OnGameover(Outcome::Lost));
     else if (m_Percentage < 0.1f)
-        timer.blink->blinkWhile([] { return !level().ended() && !paused(); });
+        timer.blink->blinkWhile([clock = frame.clock] { return !clock->levelEnded() && !clock->paused(); });
 }
 
 Task EstimationManager::checkAnswer() {
@@ -130,7 +135,7 @@ Task EstimationManager::checkAnswer() {
     frame.pause->interactable = true;
     if (grade == Grade::Wrong && hintMode() == GameHintMode::learning && !level().ended())
         co_await ShowHint();
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
     RunAfterShowingHint();
 }
 

@@ -58,11 +58,14 @@ private:
 
     const EstimationSections& section() const { return content->EM.sections.at(m_CurruntSectionNo); }
 
-    /// The countdown runs and the marker moves only while this is set and `m_Paused` is not.
+    /// The countdown runs and the marker moves only while the gate accepts input: while this is set,
+    /// `m_Paused` is not, and the clock runs.
     bool answerAwaited_ = false;
     /// Outlasts the pause panel until the finger that resumed has left.
     bool m_Paused = false;
     TaskHandle resuming_;
+    /// Lets the child's presses reach the marker, and shows `m_LockImage` while a hint or the pause is up.
+    Ref<InputGate> gate_;
 
     std::size_t m_CurruntSectionNo = 0;
     int m_WinQuestionCount = 0;

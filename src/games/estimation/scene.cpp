@@ -40,8 +40,7 @@ void addBanner(Object& banner, EstimationManager& game) {
     board.line = foot.addChild("line").add<NumberLineView>(lineLength);
     game.panel = addAnswerPanel(foot.addChild("reveal"), lineLength);
     game.marker = addMarker(foot.addChild("marker"), board.line);
-    game.m_LockImage =
-        ui::image(banner.addChild("lock").at(372, -550).sized(84, 84).inactive(), "ui/padlock").object();
+    game.m_LockImage = addPadlock(banner.addChild("lock").at(372, -550).sized(84, 84));
 }
 
 void addTipBar(Object& stage, SumContainer& board) {
@@ -81,6 +80,7 @@ void buildScene(Scene& scene) {
     game.frame = frame;
     game.content = holder.add<EstimationJson>();
     game.board = holder.add<SumContainer>();
+    game.board->clock = frame.clock;
     game.m_onBullsEyeClip = AudioClip("estimation/bullseye");
     game.m_onNiceClip = AudioClip("game/right");
     game.m_wrongClip = AudioClip("game/wrong");

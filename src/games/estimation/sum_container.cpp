@@ -1,15 +1,14 @@
 #include "games/estimation/sum_container.h"
 
 #include "engine/tween/tween.h"
-#include "frame/level/level_flow.h"
-#include "frame/level/pause_ui.h"
 #include "games/estimation/palette.h"
 #include "services/sound_manager.h"
 
 namespace tolvan::estimation {
 
 void SumContainer::update() {
-    m_InstructionBar->setActive(!m_instructionText->text().empty() && !paused() && !level().ended());
+    m_InstructionBar->setActive(!m_instructionText->text().empty() && !clock->paused() &&
+                                !clock->levelEnded());
 }
 
 void SumContainer::GameSetup() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/text.h"
+#include "frame/play/play_clock.h"
 #include "games/estimation/answer_dots.h"
 #include "games/estimation/number_line_view.h"
 
@@ -17,6 +18,8 @@ public:
     Ref<Image> m_questionbg;
     Ref<Text> m_instructionText;
     Ref<Object> m_InstructionBar;
+    /// The tip hides under the pause panel and when the level ends.
+    Ref<PlayClock> clock;
 
     /// Clears the last section away.
     void GameSetup();
