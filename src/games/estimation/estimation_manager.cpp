@@ -41,7 +41,8 @@ void EstimationManager::update() {
 
 void EstimationManager::PlayButton() {
     const Score_algo& rules = scoreRules();
-    m_TotalTime = rules.limiter.time.per_game;
+    countdown_.emplace(Countdown::Parts{.clock = frame.clock, .bar = timer});
+    countdown_->start(rules.limiter.time.per_game);
     m_WinQuestionCount = truncate(rules.limiter.questions);
     m_NormalAttemp = truncate(rules.marks.normal.attempt);
     m_ActualMul = truncate(rules.marks.actual_answer);
@@ -98,15 +99,10 @@ Task EstimationManager::ShowHint() {
 
 void EstimationManager::countDown() {
     const float delta = frame.clock->delta();
-    m_TotalTime -= delta;
     m_TimeTakenForOneQuestion += delta;
     m_TimeTakenForWholeGame += delta;
-    const float m_Percentage = m_TotalTime / scoreRules().limiter.time.per_game;
-    timer.show(m_Percentage);
-    if (m_Percentage <= 0)
+    if (countdown_->tick())
         start(OnGameover(Outcome::Lost));
-    else if (m_Percentage < 0.1f)
-        timer.blink->blinkWhile([clock = frame.clock] { return !clock->levelEnded() && !clock->paused(); });
 }
 
 Task EstimationManager::checkAnswer() {
@@ -216,7 +212,7 @@ Task EstimationManager::OnGameover(Outcome outcome) {
 void EstimationManager::GameOver() {
     GameEndPage& end = endPage();
     end.AccurateAnswer = m_AccurateAswers;
-    end.TimeRemaining = truncate(m_TotalTime);
+    end.TimeRemaining = truncate(countdown_->left());
     // The score holds the bullseye marks, and the end page adds them once more as a bonus. Stored star
     // thresholds may count on that.
     end.m_gamescorecount = truncate(m_GameScore);

@@ -2,6 +2,7 @@
 
 #include "frame/frame.h"
 #include "frame/level/level_flow.h"
+#include "frame/play/countdown.h"
 #include "games/estimation/answer_panel.h"
 #include "games/estimation/celebration.h"
 #include "games/estimation/estimation_bar_control.h"
@@ -41,6 +42,7 @@ private:
     Task SetInput();
     /// Opens the section's hint, if it has one, and waits for it to close.
     Task ShowHint();
+    /// Counts the time of one frame of play off the level's and the question's times.
     void countDown();
 
     /// From the marker's release to the next section or the end.
@@ -73,8 +75,8 @@ private:
     /// The extra marks of a bullseye.
     int m_ActualMul = 0;
 
-    /// Seconds left.
-    float m_TotalTime = 0;
+    /// `m_TotalFillerCount` seconds from Play on; its time left is `m_TotalTime`.
+    std::optional<Countdown> countdown_;
     float m_TimeTakenForOneQuestion = 0;
     float m_TimeTakenForWholeGame = 0;
     int m_CorrectAnswerCount = 0;
