@@ -8,7 +8,6 @@
 #include "frame/hints/hint_controller.h"
 #include "frame/level/level_flow.h"
 #include "frame/level/menu_controller.h"
-#include "frame/report/graph_controller.h"
 #include "services/sound_manager.h"
 
 namespace tolvan::estimation {
@@ -110,11 +109,10 @@ Task EstimationManager::checkAnswer() {
     frame.pause->interactable = false;
     const int A = marker->CheckNearestPoint();
     const Grade grade = gradeOf(A, section().n_line.ans.Index);
-    m_CorrectAnswerCount += grade != Grade::Wrong;
     m_AccurateAswers += grade == Grade::Bullseye;
     UpdateJsonDataOnQuestionEnd(A, grade);
-    // From here on, leaving must not lose the win.
-    if (m_CorrectAnswerCount >= m_WinQuestionCount)
+    // From here on, leaving must not lose the win. The right answers are `m_CorrectAnswerCount`.
+    if (frame.attempts->rightAnswers() >= m_WinQuestionCount)
         level().end(Outcome::Won);
 
     co_await realSeconds(0.4f);
@@ -169,15 +167,15 @@ void EstimationManager::GameScoreUpdater(int Adder, int bonus) {
 
 void EstimationManager::UpdateJsonDataOnQuestionEnd(int A, Grade grade) {
     const bool right = grade != Grade::Wrong;
-    report().lstStatus.push_back(right);
-    resultTree().sections.push_back(
-        {.id = section().id,
-         .section_attempt_data = {.displayed = true,
-                                  .time_spent = std::exchange(m_TimeTakenForOneQuestion, 0),
-                                  .passed = right,
-                                  .user_input = std::to_string(A),
-                                  .marks = {.normal = right ? m_NormalAttemp : 0,
-                                            .actual_answer = grade == Grade::Bullseye ? m_ActualMul : 0}}});
+    // The game adds no rows to the content report.
+    frame.attempts->record({.id = section().id,
+                            .data = {.displayed = true,
+                                     .time_spent = std::exchange(m_TimeTakenForOneQuestion, 0),
+                                     .passed = right,
+                                     .user_input = std::to_string(A),
+                                     .marks = {.normal = right ? m_NormalAttemp : 0,
+                                               .actual_answer = grade == Grade::Bullseye ? m_ActualMul : 0}},
+                            .listed = false});
 }
 
 void EstimationManager::RunAfterShowingHint() {
@@ -222,13 +220,12 @@ void EstimationManager::GameOver() {
 }
 
 void EstimationManager::UploadJsonDataOnGameover() {
-    resultTree().game_id = content->EM.gameid;
-    EndGameDataObject& attempt = resultTree().game_attempt_data;
-    attempt.displayed = true;
+    GameData& tree = resultTree();
+    tree.game_id = content->EM.gameid;
+    tree.sections = frame.attempts->answerRecords();
+    EndGameDataObject& attempt = tree.game_attempt_data;
+    attempt = frame.attempts->levelRecord(level().won());
     attempt.time_spent = m_TimeTakenForWholeGame;
-    attempt.passed = level().won();
-    attempt.correct_count = m_CorrectAnswerCount;
-    attempt.star_count = endPage().StarCount;
     attempt.marks.normal = truncate(m_GameScore - m_TotalBonusPoints);
     attempt.marks.actual_answer = truncate(m_TotalBonusPoints);
     attempt.marks.remaining_time = endPage().m_RemaningTimePoints;

@@ -78,8 +78,8 @@ private:
     /// `m_TotalFillerCount` seconds from Play on; its time left is `m_TotalTime`.
     std::optional<Countdown> countdown_;
     float m_TimeTakenForOneQuestion = 0;
+    /// Added up frame by frame, so it may differ in the last digits from the sum of the answers' times.
     float m_TimeTakenForWholeGame = 0;
-    int m_CorrectAnswerCount = 0;
     int m_AccurateAswers = 0;
     double m_GameScore = 0;
     double m_TotalBonusPoints = 0;
