@@ -194,7 +194,7 @@ Task EstimationManager::OnGameover(Outcome outcome) {
     answerAwaited_ = false;
     level().end(outcome);
     if (outcome == Outcome::Won) {
-        GameOver();
+        GameOver(outcome);
         celebration->GameWinEffect();
         co_await realSeconds(3.3f);
         frame.winPage->setActive(true);
@@ -202,21 +202,20 @@ Task EstimationManager::OnGameover(Outcome outcome) {
     }
     board->OnGameoverEffect();
     co_await realSeconds(0.7f);
-    GameOver();
-    endPage().m_gameoverByTime = true;
+    GameOver(outcome);
     frame.lossPage->setActive(true);
 }
 
-void EstimationManager::GameOver() {
-    GameEndPage& end = endPage();
-    end.AccurateAnswer = m_AccurateAswers;
-    end.TimeRemaining = truncate(countdown_->left());
+void EstimationManager::GameOver(Outcome outcome) {
     // The score holds the bullseye marks, and the end page adds them once more as a bonus. Stored star
     // thresholds may count on that.
-    end.m_gamescorecount = truncate(m_GameScore);
-    end.GetBONUSPoints();
-    m_BONUSText->show(bonusText({{"TIME REMAINING BONUS  + ", end.m_RemaningTimePoints},
-                                 {"ACCURATE ANSWER BONUS  + ", end.m_AccuratePoints}}));
+    const Bonuses bonuses = endPage().setCounts({.score = truncate(m_GameScore),
+                                                 .accurateAnswers = m_AccurateAswers,
+                                                 .secondsLeft = truncate(countdown_->left()),
+                                                 // Running out of sections is told as a time-out too.
+                                                 .timedOut = outcome == Outcome::Lost});
+    m_BONUSText->show(bonusText({{"TIME REMAINING BONUS  + ", bonuses.remainingTime},
+                                 {"ACCURATE ANSWER BONUS  + ", bonuses.accurateAnswers}}));
 }
 
 void EstimationManager::UploadJsonDataOnGameover() {

@@ -55,7 +55,7 @@ private:
     /// Running out of sections loses the level as running out of time does.
     Task OnGameover(Outcome outcome);
     /// Hands the counts to the end page and shows the bonuses.
-    void GameOver();
+    void GameOver(Outcome outcome);
     void UploadJsonDataOnGameover();
 
     const EstimationSections& section() const { return content->EM.sections.at(m_CurruntSectionNo); }
