@@ -20,13 +20,15 @@ Image& addStand(Object& banner) {
 }
 
 EstimationBarControl& addMarker(Object& object, NumberLineView& line) {
-    EstimationBarControl& marker = object.add<EstimationBarControl>();
-    marker.line = line;
-    marker.parkingHeight = -70;
-    marker.touchClip = AudioClip("ui/tap");
-    marker.m_startTap = AudioClip("estimation/draw");
-    marker.m_onClickEndCLip = AudioClip("estimation/loose");
-    object.at(0, marker.parkingHeight).add<CanvasGroup>();
+    constexpr float parkingHeight = -70;
+    EstimationBarControl& marker = object.add<EstimationBarControl>(EstimationBarControl::Parts{
+        .line = line,
+        .parkingHeight = parkingHeight,
+        .touchClip = AudioClip("ui/tap"),
+        .m_startTap = AudioClip("estimation/draw"),
+        .m_onClickEndCLip = AudioClip("estimation/loose"),
+    });
+    object.at(0, parkingHeight).add<CanvasGroup>();
     drawMarker(object);
     return marker;
 }
@@ -89,8 +91,7 @@ void buildScene(Scene& scene) {
     addBanner(banner, game);
     addTipBar(frame.stage, game.board);
     addHud(frame, game);
-    game.celebration = addCelebration(frame.stage->addChild("celebration").at(0, -60));
-    game.celebration->m_Container = banner;
+    game.celebration = addCelebration(frame.stage->addChild("celebration").at(0, -60), banner);
 }
 
 } // namespace tolvan::estimation
