@@ -12,6 +12,13 @@
 
 namespace tolvan::estimation {
 
+EstimationManager::EstimationManager(Parts parts)
+    : frame(std::move(parts.frame)), content(parts.content), board(parts.board), marker(parts.marker),
+      panel(parts.panel), celebration(parts.celebration), timer(std::move(parts.timer)),
+      m_AccurateText(parts.m_AccurateText), m_BONUSText(parts.m_BONUSText), m_LockImage(parts.m_LockImage),
+      m_onBullsEyeClip(std::move(parts.m_onBullsEyeClip)), m_onNiceClip(std::move(parts.m_onNiceClip)),
+      m_wrongClip(std::move(parts.m_wrongClip)) {}
+
 void EstimationManager::onActivate() {
     if (!gate_)
         gate_ = object().add<InputGate>(InputGate::Parts{
@@ -45,7 +52,7 @@ void EstimationManager::PlayButton() {
     m_WinQuestionCount = truncate(rules.limiter.questions);
     m_NormalAttemp = truncate(rules.marks.normal.attempt);
     m_ActualMul = truncate(rules.marks.actual_answer);
-    board->dots->AnswerCountObjectGenration(m_WinQuestionCount);
+    board->dots().AnswerCountObjectGenration(m_WinQuestionCount);
     start(askSection(0.4f));
 }
 
@@ -137,7 +144,7 @@ void EstimationManager::showAnswer(Grade grade) {
     const answer& right = section().n_line.ans;
     marker->fadeOut();
     board->showGrade(grade);
-    panel->MoveActualSumObject(grade, right, right.Index * board->line->pitch(), marker->height());
+    panel->MoveActualSumObject(grade, right, right.Index * board->line().pitch(), marker->height());
 
     SoundManager& sound = SoundManager::Instance;
     switch (grade) {

@@ -13,17 +13,21 @@ namespace tolvan::estimation {
 /// The rules: asks each section, runs the countdown, grades the answers and ends the level.
 class EstimationManager : public Component {
 public:
-    Frame frame;
-    Ref<EstimationJson> content;
-    Ref<SumContainer> board;
-    Ref<EstimationBarControl> marker;
-    Ref<AnswerPanel> panel;
-    Ref<Celebration> celebration;
-    TimeBar timer;
-    Ref<Announcer> m_AccurateText, m_BONUSText;
-    /// Shown while a hint or the pause is up.
-    Ref<Object> m_LockImage;
-    AudioClip m_onBullsEyeClip, m_onNiceClip, m_wrongClip;
+    struct Parts {
+        Frame frame;
+        EstimationJson& content;
+        SumContainer& board;
+        EstimationBarControl& marker;
+        AnswerPanel& panel;
+        Celebration& celebration;
+        TimeBar timer;
+        Announcer &m_AccurateText, &m_BONUSText;
+        /// Shown while a hint or the pause is up.
+        Object& m_LockImage;
+        AudioClip m_onBullsEyeClip{}, m_onNiceClip{}, m_wrongClip{};
+    };
+
+    explicit EstimationManager(Parts parts);
 
 protected:
     void onActivate() override;
@@ -59,6 +63,17 @@ private:
     void UploadJsonDataOnGameover();
 
     const EstimationSections& section() const { return content->EM.sections.at(m_CurruntSectionNo); }
+
+    Frame frame;
+    Ref<EstimationJson> content;
+    Ref<SumContainer> board;
+    Ref<EstimationBarControl> marker;
+    Ref<AnswerPanel> panel;
+    Ref<Celebration> celebration;
+    TimeBar timer;
+    Ref<Announcer> m_AccurateText, m_BONUSText;
+    Ref<Object> m_LockImage;
+    AudioClip m_onBullsEyeClip, m_onNiceClip, m_wrongClip;
 
     /// The countdown runs and the marker moves only while the gate accepts input: while this is set,
     /// `m_Paused` is not, and the clock runs.
