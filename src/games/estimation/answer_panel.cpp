@@ -11,6 +11,14 @@ constexpr float complimentOffset = 135;
 
 } // namespace
 
+AnswerPanel::AnswerPanel(Parts parts)
+    : m_ActualSum(parts.m_ActualSum), flag(parts.flag), staff(parts.staff),
+      m_PointImage_1(parts.m_PointImage_1), m_PointImage_2(parts.m_PointImage_2),
+      m_ActualSumTitleText(parts.m_ActualSumTitleText), m_ActualSumText(parts.m_ActualSumText),
+      m_ComplimentText(parts.m_ComplimentText), badge(parts.badge), m_PlayerFollower(parts.m_PlayerFollower),
+      m_playerFolllowerDot(parts.m_playerFolllowerDot), parkingHeight(parts.parkingHeight),
+      middleHeight(parts.middleHeight) {}
+
 void AnswerPanel::MoveActualSumObject(Grade grade, const answer& right, float rightHeight,
                                       float chosenHeight) {
     const float height = grade == Grade::Wrong ? rightHeight : chosenHeight;
@@ -47,30 +55,38 @@ void AnswerPanel::hide() {
 }
 
 AnswerPanel& addAnswerPanel(Object& object, float lineLength) {
-    AnswerPanel& panel = object.add<AnswerPanel>();
-    panel.parkingHeight = -60;
-    panel.middleHeight = lineLength / 2;
-
     Object& sum = object.addChild("answer");
-    panel.m_ActualSum = sum.add<CanvasGroup>(0);
-    panel.m_PointImage_2 = ui::image(sum.addChild("halo").sized(92, 92), "ui/dot");
-    panel.m_PointImage_1 = ui::image(sum.addChild("point").sized(56, 56), "ui/dot");
-    panel.staff =
+    CanvasGroup& group = sum.add<CanvasGroup>(0);
+    Image& halo = ui::image(sum.addChild("halo").sized(92, 92), "ui/dot");
+    Image& point = ui::image(sum.addChild("point").sized(56, 56), "ui/dot");
+    Image& staff =
         ui::box(sum.addChild("staff").pivoted(anchor::left).at(-5, 0).sized(140, 10), theme::white, 5);
     Object& flag = sum.addChild("flag").at(flagX, 0);
-    panel.flag = ui::image(flag, "estimation/flag");
-    panel.m_ActualSumTitleText =
-        ui::label(flag.addChild("title").at(12, 56).sized(290, 62), "", ui::maths(42));
-    panel.m_ActualSumText =
-        ui::label(flag.addChild("value").at(12, -28).sized(290, 110), "", ui::maths(68, true));
-    panel.m_ComplimentText =
+    Image& cloth = ui::image(flag, "estimation/flag");
+    Text& title = ui::label(flag.addChild("title").at(12, 56).sized(290, 62), "", ui::maths(42));
+    Text& value = ui::label(flag.addChild("value").at(12, -28).sized(290, 110), "", ui::maths(68, true));
+    Text& compliment =
         ui::label(sum.addChild("compliment").at(flagX + 12, 0).sized(340, 90), "", ui::maths(68, true));
 
     Object& follower = object.addChild("follower");
-    panel.m_PlayerFollower = follower.add<CanvasGroup>(0);
-    panel.m_playerFolllowerDot = ui::image(follower.addChild("dot").sized(52, 52), "ui/dot");
-    panel.badge = ui::image(follower.addChild("badge").at(72, 0).sized(76, 76), "ui/right");
-    return panel;
+    CanvasGroup& trace = follower.add<CanvasGroup>(0);
+    Image& dot = ui::image(follower.addChild("dot").sized(52, 52), "ui/dot");
+    Image& badge = ui::image(follower.addChild("badge").at(72, 0).sized(76, 76), "ui/right");
+    return object.add<AnswerPanel>(AnswerPanel::Parts{
+        .m_ActualSum = group,
+        .flag = cloth,
+        .staff = staff,
+        .m_PointImage_1 = point,
+        .m_PointImage_2 = halo,
+        .m_ActualSumTitleText = title,
+        .m_ActualSumText = value,
+        .m_ComplimentText = compliment,
+        .badge = badge,
+        .m_PlayerFollower = trace,
+        .m_playerFolllowerDot = dot,
+        .parkingHeight = -60,
+        .middleHeight = lineLength / 2,
+    });
 }
 
 } // namespace tolvan::estimation

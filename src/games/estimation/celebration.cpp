@@ -31,6 +31,10 @@ Object& addBurst(Object& parent) {
 
 } // namespace
 
+Celebration::Celebration(Parts parts)
+    : bursts(std::move(parts.bursts)), m_Container(parts.m_Container), m_MainGo(parts.m_MainGo),
+      m_Circle_1(parts.m_Circle_1), m_circle_2(parts.m_circle_2) {}
+
 Task Celebration::ActiveParticleEffect() {
     const Object& canvas = scene().canvas();
     const Vec3 m_stageDimensions = canvas.worldMatrix().point(canvas.rect().max);
@@ -52,16 +56,20 @@ void Celebration::GameWinEffect() {
     tween::rotate(m_circle_2, -360, 2);
 }
 
-Celebration& addCelebration(Object& object) {
-    Celebration& celebration = object.add<Celebration>();
-    celebration.bursts = {addBurst(object), addBurst(object)};
+Celebration& addCelebration(Object& object, Object& banner) {
+    std::vector<Ref<Object>> bursts{addBurst(object), addBurst(object)};
     Object& target = object.addChild("target").scaled(0).inactive();
-    celebration.m_MainGo = target;
-    celebration.m_Circle_1 = ui::image(target.addChild("stars"), "estimation/star_ring").object();
-    celebration.m_circle_2 = ui::image(target.addChild("rosette"), "estimation/rosette").object();
+    Object& stars = ui::image(target.addChild("stars"), "estimation/star_ring").object();
+    Object& rosette = ui::image(target.addChild("rosette"), "estimation/rosette").object();
     ui::image(target.addChild("face"), "estimation/target");
     ui::image(target.addChild("arrow").pivoted(anchor::left).turned(35), "estimation/arrow");
-    return celebration;
+    return object.add<Celebration>(Celebration::Parts{
+        .bursts = std::move(bursts),
+        .m_Container = banner,
+        .m_MainGo = target,
+        .m_Circle_1 = stars,
+        .m_circle_2 = rosette,
+    });
 }
 
 } // namespace tolvan::estimation

@@ -16,6 +16,10 @@ constexpr float holdSeconds = 0.15f;
 
 } // namespace
 
+EstimationBarControl::EstimationBarControl(Parts parts)
+    : line(parts.line), parkingHeight(parts.parkingHeight), touchClip(std::move(parts.touchClip)),
+      m_startTap(std::move(parts.m_startTap)), m_onClickEndCLip(std::move(parts.m_onClickEndCLip)) {}
+
 void EstimationBarControl::TouchControl() {
     const float touchHeight = line->object().worldMatrix().unmap(input().world()).y;
     const bool belowTop = touchHeight < line->length;

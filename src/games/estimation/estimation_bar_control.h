@@ -9,10 +9,14 @@ namespace tolvan::estimation {
 /// origin, so its height is a height on the line.
 class EstimationBarControl : public Component {
 public:
-    Ref<NumberLineView> line;
-    /// Where it waits, below the line.
-    float parkingHeight = 0;
-    AudioClip touchClip, m_startTap, m_onClickEndCLip;
+    struct Parts {
+        NumberLineView& line;
+        /// Where it waits, below the line.
+        float parkingHeight = 0;
+        AudioClip touchClip{}, m_startTap{}, m_onClickEndCLip{};
+    };
+
+    explicit EstimationBarControl(Parts parts);
 
     /// The child has put a finger to the line.
     Event<> onTouched;
@@ -35,6 +39,9 @@ private:
     void TouchCounter();
     void MoveObject(float touchHeight);
 
+    Ref<NumberLineView> line;
+    float parkingHeight;
+    AudioClip touchClip, m_startTap, m_onClickEndCLip;
     /// For how long the finger has been moving before a drag.
     float m_Counter = 0;
     /// A drag is under way.

@@ -2,20 +2,32 @@
 
 #include "engine/base/format.h"
 #include "engine/scene/input.h"
-#include "engine/scene/time.h"
 #include "frame/effects/collecting_effect.h"
 #include "frame/end/data_to_be_sent.h"
 #include "frame/end/game_end_page.h"
 #include "frame/hints/hint_controller.h"
 #include "frame/level/level_flow.h"
 #include "frame/level/menu_controller.h"
-#include "frame/level/pause_ui.h"
-#include "frame/report/graph_controller.h"
 #include "services/sound_manager.h"
 
 namespace tolvan::estimation {
 
+EstimationManager::EstimationManager(Parts parts)
+    : frame(std::move(parts.frame)), content(parts.content), board(parts.board), marker(parts.marker),
+      panel(parts.panel), celebration(parts.celebration), timer(std::move(parts.timer)),
+      m_AccurateText(parts.m_AccurateText), m_BONUSText(parts.m_BONUSText), m_LockImage(parts.m_LockImage),
+      m_onBullsEyeClip(std::move(parts.m_onBullsEyeClip)), m_onNiceClip(std::move(parts.m_onNiceClip)),
+      m_wrongClip(std::move(parts.m_wrongClip)) {}
+
 void EstimationManager::onActivate() {
+    if (!gate_)
+        gate_ = object().add<InputGate>(InputGate::Parts{
+            .clock = frame.clock,
+            .padlock = m_LockImage,
+            // The padlock speaks only of the pause and a hint; between two answers the marker is
+            // parked, and after Resume the finger that pressed it must leave first.
+            .refused = [this] { return !answerAwaited_ || m_Paused; },
+        });
     listen(frame.play->onClick, &EstimationManager::PlayButton);
     listen(frame.pause->onClick, &EstimationManager::OnPause);
     listen(frame.resume->onClick, [this] { resuming_ = start(OnResume()); });
@@ -25,8 +37,7 @@ void EstimationManager::onActivate() {
 }
 
 void EstimationManager::update() {
-    m_LockImage->setActive(paused() || hints().isOpen());
-    if (!answerAwaited_ || m_Paused)
+    if (!gate_->accepts())
         return;
     // A release in the very frame in which the time would run out still counts.
     marker->TouchControl();
@@ -36,11 +47,12 @@ void EstimationManager::update() {
 
 void EstimationManager::PlayButton() {
     const Score_algo& rules = scoreRules();
-    m_TotalTime = rules.limiter.time.per_game;
+    countdown_.emplace(Countdown::Parts{.clock = frame.clock, .bar = timer});
+    countdown_->start(rules.limiter.time.per_game);
     m_WinQuestionCount = truncate(rules.limiter.questions);
     m_NormalAttemp = truncate(rules.marks.normal.attempt);
     m_ActualMul = truncate(rules.marks.actual_answer);
-    board->dots->AnswerCountObjectGenration(m_WinQuestionCount);
+    board->dots().AnswerCountObjectGenration(m_WinQuestionCount);
     start(askSection(0.4f));
 }
 
@@ -57,7 +69,7 @@ Task EstimationManager::OnResume() {
 
 Task EstimationManager::askSection(float delay) {
     co_await realSeconds(delay);
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
     SetupData();
 
     // The first question does not wait for its labels, unless a hint is to come.
@@ -84,24 +96,19 @@ Task EstimationManager::SetInput() {
 }
 
 Task EstimationManager::ShowHint() {
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
     if (!hints().hasHint())
         co_return;
     hints()._OpenHint();
-    co_await until([] { return !hints().isOpen(); });
+    co_await until([this] { return !frame.clock->hintOpen(); });
 }
 
 void EstimationManager::countDown() {
-    const float delta = gameTime().delta();
-    m_TotalTime -= delta;
+    const float delta = frame.clock->delta();
     m_TimeTakenForOneQuestion += delta;
     m_TimeTakenForWholeGame += delta;
-    const float m_Percentage = m_TotalTime / scoreRules().limiter.time.per_game;
-    timer.show(m_Percentage);
-    if (m_Percentage <= 0)
+    if (countdown_->tick())
         start(OnGameover(Outcome::Lost));
-    else if (m_Percentage < 0.1f)
-        timer.blink->blinkWhile([] { return !level().ended() && !paused(); });
 }
 
 Task EstimationManager::checkAnswer() {
@@ -109,11 +116,10 @@ Task EstimationManager::checkAnswer() {
     frame.pause->interactable = false;
     const int A = marker->CheckNearestPoint();
     const Grade grade = gradeOf(A, section().n_line.ans.Index);
-    m_CorrectAnswerCount += grade != Grade::Wrong;
     m_AccurateAswers += grade == Grade::Bullseye;
     UpdateJsonDataOnQuestionEnd(A, grade);
-    // From here on, leaving must not lose the win.
-    if (m_CorrectAnswerCount >= m_WinQuestionCount)
+    // From here on, leaving must not lose the win. The right answers are `m_CorrectAnswerCount`.
+    if (frame.attempts->rightAnswers() >= m_WinQuestionCount)
         level().end(Outcome::Won);
 
     co_await realSeconds(0.4f);
@@ -130,7 +136,7 @@ Task EstimationManager::checkAnswer() {
     frame.pause->interactable = true;
     if (grade == Grade::Wrong && hintMode() == GameHintMode::learning && !level().ended())
         co_await ShowHint();
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
     RunAfterShowingHint();
 }
 
@@ -138,7 +144,7 @@ void EstimationManager::showAnswer(Grade grade) {
     const answer& right = section().n_line.ans;
     marker->fadeOut();
     board->showGrade(grade);
-    panel->MoveActualSumObject(grade, right, right.Index * board->line->pitch(), marker->height());
+    panel->MoveActualSumObject(grade, right, right.Index * board->line().pitch(), marker->height());
 
     SoundManager& sound = SoundManager::Instance;
     switch (grade) {
@@ -168,15 +174,15 @@ void EstimationManager::GameScoreUpdater(int Adder, int bonus) {
 
 void EstimationManager::UpdateJsonDataOnQuestionEnd(int A, Grade grade) {
     const bool right = grade != Grade::Wrong;
-    report().lstStatus.push_back(right);
-    resultTree().sections.push_back(
-        {.id = section().id,
-         .section_attempt_data = {.displayed = true,
-                                  .time_spent = std::exchange(m_TimeTakenForOneQuestion, 0),
-                                  .passed = right,
-                                  .user_input = std::to_string(A),
-                                  .marks = {.normal = right ? m_NormalAttemp : 0,
-                                            .actual_answer = grade == Grade::Bullseye ? m_ActualMul : 0}}});
+    // The game adds no rows to the content report.
+    frame.attempts->record({.id = section().id,
+                            .data = {.displayed = true,
+                                     .time_spent = std::exchange(m_TimeTakenForOneQuestion, 0),
+                                     .passed = right,
+                                     .user_input = std::to_string(A),
+                                     .marks = {.normal = right ? m_NormalAttemp : 0,
+                                               .actual_answer = grade == Grade::Bullseye ? m_ActualMul : 0}},
+                            .listed = false});
 }
 
 void EstimationManager::RunAfterShowingHint() {
@@ -195,7 +201,7 @@ Task EstimationManager::OnGameover(Outcome outcome) {
     answerAwaited_ = false;
     level().end(outcome);
     if (outcome == Outcome::Won) {
-        GameOver();
+        GameOver(outcome);
         celebration->GameWinEffect();
         co_await realSeconds(3.3f);
         frame.winPage->setActive(true);
@@ -203,31 +209,29 @@ Task EstimationManager::OnGameover(Outcome outcome) {
     }
     board->OnGameoverEffect();
     co_await realSeconds(0.7f);
-    GameOver();
-    endPage().m_gameoverByTime = true;
+    GameOver(outcome);
     frame.lossPage->setActive(true);
 }
 
-void EstimationManager::GameOver() {
-    GameEndPage& end = endPage();
-    end.AccurateAnswer = m_AccurateAswers;
-    end.TimeRemaining = truncate(m_TotalTime);
+void EstimationManager::GameOver(Outcome outcome) {
     // The score holds the bullseye marks, and the end page adds them once more as a bonus. Stored star
     // thresholds may count on that.
-    end.m_gamescorecount = truncate(m_GameScore);
-    end.GetBONUSPoints();
-    m_BONUSText->show(bonusText({{"TIME REMAINING BONUS  + ", end.m_RemaningTimePoints},
-                                 {"ACCURATE ANSWER BONUS  + ", end.m_AccuratePoints}}));
+    const Bonuses bonuses = endPage().setCounts({.score = truncate(m_GameScore),
+                                                 .accurateAnswers = m_AccurateAswers,
+                                                 .secondsLeft = truncate(countdown_->left()),
+                                                 // Running out of sections is told as a time-out too.
+                                                 .timedOut = outcome == Outcome::Lost});
+    m_BONUSText->show(bonusText({{"TIME REMAINING BONUS  + ", bonuses.remainingTime},
+                                 {"ACCURATE ANSWER BONUS  + ", bonuses.accurateAnswers}}));
 }
 
 void EstimationManager::UploadJsonDataOnGameover() {
-    resultTree().game_id = content->EM.gameid;
-    EndGameDataObject& attempt = resultTree().game_attempt_data;
-    attempt.displayed = true;
+    GameData& tree = resultTree();
+    tree.game_id = content->EM.gameid;
+    tree.sections = frame.attempts->answerRecords();
+    EndGameDataObject& attempt = tree.game_attempt_data;
+    attempt = frame.attempts->levelRecord(level().won());
     attempt.time_spent = m_TimeTakenForWholeGame;
-    attempt.passed = level().won();
-    attempt.correct_count = m_CorrectAnswerCount;
-    attempt.star_count = endPage().StarCount;
     attempt.marks.normal = truncate(m_GameScore - m_TotalBonusPoints);
     attempt.marks.actual_answer = truncate(m_TotalBonusPoints);
     attempt.marks.remaining_time = endPage().m_RemaningTimePoints;

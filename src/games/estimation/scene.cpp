@@ -20,51 +20,72 @@ Image& addStand(Object& banner) {
 }
 
 EstimationBarControl& addMarker(Object& object, NumberLineView& line) {
-    EstimationBarControl& marker = object.add<EstimationBarControl>();
-    marker.line = line;
-    marker.parkingHeight = -70;
-    marker.touchClip = AudioClip("ui/tap");
-    marker.m_startTap = AudioClip("estimation/draw");
-    marker.m_onClickEndCLip = AudioClip("estimation/loose");
-    object.at(0, marker.parkingHeight).add<CanvasGroup>();
+    constexpr float parkingHeight = -70;
+    EstimationBarControl& marker = object.add<EstimationBarControl>(EstimationBarControl::Parts{
+        .line = line,
+        .parkingHeight = parkingHeight,
+        .touchClip = AudioClip("ui/tap"),
+        .m_startTap = AudioClip("estimation/draw"),
+        .m_onClickEndCLip = AudioClip("estimation/loose"),
+    });
+    object.at(0, parkingHeight).add<CanvasGroup>();
     drawMarker(object);
     return marker;
 }
 
-void addBanner(Object& banner, EstimationManager& game) {
-    SumContainer& board = game.board;
-    board.m_BackGround = addStand(banner);
-    board.dots = banner.addChild("dots").at(372, 0).sized(70, lineLength).add<AnswerDots>();
+struct Banner {
+    Image& cloth;
+    AnswerDots& dots;
+    NumberLineView& line;
+    AnswerPanel& panel;
+    EstimationBarControl& marker;
+    Object& lock;
+};
+
+Banner addBanner(Object& banner) {
+    Image& cloth = addStand(banner);
+    AnswerDots& dots = banner.addChild("dots").at(372, 0).sized(70, lineLength).add<AnswerDots>();
 
     Object& foot = banner.addChild("foot").at(lineFoot);
-    board.line = foot.addChild("line").add<NumberLineView>(lineLength);
-    game.panel = addAnswerPanel(foot.addChild("reveal"), lineLength);
-    game.marker = addMarker(foot.addChild("marker"), board.line);
-    game.m_LockImage =
-        ui::image(banner.addChild("lock").at(372, -550).sized(84, 84).inactive(), "ui/padlock").object();
+    NumberLineView& line = foot.addChild("line").add<NumberLineView>(lineLength);
+    AnswerPanel& panel = addAnswerPanel(foot.addChild("reveal"), lineLength);
+    EstimationBarControl& marker = addMarker(foot.addChild("marker"), line);
+    Object& lock = addPadlock(banner.addChild("lock").at(372, -550).sized(84, 84));
+    return {cloth, dots, line, panel, marker, lock};
 }
 
-void addTipBar(Object& stage, SumContainer& board) {
+struct TipBar {
+    Object& bar;
+    Text& tip;
+};
+
+TipBar addTipBar(Object& stage) {
     Object& bar = stage.addChild("tip bar").at(0, -884).sized(1020, 124).inactive();
     ui::box(bar, theme::night.withAlpha(0.92f));
     ui::icon(bar.addChild("icon").anchored(anchor::left).at(64, 0).sized(72, 72), "hint", theme::gold);
-    board.m_InstructionBar = bar;
-    board.m_instructionText = ui::label(bar.addChild("tip").stretched({116, 24, 6, 6}), "",
-                                        ui::colored(ui::maths(44), theme::white));
+    Text& tip = ui::label(bar.addChild("tip").stretched({116, 24, 6, 6}), "",
+                          ui::colored(ui::maths(44), theme::white));
+    return {bar, tip};
 }
 
-void addHud(const Frame& frame, EstimationManager& game) {
-    game.timer = addTimeBar(hud::secondSlot(frame.hud, "time"));
-    game.board->question = hud::addQuestion(frame.hud);
-    Object& card = game.board->question->object().parent()->inactive();
-    game.board->m_questionbg = card.get<Image>();
+struct Hud {
+    TimeBar timer;
+    Text& question;
+    Image& card;
+    Announcer &accurate, &bonus;
+};
+
+Hud addHud(const Frame& frame) {
+    const TimeBar timer = addTimeBar(hud::secondSlot(frame.hud, "time"));
+    Text& question = hud::addQuestion(frame.hud);
+    Object& card = question.object().parent()->inactive();
 
     // These speak where the question was.
     const auto announcer = [&](const char* name) -> Announcer& {
         return addAnnouncer(frame.hud->addChild(name).anchored(anchor::top).at(card.position.xy()));
     };
-    game.m_AccurateText = announcer("accurate");
-    game.m_BONUSText = announcer("bonus");
+    Announcer& accurate = announcer("accurate");
+    return {timer, question, card.get<Image>(), accurate, announcer("bonus")};
 }
 
 } // namespace
@@ -77,20 +98,39 @@ void drawMarker(Object& object) {
 void buildScene(Scene& scene) {
     const Frame frame = buildFrame(scene, {.instructions = instructions()});
     Object& holder = scene.world().addChild("estimation");
-    EstimationManager& game = holder.add<EstimationManager>();
-    game.frame = frame;
-    game.content = holder.add<EstimationJson>();
-    game.board = holder.add<SumContainer>();
-    game.m_onBullsEyeClip = AudioClip("estimation/bullseye");
-    game.m_onNiceClip = AudioClip("game/right");
-    game.m_wrongClip = AudioClip("game/wrong");
+    EstimationJson& content = holder.add<EstimationJson>();
 
     Object& banner = frame.stage->addChild("banner").at(0, bannerY);
-    addBanner(banner, game);
-    addTipBar(frame.stage, game.board);
-    addHud(frame, game);
-    game.celebration = addCelebration(frame.stage->addChild("celebration").at(0, -60));
-    game.celebration->m_Container = banner;
+    const Banner parts = addBanner(banner);
+    const TipBar tip = addTipBar(frame.stage);
+    const Hud hud = addHud(frame);
+    Celebration& celebration = addCelebration(frame.stage->addChild("celebration").at(0, -60), banner);
+
+    SumContainer& board = holder.add<SumContainer>(SumContainer::Parts{
+        .line = parts.line,
+        .dots = parts.dots,
+        .m_BackGround = parts.cloth,
+        .question = hud.question,
+        .m_questionbg = hud.card,
+        .m_instructionText = tip.tip,
+        .m_InstructionBar = tip.bar,
+        .clock = frame.clock,
+    });
+    holder.add<EstimationManager>(EstimationManager::Parts{
+        .frame = frame,
+        .content = content,
+        .board = board,
+        .marker = parts.marker,
+        .panel = parts.panel,
+        .celebration = celebration,
+        .timer = hud.timer,
+        .m_AccurateText = hud.accurate,
+        .m_BONUSText = hud.bonus,
+        .m_LockImage = parts.lock,
+        .m_onBullsEyeClip = AudioClip("estimation/bullseye"),
+        .m_onNiceClip = AudioClip("game/right"),
+        .m_wrongClip = AudioClip("game/wrong"),
+    });
 }
 
 } // namespace tolvan::estimation

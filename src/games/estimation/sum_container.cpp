@@ -1,27 +1,31 @@
 #include "games/estimation/sum_container.h"
 
 #include "engine/tween/tween.h"
-#include "frame/level/level_flow.h"
-#include "frame/level/pause_ui.h"
 #include "games/estimation/palette.h"
 #include "services/sound_manager.h"
 
 namespace tolvan::estimation {
 
+SumContainer::SumContainer(Parts parts)
+    : line_(parts.line), dots_(parts.dots), m_BackGround(parts.m_BackGround), question(parts.question),
+      m_questionbg(parts.m_questionbg), m_instructionText(parts.m_instructionText),
+      m_InstructionBar(parts.m_InstructionBar), clock_(parts.clock) {}
+
 void SumContainer::update() {
-    m_InstructionBar->setActive(!m_instructionText->text().empty() && !paused() && !level().ended());
+    m_InstructionBar->setActive(!m_instructionText->text().empty() && !clock_->paused() &&
+                                !clock_->levelEnded());
 }
 
 void SumContainer::GameSetup() {
-    dots->tintByGrade();
-    line->clear();
+    dots_->tintByGrade();
+    line_->clear();
 }
 
 void SumContainer::ChangeLayoutByJson(const EstimationSections& section) {
     m_instructionText->setText(section.tips);
     SetupQuestion(section);
-    line->layOut(section.n_line);
-    line->fadeLabelsIn(0.5f);
+    line_->layOut(section.n_line);
+    line_->fadeLabelsIn(0.5f);
 }
 
 void SumContainer::SetupQuestion(const EstimationSections& section) {
@@ -39,8 +43,8 @@ void SumContainer::DeactivateTextQuestions() {
 void SumContainer::OnClickStart() {
     m_instructionText->setText("");
     tween::color(m_BackGround, palette::normal, 0.3f);
-    line->tint(palette::white);
-    dots->tint(palette::white, palette::white);
+    line_->tint(palette::white);
+    dots_->tint(palette::white, palette::white);
     question->color = palette::white;
     m_questionbg->color = palette::normal;
 }
@@ -48,14 +52,14 @@ void SumContainer::OnClickStart() {
 void SumContainer::showGrade(Grade grade) {
     DeactivateTextQuestions();
     if (grade != Grade::Wrong)
-        dots->earn(grade);
+        dots_->earn(grade);
     if (grade == Grade::Bullseye) {
         tween::color(m_BackGround, palette::bullseye, 0.4f);
-        dots->tint(palette::white, palette::brown);
+        dots_->tint(palette::white, palette::brown);
     } else {
         fadeToWhite(0.4f);
-        line->tint(palette::normal);
-        dots->tint(grade == Grade::Nice ? palette::nice : palette::wrong, palette::normal);
+        line_->tint(palette::normal);
+        dots_->tint(grade == Grade::Nice ? palette::nice : palette::wrong, palette::normal);
     }
 }
 
@@ -65,8 +69,8 @@ void SumContainer::fadeToWhite(float duration) {
 
 void SumContainer::OnGameoverEffect() {
     fadeToWhite(0.3f);
-    dots->tintByGrade();
-    line->tint(palette::wrong);
+    dots_->tintByGrade();
+    line_->tint(palette::wrong);
 }
 
 } // namespace tolvan::estimation

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/text.h"
+#include "frame/play/play_clock.h"
 #include "games/estimation/answer_dots.h"
 #include "games/estimation/number_line_view.h"
 
@@ -9,14 +10,23 @@ namespace tolvan::estimation {
 /// Shows a section (its line on the banner, its question and its tip) and recolours it as play goes on.
 class SumContainer : public Component {
 public:
-    Ref<NumberLineView> line;
-    Ref<AnswerDots> dots;
-    /// The banner's cloth.
-    Ref<Image> m_BackGround;
-    Ref<Text> question;
-    Ref<Image> m_questionbg;
-    Ref<Text> m_instructionText;
-    Ref<Object> m_InstructionBar;
+    struct Parts {
+        NumberLineView& line;
+        AnswerDots& dots;
+        /// The banner's cloth.
+        Image& m_BackGround;
+        Text& question;
+        Image& m_questionbg;
+        Text& m_instructionText;
+        Object& m_InstructionBar;
+        /// The tip hides under the pause panel and when the level ends.
+        PlayClock& clock;
+    };
+
+    explicit SumContainer(Parts parts);
+
+    const NumberLineView& line() const { return *line_; }
+    AnswerDots& dots() const { return *dots_; }
 
     /// Clears the last section away.
     void GameSetup();
@@ -35,6 +45,15 @@ protected:
 private:
     void SetupQuestion(const EstimationSections& section);
     void DeactivateTextQuestions();
+
+    Ref<NumberLineView> line_;
+    Ref<AnswerDots> dots_;
+    Ref<Image> m_BackGround;
+    Ref<Text> question;
+    Ref<Image> m_questionbg;
+    Ref<Text> m_instructionText;
+    Ref<Object> m_InstructionBar;
+    Ref<PlayClock> clock_;
 };
 
 } // namespace tolvan::estimation
