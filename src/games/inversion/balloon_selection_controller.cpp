@@ -8,6 +8,17 @@
 namespace tolvan::inversion {
 
 void BalloonSelectionController::onActivate() {
+    if (!gate_)
+        gate_ = object().add<InputGate>(InputGate::Parts{
+            .clock = *clock,
+            .padlock = padlock,
+            // The padlock goes with the end of the level, even where a hint was still pending.
+            .locked = [this] { return !m_starthiting && !clock->levelEnded(); },
+            .refused = [this] { return !release->IsRunning(); },
+            // The padlock speaks only of a hint, from the moment it is pending until it has closed.
+            .padlockUnderHints = false,
+            .padlockUnderPause = false,
+        });
     listen(release->onReleased, [this](BalloonModal& fresh) {
         if (SelectedTag == fresh.deal.side)
             fresh.object().get<Image>().color.a = BalloonModal::Invisible;
@@ -18,7 +29,7 @@ void BalloonSelectionController::update() {
     // An arrow may have popped the selected balloon.
     if (SelectedTag && !selected_)
         ResetAllBalloon();
-    if (!input().pressed() || !release->IsRunning() || !m_starthiting)
+    if (!input().pressed() || !gate_->accepts())
         return;
     const Collider* hit = physics().pick(input().world());
     if (BalloonModal* tapped = hit ? release->inPlay(&hit->object()) : nullptr)

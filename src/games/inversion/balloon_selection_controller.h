@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "frame/play/play_clock.h"
 #include "games/inversion/balloon_release.h"
 
 namespace tolvan::inversion {
@@ -9,8 +10,11 @@ namespace tolvan::inversion {
 class BalloonSelectionController : public Component {
 public:
     Ref<BalloonRelease> release;
+    Ref<PlayClock> clock;
+    /// Shown while a hint keeps the child from tapping.
+    Ref<Object> padlock;
     AudioClip m_initiatlTap;
-    /// Presses are taken.
+    /// No hint holds the taps back.
     bool m_starthiting = false;
     /// The balloon selected first, and its partner. The selection is clear again by then.
     Event<BalloonModal&, BalloonModal&> onPaired;
@@ -25,6 +29,7 @@ private:
     /// Also clears the selection.
     void ResetAllBalloon();
 
+    Ref<InputGate> gate_;
     Ref<BalloonModal> selected_;
     /// The colour whose other balloons are dimmed.
     std::optional<Side> SelectedTag;

@@ -8,8 +8,6 @@
 #include "frame/hints/hint_controller.h"
 #include "frame/level/level_flow.h"
 #include "frame/level/menu_controller.h"
-#include "frame/level/pause_ui.h"
-#include "frame/report/graph_controller.h"
 #include "games/inversion/effects.h"
 #include "games/inversion/judging.h"
 #include "services/sound_manager.h"
@@ -116,18 +114,19 @@ void InversionGameController::SetAttempScore(int times) {
 }
 
 void InversionGameController::SetPairData(int id, bool right) {
-    m_status.push_back(right);
-    report().countAnswer(id, right);
-    resultTree().pairs.push_back(
-        {id, {.displayed = true, .passed = right, .marks = {.normal = right ? EcheBalloonScore : 0}}});
+    frame.attempts->record(
+        {.id = id,
+         .data = {.displayed = true, .passed = right, .marks = {.normal = right ? EcheBalloonScore : 0}}});
 }
 
 Task InversionGameController::_ShowHint(float delay) {
     if (!hints().hasHint())
         co_return;
     setHint(Hint::Pending);
+    // The delay is counted in game time, which runs on under the pause; the hint then waits for the
+    // pause to end.
     co_await seconds(delay);
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
     if (level().ended())
         co_return;
     setHint(Hint::Open);
@@ -137,7 +136,7 @@ Task InversionGameController::_ShowHint(float delay) {
 }
 
 Task InversionGameController::_HideHint() {
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
     if (level().ended())
         co_return;
     setHint(Hint::None);
@@ -149,7 +148,6 @@ Task InversionGameController::_HideHint() {
 void InversionGameController::setHint(Hint state) {
     hint_ = state;
     selection->m_starthiting = state == Hint::None;
-    lock->setActive(state != Hint::None);
 }
 
 void InversionGameController::escape(BalloonModal& balloon) {
@@ -169,7 +167,6 @@ Task InversionGameController::GameOver(std::string status) {
         balloon.object().child("Text").get<Text>().setText("");
     SetGameEndPageData();
     powers->SnowEffect->setActive(false);
-    lock->setActive(false);
 
     co_await realSeconds(2);
     if (level().won()) {
@@ -180,16 +177,16 @@ Task InversionGameController::GameOver(std::string status) {
 }
 
 void InversionGameController::SetGameEndPageData() {
-    report().lstStatus = m_status;
-    GameEndPage& end = endPage();
-    end.LongestStreak = longestStreak(m_status);
-    end.Error = errors;
-    end.m_gamescorecount = m_gameScore;
+    endPage().setCounts(
+        {.score = m_gameScore, .longestStreak = frame.attempts->longestStreak(), .errors = errors});
+    // The game's own bonus, which truncates the mark before it counts the streak.
     m_txtConcistencyBONUS->show(format("CONSISTENCY BONUS +{}", getConsistencyBONUS()), 0.5f);
 }
 
 void InversionGameController::SetUploadData() const {
     resultTree().game_id = ExtractGameStartPage::Instance->GameId;
+    resultTree().pairs = frame.attempts->answerRecords();
+    // The level's record counts balloons rather than pairs, and passes a lost level too.
     EndGameDataObject& attempt = resultTree().game_attempt_data;
     attempt.displayed = true;
     attempt.passed = true;
@@ -200,7 +197,7 @@ void InversionGameController::SetUploadData() const {
 }
 
 int InversionGameController::getConsistencyBONUS() const {
-    return truncate(1.0 * truncate(scoreRules().marks.consistency_bonus) * longestStreak(m_status));
+    return truncate(1.0 * truncate(scoreRules().marks.consistency_bonus) * frame.attempts->longestStreak());
 }
 
 } // namespace tolvan::inversion

@@ -20,8 +20,6 @@ public:
     Ref<Text> txtQuestion, AttemptBalloonCount, Totalballoon;
     Ref<ProgressDots> progress;
     Ref<Announcer> m_txtConcistencyBONUS;
-    /// Shown while a hint keeps the child from tapping.
-    Ref<Object> lock;
     AudioClip _rightClip, m_wrongClip, m_GameCompleteClip, escapeClip;
 
 protected:
@@ -40,6 +38,7 @@ private:
     void penalise(BalloonModal& balloon);
     /// Scores that many times a pair's points, and tests for the win.
     void SetAttempScore(int times);
+    /// Records one balloon of a pair as answered.
     void SetPairData(int id, bool right);
 
     Task _ShowHint(float delay);
@@ -61,8 +60,6 @@ private:
     int AttemptBalloon = 0;
     int paircount = 0;
     int errors = 0;
-    /// One entry for a right pair, and two for a wrong one.
-    std::vector<bool> m_status;
 };
 
 } // namespace tolvan::inversion

@@ -11,14 +11,4 @@ bool areOpposites(const std::vector<pairs>& listed, std::string_view word, std::
     });
 }
 
-int longestStreak(const std::vector<bool>& answers) {
-    int longest = 0;
-    int run = 0;
-    for (const bool right : answers) {
-        run = right ? run + 1 : 0;
-        longest = std::max(longest, run);
-    }
-    return longest;
-}
-
 } // namespace tolvan::inversion

@@ -7,7 +7,4 @@ namespace tolvan::inversion {
 /// Whether any of the pairs holds both words. A word may have several opposites.
 bool areOpposites(const std::vector<pairs>& listed, std::string_view word, std::string_view other);
 
-/// The longest run of right answers.
-int longestStreak(const std::vector<bool>& answers);
-
 } // namespace tolvan::inversion

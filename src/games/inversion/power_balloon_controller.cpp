@@ -2,7 +2,6 @@
 
 #include "engine/physics/collider.h"
 #include "frame/level/level_flow.h"
-#include "frame/level/pause_ui.h"
 #include "games/inversion/bow.h"
 #include "games/inversion/effects.h"
 #include "services/sound_manager.h"
@@ -100,6 +99,8 @@ Task PowerBalloonController::SnowPower() {
     do {
         for (int left = snowSeconds; left > 0; --left) {
             thawCountdown->setNumber(left);
+            // The thaw is counted in game time, which runs on under the pause and a hint; it waits
+            // for the release to run again only once the count is over.
             co_await seconds(1);
         }
     } while (!release->IsRunning());
@@ -132,7 +133,7 @@ Task PowerBalloonController::shoot(Ref<BalloonModal> balloon) {
     release->FreezAllBulloon();
     const Ref<Object> BowEffect = balloon->object().child("Power");
     co_await BowImageAnimation(BowEffect);
-    co_await untilResumed();
+    co_await clock->untilResumed();
     if (level().ended()) {
         discard(balloon);
         co_return;

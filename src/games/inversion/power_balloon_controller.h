@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/ui/text.h"
+#include "frame/play/play_clock.h"
 #include "games/inversion/balloon_release.h"
 
 namespace tolvan::inversion {
@@ -19,6 +20,7 @@ protected:
 class PowerBalloonController : public Component {
 public:
     Ref<BalloonRelease> release;
+    Ref<PlayClock> clock;
     Ref<Object> SnowEffect;
     /// Tells a child who has run out of pairs that the game has not stuck.
     Ref<Text> thawCountdown;

@@ -53,8 +53,7 @@ void addHud(Object& hud, InversionGameController& game) {
     game.progress = hud::secondSlot(hud, "progress").add<ProgressDots>();
     game.txtQuestion = hud::addQuestion(hud);
     game.m_txtConcistencyBONUS = addAnnouncer(hud.addChild("bonus").at(0, 160));
-    game.lock = hud.addChild("lock").anchored(anchor::bottomLeft).at(100, 110).inactive();
-    ui::image(game.lock, "ui/padlock");
+    game.selection->padlock = addPadlock(hud.addChild("lock").anchored(anchor::bottomLeft).at(100, 110));
 }
 
 void addSounds(InversionGameController& game) {
@@ -85,7 +84,9 @@ void buildScene(Scene& scene) {
     game.selection = holder.add<BalloonSelectionController>();
     game.powers = holder.add<PowerBalloonController>();
     game.selection->release = game.release;
+    game.selection->clock = frame.clock;
     game.powers->release = game.release;
+    game.powers->clock = frame.clock;
 
     addSky(frame.stage, game);
     addHud(frame.hud, game);

@@ -149,6 +149,29 @@ TEST_F(Inversion, AWrongPairOpensTheBlueBalloonsHintWhenLearning) {
     EXPECT_EQ(textOf("popped"), "2");
 }
 
+TEST_F(Inversion, ThePadlockShowsFromAWrongPairUntilItsHintClosesAndNotForAPause) {
+    beginWith({.mode = "learning"});
+    wait(8);
+    press("pause");
+    EXPECT_FALSE(sees("lock"));
+    press("resume");
+    const int id = idOf(balloon(2));
+    tapBoth(*this, balloon(1), balloon(2));
+    EXPECT_TRUE(sees("lock")) << "the hint is pending";
+    press("pause");
+    wait(5);
+    EXPECT_TRUE(sees("lock"));
+    EXPECT_FALSE(reads("About")) << "the hint waits for the pause to end";
+    press("resume");
+    waitForText(format("About {}", id));
+    EXPECT_TRUE(sees("lock"));
+    closeHelp();
+    wait(1);
+    EXPECT_FALSE(sees("lock"));
+    tapBoth(*this, balloon(0), balloon(1));
+    EXPECT_EQ(textOf("popped"), "2");
+}
+
 TEST_F(Inversion, AHintThatWasPendingAtTheEndNeverOpens) {
     beginWith({.mode = "learning"});
     wait(8);
