@@ -24,14 +24,20 @@ std::vector<EndGameSection> AttemptLog::answerRecords() const {
     return records;
 }
 
-EndGameDataObject AttemptLog::levelRecord(bool won) const {
+void AttemptLog::fillLevelRecord(EndGameDataObject& record, bool won) const {
     const GameEndPage& end = endPage();
-    return {.displayed = true,
-            .time_spent = timeSpent_,
-            .passed = won,
-            .correct_count = right_,
-            .star_count = end.StarCount,
-            .marks = {.normal = end.m_NormalScorePoints}};
+    record.displayed = true;
+    record.time_spent = timeSpent_;
+    record.passed = won;
+    record.correct_count = right_;
+    record.star_count = end.StarCount;
+    record.marks.normal = end.m_NormalScorePoints;
+}
+
+EndGameDataObject AttemptLog::levelRecord(bool won) const {
+    EndGameDataObject record;
+    fillLevelRecord(record, won);
+    return record;
 }
 
 } // namespace tolvan

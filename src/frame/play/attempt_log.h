@@ -35,8 +35,11 @@ public:
 
     /// Each answer as a record of its own, in the order given.
     std::vector<EndGameSection> answerRecords() const;
-    /// The standard fields of the level's record: shown, the answers' time, passed on a win, the right
-    /// answers, the stars and the score before bonuses. A game adds the marks it owns.
+    /// Writes the standard fields of the level's record: shown, the answers' time, passed on a win, the
+    /// right answers, the stars and the score before bonuses. The rest, such as the marks that the end
+    /// page has written, stays; a game adds the marks it owns.
+    void fillLevelRecord(EndGameDataObject& record, bool won) const;
+    /// The same, in a record of its own.
     EndGameDataObject levelRecord(bool won) const;
 
 private:

@@ -34,7 +34,7 @@ void Results::UploadDataOnQuestionChange(int id, float seconds, EndGameMarks lev
 void Results::DataUploadOnGameOver(bool won, EndGameMarks level, const AttemptLog& taps) const {
     resultTree().game_id = ExtractGameStartPage::Instance->GameId;
     EndGameDataObject& attempt = resultTree().game_attempt_data;
-    attempt = taps.levelRecord(won);
+    taps.fillLevelRecord(attempt, won);
     attempt.time_spent = m_TotalTakenTimeFOrWholeGame;
     // The level's normal points as the game counts them, which a lost level has too.
     attempt.marks.normal = level.normal;

@@ -230,7 +230,7 @@ void EstimationManager::UploadJsonDataOnGameover() {
     tree.game_id = content->EM.gameid;
     tree.sections = frame.attempts->answerRecords();
     EndGameDataObject& attempt = tree.game_attempt_data;
-    attempt = frame.attempts->levelRecord(level().won());
+    frame.attempts->fillLevelRecord(attempt, level().won());
     attempt.time_spent = m_TimeTakenForWholeGame;
     attempt.marks.normal = truncate(m_GameScore - m_TotalBonusPoints);
     attempt.marks.actual_answer = truncate(m_TotalBonusPoints);

@@ -26,7 +26,7 @@ void Results::UploadDataOnGameOver(const AttemptLog& answers, bool won) const {
     tree.pairs = answers.answerRecords();
 
     EndGameDataObject& attempt = tree.game_attempt_data;
-    attempt = answers.levelRecord(won);
+    answers.fillLevelRecord(attempt, won);
     attempt.marks.speedy = speedyquestion;
     attempt.marks.remaining_lives = endPage().m_RemaningLivesPoints;
 }

@@ -84,7 +84,7 @@ void PurchasingInGameUI::UploadData() const {
     const GameEndPage& end = endPage();
     resultTree().game_id = PurchasingJson::Instance->m_GameID;
     EndGameDataObject& attempt = resultTree().game_attempt_data;
-    attempt = attempts_->levelRecord(level().won());
+    attempts_->fillLevelRecord(attempt, level().won());
     // The time that the level used, added up frame by frame: the answers' times added up round otherwise.
     attempt.time_spent = countdown_->used();
     attempt.marks.consistency = end.m_Consistancypoints;
