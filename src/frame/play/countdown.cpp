@@ -4,7 +4,8 @@ namespace tolvan {
 
 Countdown::Countdown(Parts parts)
     : clock_(parts.clock), bar_(std::move(parts.bar)), hints_(parts.hints),
-      blinkWhile_(std::move(parts.blinkWhile)), fromTimeUsed_(parts.fromTimeUsed) {}
+      blinkWhile_(std::move(parts.blinkWhile)), fromTimeUsed_(parts.fromTimeUsed),
+      lowBelowSeconds_(parts.lowBelowSeconds) {}
 
 void Countdown::start(float seconds) {
     *state_ = {.limit = seconds, .left = seconds, .counting = true, .expired = false};
@@ -46,7 +47,7 @@ float Countdown::fraction() const {
 }
 
 bool Countdown::low() const {
-    return state_->counting && fraction() < 0.1f;
+    return state_->counting && (lowBelowSeconds_ ? state_->left < *lowBelowSeconds_ : fraction() < 0.1f);
 }
 
 } // namespace tolvan

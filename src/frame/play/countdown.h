@@ -22,6 +22,8 @@ public:
         /// The time left is the limit less the time used so far, rather than what was left less this
         /// frame's time. The two round differently.
         bool fromTimeUsed = false;
+        /// The time is low in its last so many seconds, rather than in its last tenth.
+        std::optional<float> lowBelowSeconds{};
     };
 
     explicit Countdown(Parts parts);
@@ -40,7 +42,7 @@ public:
     float used() const { return state_->used; }
     /// The share of the time that is left, 0 for a limit of 0.
     float fraction() const;
-    /// In the last tenth of the time, and still counting.
+    /// In the last tenth of the time (or below `lowBelowSeconds`), and still counting.
     bool low() const;
     bool expired() const { return state_->expired; }
     bool counting() const { return state_->counting; }
@@ -59,6 +61,7 @@ private:
     UnderHints hints_;
     std::function<bool()> blinkWhile_;
     bool fromTimeUsed_;
+    std::optional<float> lowBelowSeconds_;
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 

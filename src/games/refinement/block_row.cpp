@@ -99,6 +99,7 @@ void BlockRow::_AfterFisrtClickDisabledButtons() {
 void BlockRow::update() {
     if (!prompt->active() || shining_.running())
         return;
+    // The idle time grows by the scaled frame time, under the pause and a hint as well.
     m_freeTime += gameTime().delta();
     if (m_freeTime > idleSeconds)
         shining_ = start(_AnimBlink());

@@ -6,7 +6,6 @@
 #include "frame/level/extract_game_start_page.h"
 #include "frame/level/level_flow.h"
 #include "frame/level/menu_controller.h"
-#include "frame/level/pause_ui.h"
 #include "frame/report/graph_controller.h"
 #include "services/sound_manager.h"
 
@@ -21,9 +20,27 @@ SoundManager& sound() {
     return SoundManager::Instance;
 }
 
+/// Holds a task until the open hint has closed.
+Wait untilHintClosed(const PlayClock& clock) {
+    return until([clock = Ref<const PlayClock>(clock)] { return !clock || !clock->hintOpen(); });
+}
+
 } // namespace
 
 void RefineuiSetup::onActivate() {
+    // Only the pause stops a block's countdown and its answers; no hint opens while they run.
+    if (!gate_)
+        gate_ = object().add<InputGate>(InputGate::Parts{
+            .clock = *frame.clock,
+            .refused = [this] { return !m_canSubOptionClick; },
+            .hints = UnderHints::RunOn,
+        });
+    if (!countdown_)
+        countdown_.emplace(Countdown::Parts{.clock = *frame.clock,
+                                            .bar = card->m_timerImage,
+                                            .hints = UnderHints::RunOn,
+                                            .fromTimeUsed = true,
+                                            .lowBelowSeconds = blinkBelowSeconds});
     listen(frame.play->onClick, &RefineuiSetup::_PlayButtonMethod);
     listen(replay->onClick, &RefineuiSetup::startVoiceAudio);
     listen(m_optionPanel->onChosen, &RefineuiSetup::_myClickEvent);
@@ -36,12 +53,16 @@ void RefineuiSetup::update() {
 }
 
 bool RefineuiSetup::countingDown() const {
-    return m_canSubOptionClick && !paused();
+    return gate_->accepts();
 }
 
 void RefineuiSetup::awaitAnswer(bool awaited) {
     m_canSubOptionClick = awaited;
     card->acceptAnswers(awaited);
+    if (awaited)
+        return;
+    countdown_->stop();
+    attempt_.m_currntOptionTimer = countdown_->used();
 }
 
 void RefineuiSetup::_PlayButtonMethod() {
@@ -85,18 +106,14 @@ Task RefineuiSetup::_setupSubOptionPanel(Ref<RefinmentOptions> button) {
 
 Task RefineuiSetup::_StartTimer() {
     co_await realSeconds(0.2f);
+    countdown_->start(static_cast<float>(block().time));
     awaitAnswer(true);
 }
 
 void RefineuiSetup::_TimerFiller() {
-    attempt_.m_currntOptionTimer += gameTime().delta();
-    card->m_timerImage.show(secondsLeft() / block().time);
-    if (secondsLeft() < 0) {
+    if (countdown_->tick()) {
         awaitAnswer(false);
         _OnWrongAnswer();
-    } else if (secondsLeft() < blinkBelowSeconds) {
-        card->m_timerImage.blink->blinkWhile(
-            [this] { return countingDown() && secondsLeft() < blinkBelowSeconds; });
     }
 }
 
@@ -187,7 +204,7 @@ Task RefineuiSetup::ShowAfterHint() {
 }
 
 Task RefineuiSetup::_StartAutomatiOption() {
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
     _myClickEvent(m_optionPanel->firstUnopened().value());
 }
 
@@ -195,7 +212,7 @@ Task RefineuiSetup::_StartingNextSection() {
     co_await realSeconds(0.1f);
     m_optionPanel->clear();
     co_await realSeconds(0.5f);
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
     ++m_CurruntSetction;
     _setupNewGameData();
 }
@@ -205,10 +222,10 @@ bool RefineuiSetup::hintDueIn(GameHintMode::m_HintMode mode) const {
 }
 
 Task RefineuiSetup::ShowHint() {
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
     sound()._PlayOneShotClip(m_openHint, 1);
     hints()._OpenHint();
-    co_await until([] { return !hints().isOpen(); });
+    co_await untilHintClosed(*frame.clock);
     sound()._PlayOneShotClip(m_openHint, 1);
 }
 

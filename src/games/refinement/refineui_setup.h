@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "frame/level/game_hint_mode.h"
+#include "frame/play/countdown.h"
 #include "games/refinement/answer_card.h"
 #include "games/refinement/refinment_handller.h"
 
@@ -60,7 +61,6 @@ private:
     const Rsections& section() const { return content->RM.sections.at(m_CurruntSetction); }
     const RBlock& block() const { return section().block.at(openBlock_); }
     bool lastSection() const { return m_CurruntSetction + 1 == std::ssize(content->RM.sections); }
-    float secondsLeft() const { return block().time - attempt_.m_currntOptionTimer; }
     bool countingDown() const;
 
     int m_CurruntSetction = 0;
@@ -68,6 +68,10 @@ private:
     Attempt attempt_;
     /// An answer is awaited.
     bool m_canSubOptionClick = false;
+    /// Answers are taken while one is awaited and the pause panel does not show.
+    Ref<InputGate> gate_;
+    /// The open block's time, from the moment its answers are taken.
+    std::optional<Countdown> countdown_;
     TaskHandle speaking_;
 };
 

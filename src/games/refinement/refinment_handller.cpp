@@ -6,8 +6,8 @@
 #include "frame/level/level_flow.h"
 #include "frame/report/graph_controller.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tolvan::refinement {
 namespace {
@@ -33,29 +33,33 @@ void RefinmentHandller::onActivate() {
 }
 
 void RefinmentHandller::_ScoreUpdator(Attempt& attempt) {
-    m_answerStatusList.push_back(attempt.m_CurruntAnswerStatus);
-    if (!attempt.m_CurruntAnswerStatus)
-        return;
-    addPoints(m_gameScore, m_normalScore());
-    if (const Speedy rule = speedyRule(); attempt.m_currntOptionTimer < rule.time_limit) {
-        attempt.currntOptionSpeedy = truncate(rule.pointsAfter(attempt.m_currntOptionTimer));
-        addPoints(m_gameScore, attempt.currntOptionSpeedy);
-        addPoints(totalspeedy, attempt.currntOptionSpeedy);
-        ++m_speedyanswerCount;
-        m_speedyAnswerText->flash(format("SPEEDY ANSWER + {}", attempt.currntOptionSpeedy), 0.1f, 1.4f);
+    if (attempt.m_CurruntAnswerStatus) {
+        addPoints(m_gameScore, m_normalScore());
+        if (const Speedy rule = speedyRule(); attempt.m_currntOptionTimer < rule.time_limit) {
+            attempt.currntOptionSpeedy = truncate(rule.pointsAfter(attempt.m_currntOptionTimer));
+            addPoints(m_gameScore, attempt.currntOptionSpeedy);
+            addPoints(totalspeedy, attempt.currntOptionSpeedy);
+            ++m_speedyanswerCount;
+            m_speedyAnswerText->flash(format("SPEEDY ANSWER + {}", attempt.currntOptionSpeedy), 0.1f, 1.4f);
+        }
+        frame.score->countTo(m_gameScore);
     }
-    frame.score->countTo(m_gameScore);
+    // The server knows a block by the answer that was tapped, not by its own id. Every block has a
+    // content report row of its own; see `RefineuiSetup::_ContentReportSetup`.
+    frame.attempts->record({.id = attempt.m_curruntSubBlockID,
+                            .data = {.displayed = true,
+                                     .time_spent = attempt.m_currntOptionTimer,
+                                     .passed = attempt.m_CurruntAnswerStatus,
+                                     .attempted_option = attempt.m_curruntSubBlockID,
+                                     .marks = {.normal = attempt.m_CurruntAnswerStatus ? m_normalScore() : 0,
+                                               .speedy = attempt.currntOptionSpeedy}},
+                            .listed = false});
 }
 
 void RefinmentHandller::_DataToBeSendOnEveryQuestion(const Attempt& attempt) {
-    // The server knows a block by the answer that was tapped, not by its own id.
-    section_.blocks.push_back({attempt.m_curruntSubBlockID,
-                               {.displayed = true,
-                                .time_spent = attempt.m_currntOptionTimer,
-                                .passed = attempt.m_CurruntAnswerStatus,
-                                .attempted_option = attempt.m_curruntSubBlockID,
-                                .marks = {.normal = attempt.m_CurruntAnswerStatus ? m_normalScore() : 0,
-                                          .speedy = attempt.currntOptionSpeedy}}});
+    // The block's record is its answer's, as the attempt log holds it.
+    const tolvan::Attempt& answered = frame.attempts->attempts().back();
+    section_.blocks.push_back({answered.id, answered.data});
     section_.section_attempt_data.time_spent += attempt.m_currntOptionTimer;
     addPoints(section_.section_attempt_data.marks.speedy, attempt.currntOptionSpeedy);
     m_gaametimeCount += attempt.m_currntOptionTimer;
@@ -72,18 +76,17 @@ void RefinmentHandller::_DataUploadOnSectionEnd(int sectionId) {
 
 Task RefinmentHandller::_Gameover(int livesLeft) {
     GameEndPage& end = endPage();
-    end.LiveRemaining = livesLeft;
-    end.m_gamescorecount = m_gameScore;
-    end.SpeedyAnswers = m_speedyanswerCount;
-    end.m_AnsStatus = report().lstStatus = m_answerStatusList;
+    // The score holds the speedy points, so the end page is given none of its own to add.
+    const Bonuses bonuses =
+        end.setCounts({.score = m_gameScore, .livesLeft = livesLeft, .speedyAnswers = m_speedyanswerCount});
+    end.m_AnsStatus = report().lstStatus;
     co_await realSeconds(0.3f);
     if (!level().won()) {
         frame.lossPage->setActive(true);
         co_return;
     }
 
-    end.GetBONUSPoints();
-    m_BONUSText->show(bonusText({{"LIVE REMAININNG BONUS + ", end.m_RemaningLivesPoints},
+    m_BONUSText->show(bonusText({{"LIVE REMAININNG BONUS + ", bonuses.remainingLives},
                                  {"SPEEDY ANSWER BONUS + ", totalspeedy}}),
                       0.3f);
     co_await realSeconds(1.2f);
@@ -93,11 +96,9 @@ Task RefinmentHandller::_Gameover(int livesLeft) {
 void RefinmentHandller::_DataSendOnGameOver() const {
     resultTree().game_id = ExtractGameStartPage::Instance->GameId;
     EndGameDataObject& record = resultTree().game_attempt_data;
-    record.displayed = true;
+    record = frame.attempts->levelRecord(level().won());
+    // The time of the blocks that have closed, and the score with its speedy points.
     record.time_spent = m_gaametimeCount;
-    record.passed = level().won();
-    record.correct_count = static_cast<int>(std::ranges::count(m_answerStatusList, true));
-    record.star_count = endPage().StarCount;
     record.marks.normal = m_gameScore;
     record.marks.speedy = totalspeedy;
     record.marks.remaining_lives = endPage().m_RemaningLivesPoints;

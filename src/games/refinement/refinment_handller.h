@@ -21,7 +21,7 @@ public:
     Frame frame;
     Ref<Announcer> m_speedyAnswerText, m_BONUSText;
 
-    /// Counts an answer, and notes in it the speedy points that it earns.
+    /// Counts an answer, notes in it the speedy points that it earns, and records it in the attempt log.
     void _ScoreUpdator(Attempt& attempt);
     /// The records of a block that has closed, and of a section whose blocks all have.
     void _DataToBeSendOnEveryQuestion(const Attempt& attempt);
@@ -40,7 +40,6 @@ private:
     int totalspeedy = 0;
     int m_speedyanswerCount = 0;
     float m_gaametimeCount = 0;
-    std::vector<bool> m_answerStatusList;
     /// The record of the section being played.
     EndGameSection section_;
 };

@@ -134,7 +134,9 @@ TEST_F(Refinement, ATimeOutAndAWrongAnswerEachCostALife) {
     press("block 1");
     awaitCountdown();
     const Vec2 right = find("answer 2")->rect.centre();
-    wait(9.8f);
+    wait(6.2f);
+    EXPECT_TRUE(heard("ui/timer_blink")) << "the last 4 of 10 seconds blink, not only the last tenth";
+    wait(3.6f);
     down(right);
     wait(0.4f);
     up(right);
