@@ -96,7 +96,7 @@ Task RefinmentHandller::_Gameover(int livesLeft) {
 void RefinmentHandller::_DataSendOnGameOver() const {
     resultTree().game_id = ExtractGameStartPage::Instance->GameId;
     EndGameDataObject& record = resultTree().game_attempt_data;
-    record = frame.attempts->levelRecord(level().won());
+    frame.attempts->fillLevelRecord(record, level().won());
     // The time of the blocks that have closed, and the score with its speedy points.
     record.time_spent = m_gaametimeCount;
     record.marks.normal = m_gameScore;
