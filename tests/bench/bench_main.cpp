@@ -134,7 +134,8 @@ public:
     Bench(const std::string& apiUrl, const std::string& token, Vec2 size)
         : LevelPlayer(configureApp({.apiUrl = apiUrl, .dataDir = "", .size = size, .seed = 1})),
           window_("Tolvan", size) {
-        settings().setString("auth_token", token);
+        if (!token.empty())
+            settings().setString("auth_token", token);
         window_.poll();
         if (window_.size() != size)
             throw std::runtime_error(format("the display holds a window of only {}x{} pixels",
@@ -150,20 +151,20 @@ public:
             reachStartPage();
             still = heldStill();
             press("play");
-            wait(1);
-            closeHelp();
-            if (canPress("pause")) {
-                press("pause");
-                waitUntil([this] { return canPress("resume"); }, "the pause panel");
-                paused = heldStill();
-                press("resume");
-            }
-            record(2 * 60, [&] { botFor(name)(*this, level); });
+            record(2 * 60, [&] {
+                wait(1);
+                closeHelp();
+                paused = heldPaused();
+                botFor(name)(*this, level);
+            });
         } else if (name == "Main") {
             waitForMap(*this);
             still = heldStill();
             record(0, [&] { openLevel(*this, 2 * static_cast<int>(gameScenes().size())), wait(2); });
         } else if (name == firstScene) {
+            // The demo's script looks at every third frame once it has waited a while, and the loading
+            // bar shows each percent for two: keep in step with a scene loaded a multiple of three ago.
+            step(2);
             record(2 * 60, [&] { playDemo(*this); });
             wait(1);
             still = heldStill();
@@ -275,6 +276,22 @@ private:
         return *close();
     }
 
+    /// The game paused and left alone, with the frames from the press of Pause to that of Resume
+    /// left out of the timings.
+    std::optional<double> heldPaused() {
+        if (!canPress("pause"))
+            return {};
+        span_.reset();
+        paced_ = recording_ = false;
+        press("pause");
+        waitUntil([this] { return canPress("resume"); }, "the pause panel");
+        const double share = heldStill();
+        press("resume");
+        recording_ = true;
+        playFrom_ = logic_.size() + 60;
+        return share;
+    }
+
     /// Times every frame of `play`, and counts the processor from frame `playFrom` on.
     void record(std::size_t playFrom, const std::function<void()>& play) {
         logic_ = drawing_ = {};
@@ -372,7 +389,8 @@ int main(int argc, char** argv) try {
     using namespace tolvan;
     Request request = readRequest(argc, argv);
     if (!request.alone.empty()) {
-        Bench bench(request.apiUrl, request.token, request.size);
+        // The first-run scene is measured as a child first sees it, before any sign-up.
+        Bench bench(request.apiUrl, request.alone == firstScene ? "" : request.token, request.size);
         bench.measure(request.alone, request.levelId, request.details);
         return 0;
     }
@@ -385,7 +403,7 @@ int main(int argc, char** argv) try {
     const std::string token = server.signUp();
     const TempDir folder;
     constexpr const char* columns = "{:<17}{:>7}{:>8}{:>6}{:>9}{:>6}{:>8}{:>8}{:>7}{:>7}{:>8}";
-    print(format("\n{:<17}{:>7}{:>14}{:>15}{:>8}{:>22}{:>8}", "at " + sizeText(request.size), "load",
+    print(format("\n{:<17}{:>7}{:>12}{:>17}{:>8}{:>22}{:>8}", "at " + sizeText(request.size), "load",
                  "logic ms", "draw+present ms", "most", "CPU % of a core", "peak"));
     print(format(columns, "", "ms", "median", "99%", "median", "99%", "draw", "still", "paused", "play",
                  "MiB"));
@@ -394,11 +412,12 @@ int main(int argc, char** argv) try {
     for (const std::string& name : request.names)
         allMeasured &= measureAlone(name, server, token, request.size, folder);
     print(
-        "\nstill: the map, a game's start page, a demo's last page; paused: a game just after Play; play:\n"
-        "five seconds of the game's bot from its third second on, or dragging the map to a level. CPU is\n"
-        "the process's user and system time over real time at 60 frames a second, less what the bot spends\n"
-        "finding things on screen. Peak MiB alone: the most resident memory of a process that loads only\n"
-        "that scene.\n");
+        "\nstill: the map, a game's start page, the tutorial's and the demo's last page. paused: a game\n"
+        "paused after its first second. play: five seconds of a game's bot from a second after Resume (two\n"
+        "after Play where there is no Pause), of the demo from its third second, of the tutorial's\n"
+        "animation, of dragging the map to a level. CPU: the process's user and system time over real\n"
+        "time, at 60 frames a second, less what the bot spends finding things on screen. Peak MiB alone:\n"
+        "the most resident memory of a process that loads only that scene.\n");
     Bench bench(server.apiUrl(), token, request.size);
     bench.measureGrowth(request.names, server);
     return allMeasured ? 0 : 1;
