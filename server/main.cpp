@@ -1,3 +1,4 @@
+#include "server/api/scoring.h"
 #include "server/http_server.h"
 #include "server/storage/schema.h"
 
@@ -24,6 +25,7 @@ void run(const Options& options) {
     umask(0077);
     std::filesystem::create_directories(options.dataFolder);
     Database database = openDatabase(options.dataFolder);
+    rescoreEarlierResults(database, curriculum);
 
     Api api(curriculum, database);
     server.serve(api, media);

@@ -71,18 +71,28 @@ Json signUpByEmail(Call& call) {
         refuse(Status::Unprocessable, "Please choose a password.");
     if (password != user["confirma_password"].string())
         refuse(Status::Unprocessable, "The two passwords are not the same.");
-    const auto id = call.accounts.createByEmail(email, password);
+    const auto id = call.accounts.createByEmail(email, call.passwords.newHash);
     if (!id)
         refuse(Status::Unprocessable, "This e-mail address already has an account.");
     return signedIn(call, *id);
 }
 
 Json logIn(Call& call) {
-    const Json body = parseBody(call.request);
-    const auto id = call.accounts.findByPassword(trimmed(body["email"]), body["password"].string());
-    if (!id)
-        refuse(Status::Unauthorised, "The e-mail address or the password is wrong.");
-    return signedIn(call, *id);
+    constexpr std::string_view wrong = "The e-mail address or the password is wrong.";
+    const auto login = call.accounts.findByEmail(trimmed(parseBody(call.request)["email"]));
+    if (!login)
+        refuse(Status::Unauthorised, wrong);
+    if (login->lockedOut)
+        refuse(Status::TooMany, "Too many wrong passwords were typed for this account. Please try again in a "
+                                "quarter of an hour.");
+    // The password was checked against the hash stored then; one that changed since is not known.
+    const auto& check = call.passwords.check;
+    if (!check || check->hash != login->passwordHash)
+        refuse(Status::Unauthorised, wrong);
+    call.accounts.recordPassword(login->id, check->matches);
+    if (!check->matches)
+        refuseKeeping(Status::Unauthorised, wrong);
+    return signedIn(call, login->id);
 }
 
 Json forgotPassword(Call& call) {
@@ -97,7 +107,7 @@ Json resetPassword(Call& call) {
     const std::string password = body["password"].string();
     if (password.empty())
         refuseWithList(Status::Unprocessable, "Please choose a password.");
-    if (!call.accounts.resetPassword(body["token"].string(), password))
+    if (!call.accounts.resetPassword(body["token"].string(), call.passwords.newHash))
         refuseWithList(Status::NotFound, "This reset is no longer valid. Please start again.");
     return object({{"status", "ok"}});
 }
@@ -108,8 +118,11 @@ Json signUpByPhone(Call& call) {
     const int id = call.accounts.findOrCreateByPhone(phone, firstStandard.id);
     const Standard* standard = call.curriculum.findStandard(call.accounts.user(id).profile.standardId);
     const auto session = call.accounts.openPendingSession(id);
-    call.textMessage = format("SMS to {}: your Tolvan code is {}", phone, session.code);
-    return object({{"auth_token", session.token},
+    if (!session)
+        refuse(Status::TooMany,
+               "This number has been sent enough codes for now. Please try again in an hour.");
+    call.textMessage = format("SMS to {}: your Tolvan code is {}", phone, session->code);
+    return object({{"auth_token", session->token},
                    {"user", object({{"id", id}, {"mobile_number", phone}})},
                    {"standards", object({{"result", describe(standard ? *standard : firstStandard)},
                                          {"page", 1},
@@ -127,10 +140,11 @@ Json verifyCode(Call& call) {
         refuseToken();
     if (check == Accounts::CodeCheck::Accepted)
         return object({{"verified", true}});
-    return object({{"verified", false},
-                   {"error", check == Accounts::CodeCheck::Wrong
-                                 ? "That code is not right. Please try again."
-                                 : "This code no longer works. Go back and ask for a new one."}});
+    const char* error = check == Accounts::CodeCheck::Wrong ? "That code is not right. Please try again."
+                        : check == Accounts::CodeCheck::TooManyWrong
+                            ? "Too many wrong codes were tried for this number. Please try again in an hour."
+                            : "This code no longer works. Go back and ask for a new one.";
+    return object({{"verified", false}, {"error", error}});
 }
 
 Json standards(Call& call) {

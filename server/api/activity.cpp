@@ -2,8 +2,6 @@
 
 #include "server/content/json_tools.h"
 
-#include <algorithm>
-
 namespace tolvan::server {
 
 Json describeActivity(const Placement& place, const Progress& progress, int ranking) {
@@ -29,11 +27,6 @@ Json describeActivity(const Placement& place, const Progress& progress, int rank
         {"score_small",
          object({{"highest", record.highest}, {"difficulty", difficulty}, {"ranking", ranking}})},
     });
-}
-
-int rankOf(int userId, const std::vector<Standing>& standings) {
-    const auto found = std::ranges::find(standings, userId, &Standing::userId);
-    return found == standings.end() ? 0 : static_cast<int>(found - standings.begin()) + 1;
 }
 
 } // namespace tolvan::server

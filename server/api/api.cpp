@@ -2,6 +2,7 @@
 
 #include "engine/base/strings.h"
 #include "server/api/endpoints.h"
+#include "server/storage/secrets.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -46,6 +47,10 @@ const Route& routeOf(const Request& request) {
 
 } // namespace
 
+bool Api::checksPassword(std::string_view method, std::string_view path) {
+    return method == "POST" && (path == "sign_up/email" || path == "login/email" || path == "password/reset");
+}
+
 void refuseToken() {
     refuse(Status::Unauthorised, "Not Authenticated");
 }
@@ -57,11 +62,35 @@ User Call::signedInUser() {
     return accounts.user(*id);
 }
 
+PasswordWork Api::workOutPasswords(const Request& request) {
+    PasswordWork work;
+    if (!checksPassword(request.method, request.path))
+        return work;
+    const Json body = Json::parse(request.body);
+    if (request.path != "login/email") {
+        const std::string password =
+            (request.path == "sign_up/email" ? body["user"]["password"] : body["password"]).string();
+        if (!password.empty())
+            work.newHash = secrets::hashPassword(password);
+        return work;
+    }
+    std::optional<Accounts::Login> login;
+    {
+        const std::lock_guard lock(answering_);
+        login = Accounts(database_).findByEmail(std::string(trim(body["email"].string())));
+    }
+    if (login && !login->lockedOut)
+        work.check = {login->passwordHash,
+                      secrets::passwordMatches(login->passwordHash, body["password"].string())};
+    return work;
+}
+
 Reply Api::answer(const Request& request) {
+    PasswordWork passwords = workOutPasswords(request);
     const std::lock_guard lock(answering_);
+    Call call{request, curriculum_, Accounts(database_), Results(database_), std::move(passwords), {}};
+    Database::Transaction transaction(database_);
     try {
-        Call call{request, curriculum_, Accounts(database_), Results(database_), {}};
-        Database::Transaction transaction(database_);
         Reply reply{.body = routeOf(request).endpoint(call)};
         transaction.commit();
         // The terminal stands in for the child's phone.
@@ -71,6 +100,8 @@ Reply Api::answer(const Request& request) {
         }
         return reply;
     } catch (const Refusal& refusal) {
+        if (refusal.keepsChanges)
+            transaction.commit();
         return refusal.reply;
     }
 }

@@ -7,12 +7,21 @@
 
 namespace tolvan::server {
 
+/// What a password costs, worked out before a request takes its turn, so that it holds up no other.
+struct PasswordWork {
+    /// The hash of the password that a sign-up or a reset chooses.
+    std::string newHash;
+    /// For a login, the stored hash that the password was checked against, and whether it matched.
+    std::optional<Accounts::PasswordCheck> check;
+};
+
 /// One request, and what there is to answer it with.
 struct Call {
     const Request& request;
     const Curriculum& curriculum;
     Accounts accounts;
     Results results;
+    PasswordWork passwords;
     /// A line for the child's phone, sent once the call's changes are stored.
     std::string textMessage;
 

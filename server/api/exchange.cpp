@@ -8,6 +8,10 @@ void refuse(Status status, const Json& error) {
     throw Refusal{{static_cast<int>(status), object({{"error", error}})}};
 }
 
+void refuseKeeping(Status status, const Json& error) {
+    throw Refusal{{static_cast<int>(status), object({{"error", error}})}, true};
+}
+
 Json parseBody(const Request& request) {
     Json body = Json::parse(request.body);
     if (!body.isObject())

@@ -21,15 +21,24 @@ struct Reply {
     Json body;
 };
 
-enum class Status { BadRequest = 400, Unauthorised = 401, NotFound = 404, Unprocessable = 422 };
+enum class Status {
+    BadRequest = 400,
+    Unauthorised = 401,
+    NotFound = 404,
+    Unprocessable = 422,
+    TooMany = 429
+};
 
-/// Thrown by an endpoint that will not do what was asked. Nothing it stored is kept.
+/// Thrown by an endpoint that will not do what was asked. Nothing it stored is kept, unless it says so.
 struct Refusal {
     Reply reply;
+    bool keepsChanges = false;
 };
 
 /// Answers {"error": error}.
 [[noreturn]] void refuse(Status status, const Json& error);
+/// The same, keeping what was stored, such as the count of a wrong guess.
+[[noreturn]] void refuseKeeping(Status status, const Json& error);
 
 /// The body as an object, or a refusal.
 Json parseBody(const Request& request);

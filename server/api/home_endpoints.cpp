@@ -20,7 +20,7 @@ bool isAskedFor(const Topic& topic, const Request& request) {
 }
 
 Json activity(Call& call, const User& user, const Progress& progress, const Placement& place) {
-    return describeActivity(place, progress, rankOf(user.id, call.results.standings(place.level().id)));
+    return describeActivity(place, progress, call.results.standing(user.id, place.level().id).place);
 }
 
 Json mapChapters(Call& call, const User& user, const Progress& progress) {

@@ -43,13 +43,12 @@ Json describeRanking(Call& call, int userId, const Level& level) {
                        {"username", call.accounts.user(standing.userId).username()},
                        {"score_value", standing.score}});
     };
-    const std::vector<Standing> standings = call.results.standings(level.id);
     Json top = Json::array();
-    for (std::size_t place = 0; place < std::min(standings.size(), leadersShown); ++place)
-        top.push(describe(standings[place]));
-    const int rank = rankOf(userId, standings);
-    const Standing own = rank > 0 ? standings.at(rank - 1) : Standing{userId, 0};
-    return object({{"top", top}, {"current_user", object({{"ranking", rank}, {"details", describe(own)}})}});
+    for (const Standing& leader : call.results.leaders(level.id, leadersShown))
+        top.push(describe(leader));
+    const Standing own = call.results.standing(userId, level.id);
+    return object(
+        {{"top", top}, {"current_user", object({{"ranking", own.place}, {"details", describe(own)}})}});
 }
 
 Json describeDifficulty(const Placement& place, const Result& result) {
@@ -84,7 +83,7 @@ Json levelDetails(Call& call) {
     const Level& level = place.level();
     const Progress progress(call.curriculum, call.results.of(user.id));
 
-    Json details = describeActivity(place, progress, rankOf(user.id, call.results.standings(level.id)));
+    Json details = describeActivity(place, progress, call.results.standing(user.id, level.id).place);
     details.add("score", describeScores(progress.record(level), details["score_small"]["difficulty"]));
     details.add("final_victory_cards", progress.victoryCards(level));
     return object({{"game_level_detail", merged(std::move(details), level.play)}});

@@ -7,6 +7,15 @@ namespace tolvan::server {
 namespace {
 
 constexpr int triesPerCode = 5;
+// Within an hour a number gets this many codes, and this many wrong guesses of them all together.
+constexpr int codesPerHour = 10;
+constexpr int wrongCodesPerHour = 10;
+constexpr const char* codeSent = "code sent";
+constexpr const char* wrongCode = "wrong code";
+// After this many wrong passwords within a quarter of an hour an account waits out the quarter.
+constexpr int wrongPasswordsAllowed = 5;
+constexpr int lockOutMinutes = 15;
+constexpr const char* wrongPassword = "wrong password";
 
 std::optional<int> idOf(const std::optional<Database::Row>& row) {
     return row ? std::optional(row->integer(0)) : std::nullopt;
@@ -43,15 +52,26 @@ void Accounts::saveProfile(int userId, const Profile& profile) {
                    profile.standardId, userId});
 }
 
-std::optional<int> Accounts::createByEmail(const std::string& email, const std::string& password) {
+std::optional<int> Accounts::createByEmail(const std::string& email, const std::string& passwordHash) {
     return idOf(database_.first("INSERT INTO users (email, password_hash) VALUES (?, ?) "
                                 "ON CONFLICT DO NOTHING RETURNING id",
-                                {email, secrets::hashPassword(password)}));
+                                {email, passwordHash}));
 }
 
-std::optional<int> Accounts::findByPassword(const std::string& email, const std::string& password) {
+std::optional<Accounts::Login> Accounts::findByEmail(const std::string& email) {
     const auto row = database_.first("SELECT id, password_hash FROM users WHERE email = ?", {email});
-    return row && secrets::passwordMatches(row->text(1), password) ? idOf(row) : std::nullopt;
+    if (!row)
+        return std::nullopt;
+    const int id = row->integer(0);
+    return Login{id, row->text(1),
+                 recentAttempts(id, wrongPassword, lockOutMinutes) >= wrongPasswordsAllowed};
+}
+
+void Accounts::recordPassword(int userId, bool right) {
+    if (right)
+        database_.run("DELETE FROM attempts WHERE user_id = ? AND kind = ?", {userId, wrongPassword});
+    else
+        recordAttempt(userId, wrongPassword);
 }
 
 int Accounts::findOrCreateByPhone(const std::string& phone, int standardId) {
@@ -67,9 +87,26 @@ std::string Accounts::openSession(int userId) {
     return token;
 }
 
-Accounts::PendingSession Accounts::openPendingSession(int userId) {
+int Accounts::recentAttempts(int userId, const char* kind, int minutes) {
+    return database_
+        .first(
+            "SELECT count(*) FROM attempts WHERE user_id = ? AND kind = ? AND at > julianday() - ? / 1440.0",
+            {userId, kind, minutes})
+        .value()
+        .integer(0);
+}
+
+void Accounts::recordAttempt(int userId, const char* kind) {
+    database_.run("DELETE FROM attempts WHERE user_id = ? AND kind = ? AND at < julianday() - 1",
+                  {userId, kind});
+    database_.run("INSERT INTO attempts (user_id, kind) VALUES (?, ?)", {userId, kind});
+}
+
+std::optional<Accounts::PendingSession> Accounts::openPendingSession(int userId) {
+    if (recentAttempts(userId, codeSent, 60) >= codesPerHour)
+        return std::nullopt;
+    recordAttempt(userId, codeSent);
     PendingSession session{secrets::newToken(), secrets::newCode()};
-    database_.run("DELETE FROM sessions WHERE user_id = ? AND code IS NOT NULL", {userId});
     database_.run("INSERT INTO sessions (token, user_id, code) VALUES (?, ?, ?)",
                   {secrets::digest(session.token), userId, codeDigest(session.token, session.code)});
     return session;
@@ -77,13 +114,17 @@ Accounts::PendingSession Accounts::openPendingSession(int userId) {
 
 Accounts::CodeCheck Accounts::checkCode(const std::string& token, const std::string& code) {
     const std::string key = secrets::digest(token);
-    const auto session = database_.first("SELECT code, tries FROM sessions WHERE token = ?", {key});
+    const auto session = database_.first("SELECT code, tries, user_id FROM sessions WHERE token = ?", {key});
     if (!session)
         return CodeCheck::UnknownToken;
     if (session->text(0).empty() || session->integer(1) >= triesPerCode)
         return CodeCheck::Spent;
+    const int userId = session->integer(2);
+    if (recentAttempts(userId, wrongCode, 60) >= wrongCodesPerHour)
+        return CodeCheck::TooManyWrong;
     if (session->text(0) != codeDigest(token, code)) {
         database_.run("UPDATE sessions SET tries = tries + 1 WHERE token = ?", {key});
+        recordAttempt(userId, wrongCode);
         return CodeCheck::Wrong;
     }
     database_.run("UPDATE sessions SET code = NULL WHERE token = ?", {key});
@@ -107,13 +148,12 @@ std::optional<std::string> Accounts::beginReset(const std::string& email) {
     return token;
 }
 
-bool Accounts::resetPassword(const std::string& token, const std::string& password) {
+bool Accounts::resetPassword(const std::string& token, const std::string& passwordHash) {
     const auto id =
         idOf(database_.first("SELECT id FROM users WHERE reset_token = ?", {secrets::digest(token)}));
     if (!id)
         return false;
-    database_.run("UPDATE users SET password_hash = ?, reset_token = NULL WHERE id = ?",
-                  {secrets::hashPassword(password), *id});
+    database_.run("UPDATE users SET password_hash = ?, reset_token = NULL WHERE id = ?", {passwordHash, *id});
     database_.run("DELETE FROM sessions WHERE user_id = ?", {*id});
     return true;
 }

@@ -9,6 +9,12 @@ Results::Receipt Results::add(int userId, const Result& result, const std::strin
         "finished_at",
         {userId, result.levelId, result.passed ? 1 : 0, result.score, result.stars, result.seconds, body});
     const Database::Row& row = rows.at(0);
+    if (result.passed)
+        // Of two equal scores the earlier one stands.
+        database_.run("INSERT INTO best_scores (level_id, user_id, score, result_id) VALUES (?, ?, ?, ?) "
+                      "ON CONFLICT DO UPDATE SET score = excluded.score, result_id = excluded.result_id "
+                      "WHERE excluded.score > best_scores.score",
+                      {result.levelId, userId, result.score, row.integer(0)});
     return {row.integer(0), row.text(1), row.text(2)};
 }
 
@@ -23,15 +29,26 @@ std::vector<Result> Results::of(int userId) {
     return results;
 }
 
-std::vector<Standing> Results::standings(int levelId) {
-    std::vector<Standing> standings;
-    for (const auto& row :
-         database_.run("SELECT user_id, score FROM (SELECT id, user_id, score, "
-                       "row_number() OVER (PARTITION BY user_id ORDER BY score DESC, id) AS place "
-                       "FROM results WHERE level_id = ? AND passed) WHERE place = 1 ORDER BY score DESC, id",
-                       {levelId}))
-        standings.push_back({row.integer(0), row.integer(1)});
-    return standings;
+std::vector<Standing> Results::leaders(int levelId, std::size_t count) {
+    std::vector<Standing> leaders;
+    for (const auto& row : database_.run("SELECT user_id, score FROM best_scores WHERE level_id = ? "
+                                         "ORDER BY score DESC, result_id LIMIT ?",
+                                         {levelId, static_cast<long long>(count)}))
+        leaders.push_back({row.integer(0), row.integer(1), static_cast<int>(leaders.size()) + 1});
+    return leaders;
+}
+
+Standing Results::standing(int userId, int levelId) {
+    const auto own = database_.first(
+        "SELECT score, result_id FROM best_scores WHERE level_id = ? AND user_id = ?", {levelId, userId});
+    if (!own)
+        return {userId, 0, 0};
+    const int score = own->integer(0);
+    const auto ahead = database_.first(
+        "SELECT (SELECT count(*) FROM best_scores WHERE level_id = ?1 AND score > ?2) + "
+        "(SELECT count(*) FROM best_scores WHERE level_id = ?1 AND score = ?2 AND result_id < ?3)",
+        {levelId, score, own->integer(1)});
+    return {userId, score, ahead.value().integer(0) + 1};
 }
 
 } // namespace tolvan::server

@@ -19,6 +19,8 @@ struct Result {
 struct Standing {
     int userId = 0;
     int score = 0;
+    /// Among the level's winners, from 1; 0 before the child's first win.
+    int place = 0;
 };
 
 /// Every upload, with what was read from it.
@@ -35,8 +37,10 @@ public:
     Receipt add(int userId, const Result& result, const std::string& body);
     /// Oldest first.
     std::vector<Result> of(int userId);
-    /// The winners of a level, best first. Of two equal scores the earlier one leads.
-    std::vector<Standing> standings(int levelId);
+    /// The first winners of a level, best first. Of two equal scores the earlier one leads.
+    std::vector<Standing> leaders(int levelId, std::size_t count);
+    /// The child's own standing on a level.
+    Standing standing(int userId, int levelId);
 
 private:
     Database& database_;

@@ -1,10 +1,14 @@
 #include "server/storage/schema.h"
 
+#include "engine/base/format.h"
+
 namespace tolvan::server {
 namespace {
 
 // `phone` is the number an account signs in with; `mobile_number` is only what its form said.
-// Tokens and codes are kept as digests. A session is not yet verified while it has a code.
+// Tokens and codes are kept as digests. A session is not yet verified while it has a code. `best_scores`
+// holds each child's best win of a level, so that the standings need not go through every result.
+// `attempts` are what an account's guards count: codes sent, wrong codes and wrong passwords.
 constexpr const char* schema = R"sql(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = FULL;
@@ -41,6 +45,18 @@ constexpr const char* schema = R"sql(
         body TEXT NOT NULL);
     CREATE INDEX IF NOT EXISTS results_of_user ON results (user_id);
     CREATE INDEX IF NOT EXISTS results_of_level ON results (level_id);
+    CREATE TABLE IF NOT EXISTS best_scores (
+        level_id INTEGER NOT NULL,
+        user_id INTEGER NOT NULL REFERENCES users,
+        score INTEGER NOT NULL,
+        result_id INTEGER NOT NULL REFERENCES results,
+        PRIMARY KEY (level_id, user_id));
+    CREATE INDEX IF NOT EXISTS best_scores_in_order ON best_scores (level_id, score DESC, result_id);
+    CREATE TABLE IF NOT EXISTS attempts (
+        user_id INTEGER NOT NULL REFERENCES users,
+        kind TEXT NOT NULL,
+        at REAL NOT NULL DEFAULT (julianday()));
+    CREATE INDEX IF NOT EXISTS attempts_of_user ON attempts (user_id, kind, at);
     COMMIT;
 )sql";
 
@@ -49,7 +65,31 @@ constexpr const char* schema = R"sql(
 Database openDatabase(const std::string& dataFolder) {
     Database database(dataFolder + "/tolvan.sqlite");
     database.script(schema);
+    // A data folder of an earlier version has its results but not yet each child's best of them.
+    if (dataVersion(database) < 1) {
+        Database::Transaction transaction(database);
+        rebuildBestScores(database);
+        setDataVersion(database, 1);
+        transaction.commit();
+    }
     return database;
+}
+
+void rebuildBestScores(Database& database) {
+    database.run("DELETE FROM best_scores");
+    database.run("INSERT INTO best_scores (level_id, user_id, score, result_id) "
+                 "SELECT level_id, user_id, score, id FROM (SELECT id, level_id, user_id, score, "
+                 "row_number() OVER (PARTITION BY level_id, user_id ORDER BY score DESC, id) AS place "
+                 "FROM results WHERE passed) WHERE place = 1");
+}
+
+int dataVersion(Database& database) {
+    return database.first("PRAGMA user_version").value().integer(0);
+}
+
+void setDataVersion(Database& database, int version) {
+    // A pragma takes no bound values.
+    database.script(format("PRAGMA user_version = {}", version).c_str());
 }
 
 } // namespace tolvan::server

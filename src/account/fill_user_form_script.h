@@ -4,6 +4,7 @@
 #include "account/standard_modal.h"
 #include "engine/ui/drop_down.h"
 #include "engine/ui/snap_wheel.h"
+#include "services/constant_helper.h"
 
 namespace tolvan {
 
@@ -11,7 +12,7 @@ namespace tolvan {
 class FillUserFormScript : public AccountPage {
 public:
     /// The setting that keeps the last form sent until the server has a standard for the child.
-    static constexpr const char* savedFormKey = "FillFormData";
+    static constexpr const char* savedFormKey = settingsKey::fillFormData;
 
     static inline Ref<FillUserFormScript> Instance;
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/form_widgets.h"
 #include "engine/ui/widgets.h"
+#include "services/layers.h"
 
 namespace tolvan {
 

@@ -1,6 +1,7 @@
 #include "app/configuration.h"
 
 #include "app/scenes.h"
+#include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "services/api_helper.h"
 
@@ -35,6 +36,19 @@ Configuration readCommandLine(int argc, char** argv, const std::string& descript
         "--size", [&](const std::string& text) { configuration.size = parseSize(text); },
         "The window's pixels in portrait [540x960]");
     line.add_option("--push-app-id", configuration.pushApplicationId, "The push service's application id");
+    HttpLimits& limits = configuration.httpLimits;
+    const auto seconds = CLI::Range(1, 24 * 60 * 60);
+    line.add_option("--connect-timeout", limits.connectSeconds, "Seconds to reach a server")
+        ->capture_default_str()
+        ->check(seconds);
+    line.add_option("--stall-timeout", limits.stallSeconds,
+                    format("Seconds after which a request that moves under {} bytes a second fails",
+                           limits.stallBytesPerSecond))
+        ->capture_default_str()
+        ->check(seconds);
+    line.add_option("--request-timeout", limits.deadlineSeconds, "Seconds after which any request fails")
+        ->capture_default_str()
+        ->check(seconds);
     try {
         line.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -49,7 +63,7 @@ Configuration readCommandLine(int argc, char** argv, const std::string& descript
 EngineOptions configureApp(const Configuration& configuration) {
     if (!ApiHelper::configure(configuration.apiUrl, configuration.defaultToken))
         fail("the API URL must begin with https:// unless it is on this computer");
-    return {.platform = {.dataDir = configuration.dataDir},
+    return {.platform = {.dataDir = configuration.dataDir, .httpLimits = configuration.httpLimits},
             .scenes = sceneTable(configuration),
             .size = configuration.size,
             .seed = configuration.seed ? *configuration.seed : std::random_device()()};

@@ -15,6 +15,8 @@ struct Configuration {
     Vec2 size{540, 960};
     /// Drawn afresh when absent.
     std::optional<std::uint64_t> seed{};
+    /// When a request to the server, or for a voice or a picture, gives up.
+    HttpLimits httpLimits{};
 };
 
 /// Reads the command line. After --help, or usage for a bad option, the program exits.

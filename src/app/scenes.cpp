@@ -33,7 +33,7 @@ void buildMain(Scene& scene) {
 std::vector<SceneEntry> sceneTable(const Configuration& configuration) {
     return {
         {firstScene, [id = configuration.pushApplicationId](Scene& scene) { buildFirstRunScene(scene, id); }},
-        {"Main", buildMain},
+        {sceneName::main, buildMain},
         {"conversion", conversion::buildScene},
         {"estimation", estimation::buildScene},
         {"refinement", refinement::buildScene},

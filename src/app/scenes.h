@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/configuration.h"
+#include "services/scene_names.h"
 
 namespace tolvan {
 
-inline constexpr const char* firstScene = "newintroduction";
+inline constexpr const char* firstScene = sceneName::firstRun;
 
-/// Every scene of the app. A game's scene is named by the slug that the server sends.
+/// Every scene of the app, one for each name of `sceneName::all`.
 std::vector<SceneEntry> sceneTable(const Configuration& configuration);
 
 } // namespace tolvan

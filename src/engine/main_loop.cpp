@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace tolvan {
 namespace {
@@ -33,7 +34,9 @@ void runMainLoop(Engine& engine, Window& window) {
     screen().onVibrate.add(loop, [&window] { window.vibrate(); });
     input().hasScreenKeyboard = window.hasScreenKeyboard();
 
+    // The frame being drawn, and the one on screen.
     DrawList list;
+    DrawList onScreen;
     Orientation orientation = Orientation::Portrait;
     bool typing = false;
     bool shown = false;
@@ -50,7 +53,8 @@ void runMainLoop(Engine& engine, Window& window) {
         if (std::exchange(typing, input().wantsText) != input().wantsText)
             window.setTextInput(typing);
         engine.draw(list);
-        window.present(list);
+        window.present(list, onScreen);
+        std::swap(list, onScreen);
         if (!std::exchange(shown, true))
             log::debug("the first picture is on screen");
     }

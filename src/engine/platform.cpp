@@ -36,9 +36,9 @@ std::string fileIn(const std::string& folder, const char* name) {
 } // namespace
 
 struct Platform::Services {
-    Services(const std::string& folder, bool devices)
-        : settings(fileIn(folder, "settings.json")), credentials(devices ? folder : ""),
-          telemetry(fileIn(folder, "telemetry.jsonl")), audio(devices) {}
+    Services(const std::string& folder, const PlatformOptions& options)
+        : settings(fileIn(folder, "settings.json")), credentials(options.devices ? folder : ""),
+          telemetry(fileIn(folder, "telemetry.jsonl")), audio(options.devices), http(options.httpLimits) {}
 
     Settings settings;
     Credentials credentials;
@@ -62,7 +62,7 @@ Platform::Services& services() {
 Platform::Platform(const PlatformOptions& options) {
     if (current)
         fail("There is a Platform already");
-    services_ = std::make_unique<Services>(prepareFolder(options.dataDir), options.devices);
+    services_ = std::make_unique<Services>(prepareFolder(options.dataDir), options);
     current = services_.get();
 }
 

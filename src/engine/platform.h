@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/net/http.h"
+
 #include <memory>
 #include <string>
 
@@ -10,6 +12,7 @@ struct PlatformOptions {
     std::string dataDir;
     /// False opens no audio device and no keyring.
     bool devices = true;
+    HttpLimits httpLimits{};
 };
 
 /// Owns the services that know nothing of scenes. While it lives, and there is one at a time, `http()`,

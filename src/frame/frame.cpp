@@ -17,6 +17,7 @@
 #include "frame/report/older_report.h"
 #include "frame/report/victory_pages.h"
 #include "services/android_back_button.h"
+#include "services/layers.h"
 #include "services/services.h"
 #include "services/sound_manager.h"
 
@@ -45,9 +46,10 @@ void addInGameScreen(Object& canvas, Frame& frame, LevelFlow& flow) {
     frame.hud = inGame.addChild("hud").stretched().onLayer(layer::hud);
     frame.score = hud::addScore(frame.hud);
     buildCollectingEffect(inGame, frame.score->object().child("coin"));
-    buildHintScroll(canvas);
+    HintController& hint = buildHintScroll(canvas).get<HintController>();
 
     PauseUI& pausePanel = buildPausePanel(canvas);
+    frame.clock = inGame.add<PlayClock>(PlayClock::Parts{.pause = pausePanel, .hints = hint, .level = flow});
     frame.pause = buildPauseButton(frame.hud, pausePanel.object());
     frame.resume = pausePanel.m_ResumeButton;
     frame.restart = pausePanel.m_RestartButton;
@@ -79,7 +81,9 @@ void addOpeningPages(Object& canvas, Object& holder, Frame& frame, const FrameOp
 
 void addEndPages(Object& canvas, Object& holder, Frame& frame, const FrameOptions& options) {
     GameEndPage& end = holder.add<GameEndPage>();
+    end.recordsAsItPlays = options.recordsAsItPlays;
     GraphController& graph = holder.add<GraphController>();
+    frame.attempts = holder.add<AttemptLog>();
     holder.add<DataToBeSent>();
     OutBoundCommunicator& uploader = holder.add<OutBoundCommunicator>();
     uploader._dataValidator = options.masks;

@@ -3,7 +3,9 @@
 #include "engine/scene/scene.h"
 #include "frame/end/data_validator.h"
 #include "frame/level/instruction_panel.h"
+#include "frame/play/attempt_log.h"
 #include "frame/play/hud.h"
+#include "frame/play/play_clock.h"
 
 /// All that the games share. A game's scene calls `buildFrame` first, builds its own objects under
 /// `Frame::stage` (or in the world) and `Frame::hud`, and connects its rules to the frame's buttons.
@@ -11,7 +13,7 @@
 /// A level's way, as the game sees it:
 ///  1. `ExtractGameStartPage::_OnJsonDowanLodAssingData`: read `GameJson` inside `readLevelContent`.
 ///  2. `play` is pressed. From now on `pause` and `resume` may be pressed at any moment.
-///  3. During play: `hints()`, `hintMode()`, `report()`, `scoreRules()`, `paused()`.
+///  3. During play: `clock`, `hints()`, `hintMode()`, `report()`, `scoreRules()`.
 ///  4. The outcome is certain: `level().end(outcome)`, which says whether this is the first ending.
 ///  5. Set the counts of `endPage()` and activate `winPage` or `lossPage`.
 ///  6. `GameEndPage::_UploadJsonDataNow`: fill `resultTree()`. Only a win is uploaded.
@@ -46,6 +48,8 @@ struct FrameOptions {
     DataValidator masks = DataValidator::keepAll();
     /// The first-run demo: its level is shipped with the app, and nothing is requested or uploaded.
     bool introduction = false;
+    /// The game writes its records as it plays, so the end page never asks for them.
+    bool recordsAsItPlays = false;
 };
 
 struct Frame {
@@ -58,6 +62,10 @@ struct Frame {
     /// Above the stage; see `hud.h`. It already holds the pause button and the score.
     Ref<Object> hud;
     Ref<ScoreLabel> score;
+    /// Game time that stands still under the pause panel, a hint and the note.
+    Ref<PlayClock> clock;
+    /// The child's answers, for the report and the level's record.
+    Ref<AttemptLog> attempts;
 
     Ref<Button> play, pause, resume, restart;
     /// Inactive until the game activates one.

@@ -2,6 +2,7 @@
 
 #include "engine/storage/settings.h"
 #include "home/extract_home_page_json.h"
+#include "services/constant_helper.h"
 
 namespace tolvan {
 
@@ -41,7 +42,7 @@ const GameDetails* ActivitiesScript::detailsOf(const Game& game) const {
 
 Task ActivitiesScript::finishPlacing() {
     co_await realSeconds(0.5f);
-    settings().remove("GameId");
+    settings().remove(settingsKey::gameId);
     co_await realSeconds(0.5f);
     ExtractHomePageJson::Instance->_DeactiveLoadingScreeen();
 }

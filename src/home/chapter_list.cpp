@@ -6,6 +6,8 @@
 #include "engine/telemetry/telemetry.h"
 #include "home/activities_script.h"
 #include "services/api_helper.h"
+#include "services/constant_helper.h"
+#include "services/scene_names.h"
 
 namespace tolvan {
 
@@ -50,9 +52,9 @@ void TopicItem::sendTopicSelectEvent(int _topicId) {
 
 void TopicItem::_onTopicSelect() {
     sendTopicSelectEvent(m_topicId);
-    settings().setInt("TopicId", m_topicId);
+    settings().setInt(settingsKey::topicId, m_topicId);
     settings().save();
-    scene().load("Main");
+    scene().load(sceneName::main);
 }
 
 } // namespace tolvan

@@ -36,7 +36,7 @@ void ExtractHomePageJson::onAnswer(const std::string& text) {
     else if (document["error_type"].text() == "standard_not_set")
         askForStandard();
     else if (!ApiHelper::checkForAuthError(text))
-        giveUpAfter(0);
+        refusedWith(document["error"].string());
 }
 
 void ExtractHomePageJson::ExtractHomePageData(const Json& document) {
@@ -45,6 +45,7 @@ void ExtractHomePageJson::ExtractHomePageData(const Json& document) {
         return giveUpAfter(1);
     settings().setString(FillUserFormScript::savedFormKey, "");
     HPM = std::move(*model);
+    loaded_ = true;
     ActivitiesScript::Instance->SetActivitesScreenUI(HPM);
     OnDownloadDataDone();
 }
@@ -63,6 +64,11 @@ void ExtractHomePageJson::askForStandard() {
 void ExtractHomePageJson::giveUpAfter(float seconds) {
     closeOverlayAfter(seconds);
     NoInternet::Instance->_ActiveNoInternetPanel();
+}
+
+void ExtractHomePageJson::refusedWith(const std::string& error) {
+    closeOverlayAfter(0);
+    NoInternet::Instance->_ActiveErrorPanel(error);
 }
 
 void ExtractHomePageJson::closeOverlayAfter(float seconds) {

@@ -21,6 +21,8 @@ public:
     void LoadHomePageData();
     static void OnDownloadDataDone() { _OnHomePageDataLoad.raise(); }
     void _DeactiveLoadingScreeen() { closeOverlayAfter(1); }
+    /// A document has been read in this visit of the Main scene.
+    bool loaded() const { return loaded_; }
 
 protected:
     void onCreate() override { Instance = *this; }
@@ -31,7 +33,11 @@ private:
     void ExtractHomePageData(const Json& document);
     void askForStandard();
     void giveUpAfter(float seconds);
+    /// The server's "error" text, shown where it would say that there is no connection.
+    void refusedWith(const std::string& error);
     void closeOverlayAfter(float seconds);
+
+    bool loaded_ = false;
 };
 
 } // namespace tolvan

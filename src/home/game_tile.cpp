@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "home/extract_home_page_json.h"
 #include "home/gameui_manager.h"
+#include "services/constant_helper.h"
 
 namespace tolvan {
 namespace {
@@ -29,7 +30,7 @@ void storeLevelNumber(int levelId) {
         for (const Games& activity : chapter.activities) {
             ++number;
             if (activity.id == levelId)
-                return settings().setInt("LevelNo", number);
+                return settings().setInt(settingsKey::levelNo, number);
         }
     }
 }
@@ -82,7 +83,7 @@ void GameStarter::onActivate() {
 void GameStarter::StartScene() {
     if (m_SceneName.empty())
         return;
-    settings().setInt("GameId", GameId);
+    settings().setInt(settingsKey::gameId, GameId);
     storeLevelNumber(GameId);
     settings().save();
     loadGameScene(m_SceneName);

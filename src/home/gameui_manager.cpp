@@ -6,7 +6,9 @@
 #include "engine/tween/tween.h"
 #include "home/extract_home_page_json.h"
 #include "home/training_record.h"
+#include "home/training_script.h"
 #include "services/constant_helper.h"
+#include "services/no_internet.h"
 
 namespace tolvan {
 
@@ -17,7 +19,18 @@ void GameuiManager::onCreate() {
 
 void GameuiManager::onActivate() {
     listen(ExtractHomePageJson::_OnHomePageDataLoad, &GameuiManager::SetHomeScreen);
+    if (NoInternet::Instance)
+        listen(NoInternet::Instance->onClosed, &GameuiManager::offerRetry);
     SetHomeScreen();
+}
+
+void GameuiManager::offerRetry() {
+    if (!settings().has(ConstantHelper::AUTH_TOKEN))
+        return;
+    ActivateDesieredPanel(trainingPanel);
+    for (Object& page : m_AllPages)
+        if (page.name == trainingPanel)
+            page.get<TrainingScript>().offerRetry();
 }
 
 void GameuiManager::onAppPause(bool) {

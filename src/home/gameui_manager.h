@@ -63,6 +63,8 @@ protected:
     void onAppPause(bool paused) override;
 
 private:
+    /// After the no-internet panel is closed, the daily training offers to load again.
+    void offerRetry();
     void Compare(const Button& m_b);
     void RippleEffectMethod(Vec3 pos);
     void showToggle(bool open);

@@ -30,8 +30,11 @@ T required(std::optional<T> value, const char* key) {
     return *value;
 }
 
+/// Names and titles are shown, so their escapes are decoded. Anything but a string reads as printed,
+/// which makes null "null".
 std::string text(const Json& object, const char* key) {
-    return member(object, key).text();
+    const Json& value = member(object, key);
+    return value.isString() ? value.string() : value.text();
 }
 
 int integer(const Json& object, const char* key) {

@@ -7,6 +7,7 @@
 #include "home/gameui_manager.h"
 #include "home/map_controller.h"
 #include "home/map_layout.h"
+#include "services/constant_helper.h"
 #include "services/services.h"
 #include "services/sound_manager.h"
 
@@ -112,10 +113,10 @@ void LevalMapGenrator::_OpenLeveLevelPopup(const Games& m_mygamedata, int m_leve
     sendLevelButtonClickEvent(m_levelnumber, m_mygamedata.id);
     if (std::exchange(m_popupbool, true))
         return;
-    settings().setString("ThemeName", m_mygamedata.background_area);
-    settings().setString("GameModeName", m_mygamedata.practice_mode);
-    settings().setInt("GameId", m_mygamedata.id);
-    settings().setInt("LevelNo", m_levelnumber);
+    settings().setString(settingsKey::themeName, m_mygamedata.background_area);
+    settings().setString(settingsKey::gameModeName, m_mygamedata.practice_mode);
+    settings().setInt(settingsKey::gameId, m_mygamedata.id);
+    settings().setInt(settingsKey::levelNo, m_levelnumber);
     settings().save();
     m_levelno->setText(format("Level {}", m_levelnumber));
     m_levelname->setText(m_mygamedata.title);
@@ -148,10 +149,10 @@ void LevalMapGenrator::_OnCloseButton() {
 }
 
 void LevalMapGenrator::_openExplorePanel() {
-    if (settings().getInt("RedirectToHome", 1) != 1)
+    if (settings().getInt(settingsKey::redirectToHome, 1) != 1)
         return;
     _OnExploreButton();
-    settings().setInt("RedirectToHome", 0);
+    settings().setInt(settingsKey::redirectToHome, 0);
     settings().save();
 }
 

@@ -6,23 +6,24 @@
 #include "home/home_document.h"
 #include "home/leval_map_genrator.h"
 #include "services/api_helper.h"
+#include "services/constant_helper.h"
 #include "services/no_internet.h"
 
 namespace tolvan {
 
 void LevelJson::_LoadHomePageJson() {
     std::string path = ApiHelper::HOMEPAGE;
-    if (settings().has("TopicId")) {
-        path += format("?topic_id={}", settings().getInt("TopicId"));
-        settings().remove("TopicId");
+    if (settings().has(settingsKey::topicId)) {
+        path += format("?topic_id={}", settings().getInt(settingsKey::topicId));
+        settings().remove(settingsKey::topicId);
         settings().save();
     }
     start(ApiHelper::CallGetAPI(path, [this](const std::string& text) {
-        settings().setString("dowanlodedstring", text);
+        settings().setString(settingsKey::downloadedMap, text);
         const Json document = Json::parse(text);
         if (text.empty() || document.has("error") || !_ExtractJson(document)) {
             m_mapgenrator->m_loadingpage->setActive(false);
-            NoInternet::Instance->_ActiveNoInternetPanel();
+            NoInternet::Instance->_ActiveErrorPanel(document["error"].string());
         }
     }));
 }

@@ -8,6 +8,7 @@
 #include "home/map_controller.h"
 #include "home/map_pages.h"
 #include "home/rotate_avatar.h"
+#include "services/layers.h"
 #include "services/loading_screen.h"
 
 namespace tolvan {

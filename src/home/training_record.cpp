@@ -2,12 +2,13 @@
 
 #include "engine/base/format.h"
 #include "engine/storage/settings.h"
+#include "services/constant_helper.h"
 
 namespace tolvan {
 namespace {
 
 /// The index of the last record, not the number of them.
-constexpr const char* lastIndexKey = "SGCount";
+constexpr const char* lastIndexKey = settingsKey::trainingCount;
 
 std::string idKey(int index) {
     return format("Id{}", index);
@@ -28,7 +29,7 @@ void recordTrainingGame(int stars) {
         return;
     const int index = recordCount();
     settings().setInt(lastIndexKey, index);
-    settings().setInt(idKey(index), settings().getInt("GameId"));
+    settings().setInt(idKey(index), settings().getInt(settingsKey::gameId));
     settings().setInt(starKey(index), stars);
     settings().save();
 }

@@ -1,6 +1,7 @@
 #include "home/training_script.h"
 
 #include "engine/base/format.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
 #include "engine/tween/animation.h"
@@ -14,7 +15,7 @@
 namespace tolvan {
 namespace {
 
-constexpr const char* dateKey = "Date";
+constexpr const char* dateKey = settingsKey::date;
 
 std::string today() {
     const Date date = gameTime().today();
@@ -39,13 +40,25 @@ void TrainingScript::ResetTrainingData() {
     if (!sameDay)
         deleteTrainingGames();
     lstTrainingData = storedTrainingGames();
-    showPath(sameDay);
+    showPath(sameDay && !retry_);
 }
 
 void TrainingScript::btnRecommendadOnClick() {
+    // Without the home document there is no training to begin, and today's must not count as started.
+    if (retry_ || !ExtractHomePageJson::Instance || !ExtractHomePageJson::Instance->loaded())
+        return scene().reload();
     showPath(true);
     if (settings().getString(ConstantHelper::PANEL) == trainingPanel)
         settings().setString(dateKey, today());
+}
+
+void TrainingScript::offerRetry() {
+    retry_ = true;
+    Recommendad_panal->object().child("text").get<Text>().setText("The map could not be loaded.");
+    Object& start = btnRecommendad->object();
+    start.child("label").get<Text>().setText("Try again");
+    start.child("icon").get<Image>().sprite = "icons/replay";
+    showPath(false);
 }
 
 void TrainingScript::showPath(bool shown) {

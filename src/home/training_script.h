@@ -19,7 +19,10 @@ public:
 
     /// Starts a new record, with the greeting, when the stored one is of another day.
     void ResetTrainingData();
+    /// Begins the day's training, or loads the page again while nothing has loaded.
     void btnRecommendadOnClick();
+    /// The greeting offers to load again, in place of a day's training that could not be loaded.
+    void offerRetry();
     void SetData();
     void SetTrainingScreenUI(const HomePageModal& hpm);
 
@@ -31,6 +34,7 @@ private:
     void fillTile(Object& tile, const Games& suggestion) const;
 
     std::vector<TrainingData> lstTrainingData;
+    bool retry_ = false;
 };
 
 } // namespace tolvan

@@ -15,12 +15,14 @@
 #include "services/api_helper.h"
 #include "services/constant_helper.h"
 #include "services/redaction.h"
+#include "services/scene_names.h"
 #include "services/services.h"
+#include "services/social_events.h"
 
 namespace tolvan {
 namespace {
 
-constexpr const char* pushIdKey = "PushPlayerId";
+constexpr const char* pushIdKey = settingsKey::pushPlayerId;
 constexpr const char* enterOtp = "Please Enter an OTP that is sent to your mobile number.";
 
 void InitCallback() {
@@ -36,9 +38,9 @@ void PushSubscriptionObserver(const std::string& userId) {
 }
 
 void goToMain() {
-    settings().setInt("RedirectToHome", 1);
+    settings().setInt(settingsKey::redirectToHome, 1);
     settings().save();
-    scene().load("Main");
+    scene().load(sceneName::main);
 }
 
 void sendRegistrationClickEvent() {
@@ -60,7 +62,7 @@ void sendOtpClickEvent() {
 
 void sendOtpSuccessEvent(const std::string& body) {
     analytics().send("otp_API_success", {{"_response", withoutSecrets(body)}});
-    social().sendAppEvent(Social::completedRegistration);
+    social().sendAppEvent(socialEvent::completedRegistration);
 }
 
 void sendOtpErrorEvent(const std::string& body) {
@@ -76,12 +78,19 @@ bool failed(const HttpTransfer& reply) {
 void IntroducationHandller::goBack() {
     if (m_otppanel->active())
         return _BackButton();
+    if (m_trypanel && m_trypanel->active())
+        return _OpenSignUp();
     if (m_registerpanel->active()) {
         // The server refuses a token whose code was never confirmed, which would lead back to the demo.
         settings().remove(ConstantHelper::AUTH_TOKEN);
         ApiHelper::resetToken();
     }
     MenuController::Instance->goBack();
+}
+
+void IntroducationHandller::_OpenSignUp() {
+    m_trypanel->setActive(false);
+    m_registerpanel->setActive(true);
 }
 
 void IntroducationHandller::onCreate() {

@@ -21,9 +21,14 @@ public:
     Ref<Object> m_popup;
     Ref<Text> m_popuptext;
     Ref<Button> m_Closebutton;
+    /// The demo's loss page. Its way home leads to the sign-up, as the demo's win does.
+    Ref<Object> m_trypanel;
 
-    /// The back key: one step back from the code, and from anywhere else on to the Main scene.
+    /// The back key: one step back from the code, from the loss page on to the sign-up, and from
+    /// anywhere else on to the Main scene.
     void goBack();
+    /// Leaves the lost demo for the mobile-number panel.
+    void _OpenSignUp();
 
 protected:
     void onCreate() override;

@@ -7,6 +7,7 @@
 #include "frame/effects/ui_effector.h"
 #include "frame/effects/won_effect.h"
 #include "frame/end/closing_dialogue.h"
+#include "frame/end/try_again_ui.h"
 #include "frame/level/extract_game_start_page.h"
 #include "frame/level/level_flow.h"
 #include "frame/level/menu_controller.h"
@@ -15,6 +16,7 @@
 #include "onboarding/introducation_handller.h"
 #include "onboarding/introduction_controller.h"
 #include "services/android_back_button.h"
+#include "services/layers.h"
 
 namespace tolvan {
 namespace {
@@ -105,6 +107,14 @@ void addSignUp(Object& canvas, IntroducationHandller& handler) {
     handler.m_Closebutton = message.close;
 }
 
+/// The loss page's way home would lead to the Main scene, which knows only the e-mail sign-up.
+void leadLossToSignUp(Object& lossPage, IntroducationHandller& handler) {
+    handler.m_trypanel = lossPage;
+    Button& home = lossPage.child("panel/buttons/menu").get<Button>();
+    home.onClick.remove(lossPage.get<TryAgainUI>());
+    home.onClick.add(handler, &IntroducationHandller::_OpenSignUp);
+}
+
 } // namespace
 
 void buildFirstRunScene(Scene& scene, const std::string& pushApplicationId) {
@@ -122,11 +132,9 @@ void buildFirstRunScene(Scene& scene, const std::string& pushApplicationId) {
     DemoEnding& ending = frame.winPage->add<DemoEnding>();
     ending.game = frame.inGame->object();
     ending.signUp = handler.m_registerpanel;
+    leadLossToSignUp(frame.lossPage, handler);
 
-    conversion::ConversionGameController& game = conversion::buildGame(scene, frame);
-    game.m_introduction = true;
-    game.m_wonbutton = addWonButton(scene.canvas());
-    game.fall->bar->inactive();
+    conversion::buildGame(scene, frame, true).m_wonbutton = addWonButton(scene.canvas());
 }
 
 } // namespace tolvan

@@ -2,6 +2,7 @@
 
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
+#include "services/scene_names.h"
 
 namespace tolvan {
 
@@ -9,7 +10,7 @@ void AndroidBackButton::goBack() const {
     if (leave)
         leave();
     else
-        scene().load("Main");
+        scene().load(sceneName::main);
 }
 
 void AndroidBackButton::update() {

@@ -124,13 +124,20 @@ Task ApiHelper::downloadAPIDataAuth(std::string path, Callback callback) {
 }
 
 Task ApiHelper::downloadAPIDataAuthWithPerameter(std::string path, std::string body, Callback callback) {
+    return downloadAPIDataAuthWithPerameter(std::move(path), std::move(body),
+                                            [callback](const Answer& answer) { callback(answer.text); });
+}
+
+Task ApiHelper::downloadAPIDataAuthWithPerameter(std::string path, std::string body, AnswerCallback callback,
+                                                 std::function<bool()> givenUp) {
     sendApiEvent(path, "trigger", "POST", path);
     HttpTransfer transfer = http().send(request("POST", path, bareTokenHeaders(), body));
     transfer.detach();
-    co_await completion(transfer);
+    co_await until([&] { return transfer.done() || (givenUp && givenUp()); });
+    transfer.abort();
 
-    const std::string answer = answerOf(transfer);
-    sendApiEvent(path, "success", "POST", withoutSecrets(answer));
+    const Answer answer{answerOf(transfer), transfer.networkError() || transfer.httpError()};
+    sendApiEvent(path, "success", "POST", withoutSecrets(answer.text));
     callback(answer);
 }
 
@@ -159,7 +166,7 @@ HttpRequest ApiHelper::SetRequestHeaders(HttpRequest request) {
 bool ApiHelper::checkForAuthError(const std::string& errorPayload) {
     if (Json::parse(errorPayload)["error"].print().find("Authenticated") == std::string::npos)
         return false;
-    settings().setString("FirstFlow", "Not Done");
+    settings().setString(settingsKey::firstFlow, "Not Done");
     _OnAuthError.raise();
     return true;
 }

@@ -14,6 +14,14 @@ namespace tolvan {
 class ApiHelper {
 public:
     using Callback = std::function<void(const std::string& answer)>;
+    /// An answer, and whether it is one.
+    struct Answer {
+        /// The server's body, whatever its status; empty when none came.
+        std::string text;
+        /// No whole answer came, or its status was an error.
+        bool failed = true;
+    };
+    using AnswerCallback = std::function<void(const Answer& answer)>;
     using Fields = std::vector<std::pair<std::string, std::string>>;
 
     static constexpr const char* SIGNUP = "sign_up/email";
@@ -55,9 +63,13 @@ public:
     static Task downloadAPIData(std::string path, Fields parameters, Callback callback);
     /// GET with the bare token.
     static Task downloadAPIDataAuth(std::string path, Callback callback);
-    /// POST with the bare token. It carries results and logouts, so once started it is never aborted:
-    /// it outlives its task and its scene, and is given a moment when the app quits.
+    /// POST with the bare token. It carries results and logouts, so the end of its task does not abort
+    /// it: it outlives its task and its scene, and is given a moment when the app quits.
     static Task downloadAPIDataAuthWithPerameter(std::string path, std::string body, Callback callback);
+    /// The same, for a caller that tells an error status from an answer, and that may stop waiting:
+    /// once `givenUp` holds, the request is aborted and its answer is a failure.
+    static Task downloadAPIDataAuthWithPerameter(std::string path, std::string body, AnswerCallback callback,
+                                                 std::function<bool()> givenUp = {});
     /// POST without a token.
     static Task callAPIwithPostData(std::string path, std::string body, Callback callback);
     /// The same, with "?" for every character beyond ASCII.

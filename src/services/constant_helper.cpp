@@ -1,5 +1,7 @@
 #include "services/constant_helper.h"
 
+#include "services/scene_names.h"
+
 #include <algorithm>
 
 namespace tolvan {
@@ -10,27 +12,21 @@ constexpr std::string_view fixedKeys[] = {ConstantHelper::USERID,
                                           ConstantHelper::PASSWORD,
                                           ConstantHelper::TOKEN,
                                           ConstantHelper::PANEL,
-                                          "FirstFlow",
-                                          "RedirectToHome",
-                                          "PushPlayerId",
-                                          "TopicId",
-                                          "GameId",
-                                          "LevelNo",
-                                          "ThemeName",
-                                          "GameModeName",
-                                          "FillFormData",
-                                          "Date",
-                                          "SGCount",
-                                          "gamename",
-                                          "dowanlodedstring",
+                                          settingsKey::firstFlow,
+                                          settingsKey::redirectToHome,
+                                          settingsKey::pushPlayerId,
+                                          settingsKey::topicId,
+                                          settingsKey::gameId,
+                                          settingsKey::levelNo,
+                                          settingsKey::themeName,
+                                          settingsKey::gameModeName,
+                                          settingsKey::fillFormData,
+                                          settingsKey::date,
+                                          settingsKey::trainingCount,
+                                          settingsKey::gameName,
+                                          settingsKey::downloadedMap,
                                           "123456",
-                                          "highScore"};
-
-/// A scene's name is the key that says its instructions have been shown.
-constexpr std::string_view sceneNames[] = {"newintroduction", "Main",       "zididubox",  "ZididuAnimations",
-                                           "conversion",      "division",   "percentage", "estimation",
-                                           "agility",         "diction",    "inversion",  "tapping",
-                                           "refinement",      "proportion", "discount",   "purchasing"};
+                                          settingsKey::highScore};
 
 bool isNumbered(std::string_view key, std::string_view prefix) {
     return key.size() > prefix.size() && key.starts_with(prefix) &&
@@ -40,7 +36,7 @@ bool isNumbered(std::string_view key, std::string_view prefix) {
 } // namespace
 
 bool isAppSettingsKey(std::string_view key) {
-    return std::ranges::count(fixedKeys, key) || std::ranges::count(sceneNames, key) ||
+    return std::ranges::count(fixedKeys, key) || std::ranges::count(sceneName::all, key) ||
            isNumbered(key, "Id") || isNumbered(key, "Star");
 }
 

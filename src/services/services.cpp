@@ -15,11 +15,11 @@ void loadFirstRunScene() {
 }
 
 void finishFirstRun() {
-    settings().setString("FirstFlow", "Done");
+    settings().setString(settingsKey::firstFlow, "Done");
 }
 
 bool firstRunFinished() {
-    return settings().getString("FirstFlow") == "Done";
+    return settings().getString(settingsKey::firstFlow) == "Done";
 }
 
 void addServices(Scene& scene) {

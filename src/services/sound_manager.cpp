@@ -4,6 +4,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/time.h"
 #include "engine/ui/widgets.h"
+#include "services/layers.h"
 
 #include <cmath>
 

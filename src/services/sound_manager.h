@@ -91,6 +91,10 @@ public:
     static bool IsValidURL(std::string_view URL);
     static bool validUrl(std::string_view _urlPath) { return IsValidURL(_urlPath); }
 
+    /// A voice that cannot start playing within so many seconds is given up, so that a slow or hung
+    /// download never holds up a question or a dialogue.
+    static constexpr float longestVoiceWait = 5;
+
     /// Streams an MP3 in place of any earlier voice. An invalid URL does nothing.
     void StartVoiceAudio(const std::string& _urlPath, bool _displayZarel);
     void StartVoiceAudio(const std::string& _urlPath, bool _displayZarel, Ref<Object> m_zarelGO);

@@ -15,6 +15,7 @@ namespace tolvan {
 namespace {
 
 constexpr float secondsPerLetter = 0.06f;
+constexpr float voicePollSeconds = 0.1f;
 
 bool isHostCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -73,8 +74,12 @@ Task SoundManager::playVoice(std::string url, Ref<Object> speaker) {
     StopVoiceAudio();
     const unsigned turn = voiceTurn_;
     VoiceDownload download(url);
-    while (!download.settled()) {
-        co_await PoolSeconds::Get(0.1f);
+    for (int polls = 0; !download.settled(); ++polls) {
+        if (polls * voicePollSeconds >= longestVoiceWait) {
+            log::debug("error The voice took too long to come");
+            co_return;
+        }
+        co_await PoolSeconds::Get(voicePollSeconds);
         if (turn != voiceTurn_)
             co_return;
     }

@@ -61,6 +61,26 @@ TEST_F(FirstRun, MistakesAtSignUpAreExplainedAndOnlyAVerifiedCodeFinishesIt) {
         EXPECT_THAT(telemetry(), Not(HasSubstr(secret)));
 }
 
+TEST_F(FirstRun, LosingTheDemoStillLeadsToTheMobileSignUp) {
+    const std::pair<const char*, std::function<void()>> waysHome[] = {
+        {"home", [&] { press("menu"); }},
+        {"Escape", [&] { key(Key::Escape); }},
+    };
+    for (const auto& [way, leave] : waysHome) {
+        SCOPED_TRACE(way);
+        scene().load(firstScene);
+        loseDemo(*this);
+        leave();
+        waitFor("register");
+        wait(1);
+        picture("first-phone-after-loss");
+        EXPECT_FALSE(sees("loss page"));
+        EXPECT_EQ(scene().name(), firstScene);
+    }
+    signUpByPhone(*this, server);
+    EXPECT_EQ(settings().getString("FirstFlow"), "Done");
+}
+
 TEST_F(FirstRun, ASuccessStatusWithoutAnAccountIsReportedAsAnError) {
     FakeServer careless([](const FakeServer::Request&) { return FakeServer::Response{"{}", 200}; });
     ApiHelper::configure(careless.url("/api/v1/"));

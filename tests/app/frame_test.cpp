@@ -1,3 +1,4 @@
+#include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "engine/storage/settings.h"
 #include "games/division/bot.h"
@@ -130,6 +131,25 @@ TEST_F(GameFrame, AFailedUploadSaysSo) {
     waitForScene("Main");
 }
 
+TEST_F(GameFrame, AnErrorStatusIsAFailedUploadWhateverItsBody) {
+    FakeServer relay({});
+    ApiHelper::configure(relay.url("/api/v1/"));
+    const FakeServer::Response answers[] = {{"{}", 500},
+                                            {R"({"message":"Unprocessable"})", 422},
+                                            {R"({"game_end":{"id":1,"start":"now"}})", 503}};
+    for (const FakeServer::Response& answer : answers) {
+        SCOPED_TRACE(answer.status);
+        relay.setHandler([&](const FakeServer::Request& request) {
+            return request.target.ends_with("level_result") ? answer : forward(server, request);
+        });
+        win(103);
+        finishWin();
+        EXPECT_TRUE(reads("Your result could not be saved."));
+        press("menu");
+        waitForScene("Main");
+    }
+}
+
 TEST_F(GameFrame, TheMenuButtonRecordsTheDaysTraining) {
     scene().load("Main");
     waitForMap(*this);
@@ -138,6 +158,35 @@ TEST_F(GameFrame, TheMenuButtonRecordsTheDaysTraining) {
     const int stars = *expectWin()["game_attempt_data"]["star_count"].integer();
     press("menu");
     EXPECT_EQ(std::pair(settings().getInt("Id0"), settings().getInt("Star0")), std::pair(103, stars));
+}
+
+TEST_F(GameFrame, EveryWayHomeAfterAWinRecordsTheDaysTraining) {
+    scene().load("Main");
+    waitForMap(*this);
+    press("start");
+    const std::pair<const char*, std::function<void()>> waysHome[] = {
+        {"Escape", [&] { key(Key::Escape); }},
+        {"the dialogue's home", [&] { press("container/home"); }},
+        {"the report's done",
+         [&] {
+             finishWin();
+             press("next");
+             press("done");
+         }},
+    };
+    int record = 0;
+    for (const auto& [way, leave] : waysHome) {
+        SCOPED_TRACE(way);
+        win(103);
+        leave();
+        waitForScene("Main");
+        const Json upload = Json::parse(server.uploads().back());
+        EXPECT_EQ(settings().getInt("SGCount"), record);
+        EXPECT_EQ(
+            std::pair(settings().getInt(format("Id{}", record)), settings().getInt(format("Star{}", record))),
+            std::pair(103, *upload["game_attempt_data"]["star_count"].integer()));
+        ++record;
+    }
 }
 
 TEST_F(GameFrame, WithoutAServerTheLevelIsRetriedOrLeft) {

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tolvan {
 namespace {
@@ -89,10 +90,10 @@ std::vector<Seen> Driver::look() const {
 
 void Driver::shot(const std::string& file) {
     DrawList list;
-    Bitmap picture;
     engine_.draw(list);
-    rasterise(list, picture);
-    if (!picture.savePng(file))
+    rasteriseChanges(list, shown_, picture_);
+    shown_ = std::move(list);
+    if (!picture_.savePng(file))
         fail("could not write " + file);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/gfx/draw_list.h"
 
 namespace tolvan {
 
@@ -42,7 +43,7 @@ public:
     std::vector<Seen> look() const;
     /// Failures caught since this driver was made.
     int faults() const { return failureCount() - earlierFailures_; }
-    /// Writes what is on screen as a PNG.
+    /// Writes what is on screen as a PNG. As in the window, only what changed since the last shot is drawn.
     void shot(const std::string& file);
 
 protected:
@@ -54,6 +55,9 @@ private:
 
     int earlierFailures_ = failureCount();
     Engine engine_;
+    /// The last shot.
+    DrawList shown_;
+    Bitmap picture_;
 };
 
 } // namespace tolvan

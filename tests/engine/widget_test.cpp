@@ -17,9 +17,9 @@ struct Widgets : EngineTest {
 };
 
 TEST_F(Widgets, OnlyTheTopmostWidgetUnderThePointerFires) {
-    addButton(canvas().addChild("high").sized(300, 130).onLayer(layer::hud));
+    addButton(canvas().addChild("high").sized(300, 130).onLayer(layer::canvas + 100));
     addButton(canvas().addChild("low").sized(600, 130));
-    CanvasGroup& sheet = ui::sheet(canvas().addChild("sheet"), layer::pause);
+    CanvasGroup& sheet = ui::sheet(canvas().addChild("sheet"), layer::popUp);
     tap(middle);
     EXPECT_FALSE(canPress("high"));
     sheet.alpha = 0;

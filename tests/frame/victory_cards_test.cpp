@@ -6,6 +6,7 @@
 #include "frame/dialogue/dialogue_system.h"
 #include "frame/level/extract_game_start_page.h"
 #include "frame/report/victory_card_controller.h"
+#include "frame/report/victory_card_views.h"
 #include "frame/report/victory_pages.h"
 #include "services/services.h"
 
@@ -130,7 +131,7 @@ TEST_F(VictoryCards, TheCollectionOpensOnceAndStartsFromTheTopEachTime) {
     tap(waitForText("Tower Builder").rect.centre());
     wait(0.5f);
     picture("card-popup");
-    EXPECT_EQ(textOf("popup/card/bar/count"), "1/3");
+    EXPECT_EQ(textOf("popup/card/bar/count"), "Not yet earned");
     EXPECT_TRUE(reads("smallest to largest"));
     press("popup/close");
     wait(0.3f);
@@ -144,6 +145,30 @@ TEST_F(VictoryCards, TheCollectionOpensOnceAndStartsFromTheTopEachTime) {
     cards()._OpenVictoryCards();
     wait(0.5f);
     EXPECT_TRUE(sees("collection_title"));
+}
+
+TEST_F(VictoryCards, TheCollectionCallsEarnedOnlyTheCardsThatALevelHasShownAsEarned) {
+    open(false, {earned("sharp_eye", 1, 3), earned("no_such_card", 2, 2)});
+    press("earned/close");
+    wait(0.5f);
+    scene().load("other");
+    step();
+
+    open(true);
+    wait(2.5f);
+    int earnedCards = 0;
+    for (Object& card : cards().m_offlinecards) {
+        const bool isSharpEye = card.get<VictoryAvailableCard>().m_carddata.slug == "sharp_eye";
+        EXPECT_EQ(card.child("bar/count").get<Text>().text(), isSharpEye ? "Earned" : "Not yet earned");
+        EXPECT_EQ(card.child("bar/fill").get<Image>().fillAmount, isSharpEye ? 1 : 0);
+        earnedCards += isSharpEye;
+    }
+    EXPECT_EQ(earnedCards, 1);
+    picture("card-collection-one-earned");
+
+    tap(waitForText("Sharp Eye").rect.centre());
+    wait(0.5f);
+    EXPECT_EQ(textOf("popup/card/bar/count"), "Earned");
 }
 
 } // namespace

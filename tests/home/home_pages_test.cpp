@@ -1,5 +1,6 @@
 #include "engine/json/mapping.h"
 #include "home/extract_home_page_json.h"
+#include "home/gameui_manager.h"
 #include "home/training_record.h"
 #include "support/main_scene_test.h"
 
@@ -28,7 +29,7 @@ protected:
     }
 
     void serveMap(const std::vector<int>& chapterSizes, int currentLevel,
-                  const std::vector<int>& suggested = {1}) {
+                  const std::vector<int>& suggested = {1}, const std::function<void(Json&)>& alter = {}) {
         Json document = server.request("GET", "map", settings().getString("auth_token")).json();
         Json& map = *document.find("level_map");
         map.find("current_level")->add("level_id", 1000 + currentLevel);
@@ -44,6 +45,8 @@ protected:
         Json& suggestions = *map.find("suggested_games") = Json::array();
         for (const int suggestion : suggested)
             suggestions.push(level(suggestion));
+        if (alter)
+            alter(map);
         answer("map", {document.print()});
     }
 
@@ -156,6 +159,26 @@ TEST_F(Home, TheTrainingPathGrowsThroughADayAndStartsAfreshOnTheNext) {
     EXPECT_EQ(settings().getInt("Star0"), 1);
 }
 
+TEST_F(Home, NamesAndTitlesReadAsTheServerWroteThem) {
+    const std::string name = R"(Sam "The Brain" O'Neil\)";
+    serveMap({2}, 1, {1}, [&](Json& map) {
+        map.add("username", name);
+        map.find("chapters")->items().at(0).find("activities")->items().at(0).add("title", name);
+        map.find("suggested_games")->items().at(0).add("title", name);
+    });
+    openMain();
+    player.waitUntil([&] { return player.canPress("explore panel/body/close"); }, "the greeting");
+    picture("decoded-greeting");
+    EXPECT_TRUE(player.findText("Hi " + name));
+    player.press("explore panel/body/close");
+    player.press("start");
+    picture("decoded-training");
+    EXPECT_EQ(player.textOf("training 1/name"), name);
+    openLevel(player, 1);
+    picture("decoded-level");
+    EXPECT_EQ(player.textOf("level pop-up/body/name"), name);
+}
+
 TEST_F(Home, TheActivitiesPageIsRememberedAndASecondDocumentReplacesItsRows) {
     serveMap({3, 4}, 1);
     openMap();
@@ -206,6 +229,42 @@ TEST_F(Home, RetryRecoversOnceTheServerIsBack) {
     const int id = server.levelIds("conversion").back();
     enterLevel(player, levelNumber(server, settings().getString("auth_token"), id));
     EXPECT_EQ(settings().getInt("GameId"), id);
+}
+
+TEST_F(Home, ClosingTheNoConnectionPanelLeavesAWayToLoadAgain) {
+    ApiHelper::configure(server.apiUrl());
+    server.stop();
+    settings().setString("PANEL", GameuiManager::activitiesPanel);
+    openMain();
+    player.press("no_internet/card/close");
+    picture("no-connection-closed");
+    EXPECT_TRUE(player.reads("could not be loaded"));
+    player.press("start");
+    player.waitFor("no_internet/card/retry");
+    EXPECT_FALSE(settings().has("Date")) << "nothing has been started";
+
+    server.start();
+    player.press("no_internet/card/close");
+    player.press("start");
+    waitForMap(player);
+    EXPECT_TRUE(player.reads("Today's training is ready!"));
+    player.press("start");
+    EXPECT_EQ(settings().getString("Date"), "632026");
+    EXPECT_TRUE(player.canPress("training 1"));
+}
+
+TEST_F(Home, AHomeLoadRefusedForAReasonSaysIt) {
+    for (const int status : {503, 200}) {
+        answer("map", {R"({"error":"The map is being repainted. Come back after lunch."})", status});
+        openMain();
+        player.waitFor("no_internet/card/message");
+        picture("refused");
+        EXPECT_EQ(player.textOf("no_internet/card/message"),
+                  "The map is being repainted. Come back after lunch.")
+            << status;
+        EXPECT_FALSE(player.reads("No connection") || player.reads("reach the internet")) << status;
+        EXPECT_TRUE(player.canPress("retry")) << status;
+    }
 }
 
 TEST_F(Home, NoBadAnswerLeavesAnOverlayInTheWay) {

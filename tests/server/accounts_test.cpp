@@ -1,5 +1,9 @@
 #include "engine/base/resources.h"
+#include "engine/base/strings.h"
+#include "server/storage/database.h"
 #include "server_fixture.h"
+
+#include <thread>
 
 namespace tolvan {
 namespace {
@@ -122,6 +126,82 @@ TEST_F(ServerAccounts, BadRequestsGetAnErrorAndChangeNothing) {
     }
     EXPECT_TRUE(server.uploads().empty());
     EXPECT_NO_THROW(server.stop());
+}
+
+TEST_F(ServerAccounts, AStrangerCanNeitherGuessTheCodeOfANumberNorCancelItsOwners) {
+    const std::string owner = signUpByPhone("9876543210")["auth_token"].string();
+    const std::string ownersCode = server.lastCode();
+
+    // The stranger asks for codes for the number for as long as they come, and guesses each.
+    int codes = 1;
+    int wrong = 0;
+    std::string lastError;
+    for (int signUp = 0; signUp < 50; ++signUp) {
+        const Json answer = signUpByPhone("98765 43210");
+        if (answer.has("error")) {
+            lastError = answer["error"].string();
+            break;
+        }
+        ++codes;
+        const std::string token = answer["auth_token"].string();
+        const int real = parseInt(server.lastCode()).value();
+        for (int guess = 1; guess <= 5; ++guess) {
+            const Json check = get(format("verify/otp?otp={:06}", (real + guess) % 1'000'000), token);
+            EXPECT_FALSE(check["verified"].boolean().value());
+            wrong += check["error"].string() == "That code is not right. Please try again.";
+        }
+    }
+    EXPECT_EQ(codes, 10);
+    EXPECT_THAT(lastError, HasSubstr("try again in an hour"));
+    EXPECT_EQ(wrong, 10);
+    EXPECT_FALSE(verify(owner, ownersCode)) << "every code of the number waits out the hour";
+
+    server::Database(server.dataFolder() + "/tolvan.sqlite").run("UPDATE attempts SET at = at - 1.0 / 24");
+    EXPECT_TRUE(verify(owner, ownersCode));
+    EXPECT_TRUE(signedIn(owner));
+    EXPECT_TRUE(signUpByPhone("9876543210").has("auth_token"));
+}
+
+TEST_F(ServerAccounts, WrongPasswordsLockAnAccountForAWhile) {
+    const std::string token = signUpByEmail()["auth_token"].string();
+    // A right one starts the count again.
+    for (int wrong = 0; wrong < 4; ++wrong)
+        EXPECT_EQ(server.request("POST", "login/email", "", R"({"email":"asha@example.com","password":"x"})")
+                      .status,
+                  401);
+    EXPECT_TRUE(logIn("mango tree").has("auth_token"));
+    for (int wrong = 0; wrong < 5; ++wrong)
+        EXPECT_THAT(logIn(format("guess {}", wrong))["error"].string(), HasSubstr("password is wrong"));
+    EXPECT_THAT(logIn("mango tree")["error"].string(), HasSubstr("try again in a quarter of an hour"));
+    EXPECT_TRUE(signedIn(token));
+
+    server::Database(server.dataFolder() + "/tolvan.sqlite").run("UPDATE attempts SET at = at - 15.0 / 1440");
+    EXPECT_TRUE(logIn("mango tree").has("auth_token"));
+}
+
+TEST_F(ServerAccounts, PasswordsAreCheckedBesideOtherRequests) {
+    constexpr int clients = 12;
+    const auto account = [](int client) {
+        return format(R"("email":"child{}@example.com","password":"mango tree")", client);
+    };
+    for (int client = 0; client < clients; ++client)
+        post("sign_up/email",
+             format(R"({{"user":{{{},"confirma_password":"mango tree"}}}})", account(client)));
+
+    std::atomic<int> signedInClients = 0;
+    std::vector<std::jthread> logins;
+    for (int client = 0; client < clients; ++client)
+        logins.emplace_back([&, client] {
+            signedInClients += post("login/email", format("{{{}}}", account(client))).has("auth_token");
+        });
+    // Ordinary requests, one after another, for as long as the logins take.
+    int answered = 0;
+    for (int request = 0; request < 10'000 && signedInClients < clients; ++request)
+        answered += server.request("GET", "standards").status == 200;
+    for (std::jthread& login : logins)
+        login.join();
+    EXPECT_EQ(signedInClients, clients);
+    EXPECT_GE(answered, 5 * clients) << "the logins held up every other request";
 }
 
 } // namespace

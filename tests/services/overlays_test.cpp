@@ -1,5 +1,6 @@
 #include "engine/storage/settings.h"
 #include "engine/ui/widgets.h"
+#include "services/layers.h"
 #include "services/loading_screen.h"
 #include "services/no_internet.h"
 #include "services/services_fixture.h"

@@ -2,6 +2,11 @@
 
 #include <httplib.h>
 
+#include <chrono>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
 namespace tolvan {
 
 struct FakeServer::Impl {
@@ -19,8 +24,20 @@ struct FakeServer::Impl {
 
     void answer(const httplib::Request& incoming, httplib::Response& outgoing) {
         const Response response = consultHandler(incoming);
+        if (response.hang)
+            released.wait(false);
         outgoing.status = response.status;
         outgoing.headers.insert(response.headers.begin(), response.headers.end());
+        if (response.endless)
+            return outgoing.set_chunked_content_provider(
+                response.contentType.c_str(),
+                [this, response](std::size_t, httplib::DataSink& sink) { return sendAgain(response, sink); });
+        if (response.secondsPerByte > 0)
+            return outgoing.set_content_provider(
+                response.body.size(), response.contentType.c_str(),
+                [this, response](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    return trickle(response, offset, sink);
+                });
         if (!response.stallAfter)
             return outgoing.set_content(response.body, response.contentType.c_str());
         outgoing.set_content_provider(response.body.size(), "application/octet-stream",
@@ -36,6 +53,27 @@ struct FakeServer::Impl {
             return false;
         released.wait(false);
         return sink.write(response.body.data() + first, response.body.size() - first);
+    }
+
+    /// Sleeps that long, or less once released.
+    void pause(float seconds) const {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+        while (!released && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    bool trickle(const Response& response, std::size_t offset, httplib::DataSink& sink) {
+        pause(response.secondsPerByte);
+        return sink.write(response.body.data() + offset, released ? response.body.size() - offset : 1);
+    }
+
+    bool sendAgain(const Response& response, httplib::DataSink& sink) {
+        if (released) {
+            sink.done();
+            return true;
+        }
+        pause(0.01f);
+        return sink.write(response.body.data(), response.body.size());
     }
 
     std::mutex mutex;
@@ -82,6 +120,22 @@ std::vector<FakeServer::Request> FakeServer::requests() const {
 void FakeServer::setHandler(Handler handler) {
     const std::lock_guard lock(impl_->mutex);
     impl_->handler = std::move(handler);
+}
+
+int FakeServer::openConnections() const {
+    // The server's end of a connection is established until the other end closes it.
+    constexpr std::string_view established = "01";
+    std::ostringstream local;
+    local << "0100007F:" << std::uppercase << std::hex << std::setw(4) << std::setfill('0') << impl_->port;
+    std::ifstream table("/proc/net/tcp");
+    int count = 0;
+    for (std::string line; std::getline(table, line);) {
+        std::istringstream fields(line);
+        std::string slot, source, destination, state;
+        fields >> slot >> source >> destination >> state;
+        count += source == local.str() && state == established;
+    }
+    return count;
 }
 
 void FakeServer::release() {

@@ -30,6 +30,12 @@ public:
         std::string contentType = "application/json";
         /// Drops the connection at `stallAfter` instead.
         bool drop = false;
+        /// Sends nothing at all, not even the headers, until `release`.
+        bool hang = false;
+        /// Sends the body one byte at a time, at this pace, until `release`.
+        float secondsPerByte = 0;
+        /// Sends the body over and over, without end, until `release`.
+        bool endless = false;
     };
 
     /// Runs on the server's threads, one call at a time.
@@ -44,6 +50,8 @@ public:
     void setHandler(Handler handler);
     /// Lets stalled answers go on, now and later.
     void release();
+    /// The connections to it that the other side has not closed, as the system counts them.
+    int openConnections() const;
 
     /// A URL at which nothing listens.
     static std::string unreachableUrl() { return "http://127.0.0.1:1/"; }

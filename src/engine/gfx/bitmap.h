@@ -22,6 +22,25 @@ constexpr bool isOpaque(Pixel pixel) {
     return pixel >> 24 == 255;
 }
 
+/// Rows of pixels that lie `stride` pixels apart in memory owned elsewhere, such as a window's.
+class BitmapView {
+public:
+    BitmapView() = default;
+    BitmapView(Pixel* pixels, int width, int height, std::ptrdiff_t stride)
+        : pixels_(pixels), width_(width), height_(height), stride_(stride) {}
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Vec2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    Pixel* row(int y) const { return pixels_ + y * stride_; }
+
+private:
+    Pixel* pixels_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    std::ptrdiff_t stride_ = 0;
+};
+
 /// Rows of pixels in memory, from the top left.
 class Bitmap {
 public:
@@ -37,6 +56,7 @@ public:
     const Pixel* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
     std::span<Pixel> pixels() { return pixels_; }
     std::span<const Pixel> pixels() const { return pixels_; }
+    BitmapView view() { return {pixels_.data(), width_, height_, width_}; }
     /// Transparent outside the bitmap.
     Pixel at(int x, int y) const;
 

@@ -1,9 +1,11 @@
 #include "engine/gfx/draw_list.h"
 
 #include "engine/gfx/picture.h"
+#include "engine/gfx/texture.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tolvan {
 namespace {
@@ -15,6 +17,120 @@ constexpr float farthest = 1e7f;
 bool isSound(const Vertex& vertex) {
     return std::abs(vertex.position.x) < farthest && std::abs(vertex.position.y) < farthest &&
            Rect{{0, 0}, {1, 1}}.contains(vertex.uv);
+}
+
+/// Beyond this many rectangles, going through the list once more for each costs more than the pixels that
+/// merging them adds.
+constexpr std::size_t mostChangedAreas = 8;
+/// Two rectangles become one while that adds no more pixels than this.
+constexpr long long mergedWaste = 128 * 128;
+/// Beyond this share of the window, drawing the whole of it costs as much.
+constexpr long long wholeWindowPercent = 70;
+
+/// Whole pixels, from `left` and `top` up to, but without, `right` and `bottom`.
+struct Box {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool empty() const { return right <= left || bottom <= top; }
+    long long area() const { return empty() ? 0 : static_cast<long long>(right - left) * (bottom - top); }
+    Box joined(Box other) const {
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+    }
+    Box within(Box other) const {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
+};
+
+/// The pixels that a quad may cover.
+Box pixelsOf(const Quad& quad, Rect clip) {
+    Rect bounds{quad[0].position, quad[0].position};
+    for (const Vertex& vertex : quad)
+        bounds = bounds.including(vertex.position);
+    bounds = bounds.intersection(clip);
+    if (bounds.empty())
+        return {};
+    return {static_cast<int>(std::floor(bounds.min.x)), static_cast<int>(std::floor(bounds.min.y)),
+            static_cast<int>(std::ceil(bounds.max.x)), static_cast<int>(std::ceil(bounds.max.y))};
+}
+
+/// Gathers rectangles into a few that hold them all.
+class ChangedAreas {
+public:
+    explicit ChangedAreas(Vec2 window) : window_{0, 0, truncate(window.x), truncate(window.y)} {}
+
+    void add(Box box) {
+        box = box.within(window_);
+        while (!box.empty()) {
+            std::size_t nearest = boxes_.size();
+            long long leastWaste = 0;
+            for (std::size_t i = 0; i < boxes_.size(); ++i) {
+                const long long waste = boxes_[i].joined(box).area() - boxes_[i].area() - box.area();
+                if (nearest == boxes_.size() || waste < leastWaste)
+                    std::tie(nearest, leastWaste) = std::pair(i, waste);
+            }
+            if (nearest == boxes_.size() || (leastWaste > mergedWaste && boxes_.size() < mostChangedAreas)) {
+                boxes_.push_back(box);
+                return;
+            }
+            // The joined box may now be worth joining with another.
+            box = box.joined(boxes_[nearest]);
+            boxes_[nearest] = boxes_.back();
+            boxes_.pop_back();
+        }
+    }
+
+    void addWindow() { boxes_ = {window_}; }
+
+    std::vector<Rect> rects() const {
+        long long area = 0;
+        for (const Box& box : boxes_)
+            area += box.area();
+        const auto toRect = [](Box box) {
+            return Rect{{static_cast<float>(box.left), static_cast<float>(box.top)},
+                        {static_cast<float>(box.right), static_cast<float>(box.bottom)}};
+        };
+        if (area * 100 > window_.area() * wholeWindowPercent)
+            return {toRect(window_)};
+        std::vector<Rect> rects;
+        for (const Box& box : boxes_)
+            rects.push_back(toRect(box));
+        return rects;
+    }
+
+private:
+    Box window_;
+    std::vector<Box> boxes_;
+};
+
+/// Whether the batch's pixels are those that its texture holds now.
+bool isCurrent(const DrawList::Batch& batch) {
+    return !batch.texture || batch.texture->version() == batch.textureVersion;
+}
+
+bool sameBatch(const DrawList::Batch& a, const DrawList::Batch& b) {
+    return a.texture == b.texture && a.textureVersion == b.textureVersion && a.clip == b.clip;
+}
+
+bool sameQuads(std::span<const Quad> a, std::span<const Quad> b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
+std::uint64_t hashOf(const Quad& quad, const DrawList::Batch& batch) {
+    // Compared as bytes, so there must be no padding between the fields.
+    static_assert(sizeof(Quad) == 4 * (2 * sizeof(Vec2) + sizeof(Pixel)) && sizeof(Quad) % 8 == 0);
+    std::array<std::uint64_t, sizeof(Quad) / 8> words;
+    std::memcpy(words.data(), &quad, sizeof quad);
+    std::uint64_t hash = reinterpret_cast<std::uintptr_t>(batch.texture.get());
+    for (const std::uint64_t word : words) {
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15;
+        hash ^= hash >> 29;
+    }
+    return hash;
 }
 
 } // namespace
@@ -45,7 +161,7 @@ void DrawList::add(const Quad& quad, const std::shared_ptr<Texture>& texture, Re
     if (colors == 0 || clip.empty() || bounds.intersection(clip).empty())
         return;
     if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip)
-        batches_.push_back({texture, clip, quads_.size(), 0});
+        batches_.push_back({texture, texture ? texture->version() : 0, clip, quads_.size(), 0});
     quads_.push_back(quad);
     ++batches_.back().count;
 }
@@ -53,6 +169,82 @@ void DrawList::add(const Quad& quad, const std::shared_ptr<Texture>& texture, Re
 void DrawList::keep(const std::shared_ptr<Picture>& picture) {
     if (pictures_.empty() || pictures_.back() != picture)
         pictures_.push_back(picture);
+}
+
+bool DrawList::drawsAs(const DrawList& earlier) const {
+    if (size_ != earlier.size_ || background_ != earlier.background_ ||
+        batches_.size() != earlier.batches_.size() || !sameQuads(quads_, earlier.quads_))
+        return false;
+    for (std::size_t i = 0; i < batches_.size(); ++i)
+        if (!sameBatch(batches_[i], earlier.batches_[i]) || batches_[i].count != earlier.batches_[i].count ||
+            !isCurrent(batches_[i]))
+            return false;
+    return true;
+}
+
+std::vector<Rect> DrawList::changesSince(const DrawList& earlier) const {
+    ChangedAreas areas(size_);
+    if (size_ != earlier.size_ || background_ != earlier.background_) {
+        areas.addWindow();
+        return areas.rects();
+    }
+    if (drawsAs(earlier))
+        return {};
+
+    // Quads are matched in order, so that one that moved in front of or behind another also counts as
+    // changed. What is left over on either side changed.
+    const auto batchOfEach = [](const DrawList& list) {
+        std::vector<std::uint32_t> owners;
+        owners.reserve(list.quads_.size());
+        for (std::uint32_t i = 0; i < list.batches_.size(); ++i)
+            owners.insert(owners.end(), list.batches_[i].count, i);
+        return owners;
+    };
+    const std::vector<std::uint32_t> owners = batchOfEach(*this);
+    const std::vector<std::uint32_t> earlierOwners = batchOfEach(earlier);
+    const auto batchOf = [&](std::size_t i) -> const Batch& { return batches_[owners[i]]; };
+    const auto earlierBatchOf = [&](std::size_t j) -> const Batch& {
+        return earlier.batches_[earlierOwners[j]];
+    };
+    const auto same = [&](std::size_t i, std::size_t j) {
+        return sameBatch(batchOf(i), earlierBatchOf(j)) &&
+               sameQuads({&quads_[i], 1}, {&earlier.quads_[j], 1});
+    };
+    const auto gone = [&](std::size_t j) { areas.add(pixelsOf(earlier.quads_[j], earlierBatchOf(j).clip)); };
+
+    // Where each of the earlier quads is, by its hash, made when the first quad does not match.
+    std::vector<std::pair<std::uint64_t, std::size_t>> places;
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < quads_.size(); ++i) {
+        const Batch& batch = batchOf(i);
+        if (!isCurrent(batch)) {
+            areas.add(pixelsOf(quads_[i], batch.clip));
+            continue;
+        }
+        if (j < earlier.quads_.size() && same(i, j)) {
+            ++j;
+            continue;
+        }
+        if (places.empty() && !earlier.quads_.empty()) {
+            for (std::size_t k = 0; k < earlier.quads_.size(); ++k)
+                places.emplace_back(hashOf(earlier.quads_[k], earlierBatchOf(k)), k);
+            std::ranges::sort(places);
+        }
+        const std::uint64_t hash = hashOf(quads_[i], batch);
+        auto place = std::lower_bound(places.begin(), places.end(), std::pair(hash, j));
+        while (place != places.end() && place->first == hash && !same(i, place->second))
+            ++place;
+        if (place != places.end() && place->first == hash) {
+            for (; j < place->second; ++j)
+                gone(j);
+            ++j;
+        } else {
+            areas.add(pixelsOf(quads_[i], batch.clip));
+        }
+    }
+    for (; j < earlier.quads_.size(); ++j)
+        gone(j);
+    return areas.rects();
 }
 
 } // namespace tolvan

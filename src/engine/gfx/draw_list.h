@@ -25,6 +25,7 @@ public:
     /// A run of quads that takes one draw call.
     struct Batch {
         std::shared_ptr<Texture> texture; ///< Empty for plain colour.
+        std::uint64_t textureVersion = 0; ///< The texture's version when the batch began.
         Rect clip;                        ///< Whole pixels inside the window.
         std::size_t first = 0;
         std::size_t count = 0;
@@ -42,6 +43,13 @@ public:
     std::span<const Batch> batches() const { return batches_; }
     std::span<const Quad> quads(const Batch& batch) const { return {&quads_[batch.first], batch.count}; }
     std::size_t drawCalls() const { return batches_.size(); }
+
+    /// A few rectangles of whole pixels outside which this frame looks exactly as the earlier one did:
+    /// they hold every quad that moved, appeared, disappeared or changed. None when both draw the same,
+    /// and the whole window when their size or background differ.
+    std::vector<Rect> changesSince(const DrawList& earlier) const;
+    /// Whether this frame looks exactly as the earlier one did.
+    bool drawsAs(const DrawList& earlier) const;
 
 private:
     Vec2 size_;

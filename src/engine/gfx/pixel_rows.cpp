@@ -131,9 +131,13 @@ void resample(Pixel* result, const Pixel* source, const int* places, int count) 
     }
 }
 
-void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint last, int count) {
+FixedPoint sampleStep(FixedPoint first, FixedPoint last, int count) {
     const int steps = std::max(count - 1, 1);
-    const FixedPoint step{(last.x - first.x) / steps, (last.y - first.y) / steps};
+    return {(last.x - first.x) / steps, (last.y - first.y) / steps};
+}
+
+void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint last, int count) {
+    const FixedPoint step = sampleStep(first, last, count);
     const Pixel width = source.width();
     const Pixel* pixels = source.row(0);
     // Unsigned, since the spare places past the end of the row may overflow.

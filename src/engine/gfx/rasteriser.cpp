@@ -63,10 +63,27 @@ EdgePoint onEdge(const Vertex& top, const Vertex& bottom, float y) {
             mixColors(top.color, bottom.color, t)};
 }
 
+Interval within(Interval a, Interval b) {
+    return {std::max(a.begin, b.begin), std::min(a.end, b.end)};
+}
+
+/// Whether a quad lies wholly outside some whole pixels.
+bool isOutside(const Quad& quad, Rect area) {
+    Rect bounds{quad[0].position, quad[0].position};
+    for (const Vertex& vertex : quad)
+        bounds = bounds.including(vertex.position);
+    return bounds.max.x <= area.min.x || bounds.min.x >= area.max.x || bounds.max.y <= area.min.y ||
+           bounds.min.y >= area.max.y;
+}
+
+/// Draws quads into the pixels of an area. Each pixel comes out as it would if the whole window were drawn:
+/// spans are worked out from the clip alone, and the area only limits which of their pixels are written.
 class Rasteriser {
 public:
-    explicit Rasteriser(Bitmap& target)
-        : target_(target), samples_(target.width() + 3), places_(target.width() + 3) {}
+    Rasteriser(BitmapView target, Rect area)
+        : target_(target), area_(area), areaColumns_{truncate(area.min.x), truncate(area.max.x)},
+          areaRows_{truncate(area.min.y), truncate(area.max.y)}, samples_(target.width() + 3),
+          places_(target.width() + 3), partRow_(target.width() + 3) {}
 
     void draw(const DrawList::Batch& batch, std::span<const Quad> quads) {
         texture_ = batch.texture.get();
@@ -75,6 +92,8 @@ public:
         if (texture_ && std::ssize(mixedRow_) <= texture_->width())
             mixedRow_.resize(texture_->width() + 1);
         for (const Quad& quad : quads) {
+            if (isOutside(quad, area_))
+                continue;
             if (isUpright(quad)) {
                 rectangle(quad[0], quad[2]);
             } else {
@@ -87,8 +106,9 @@ public:
 private:
     void rectangle(const Vertex& first, const Vertex& last) {
         const Interval columns = covered(first.position.x, last.position.x, columns_);
-        const Interval rows = covered(first.position.y, last.position.y, rows_);
-        if (columns.empty())
+        const Interval rows = within(covered(first.position.y, last.position.y, rows_), areaRows_);
+        const Interval drawn = within(columns, areaColumns_);
+        if (drawn.empty())
             return;
         if (texture_)
             placeColumns(first, last, columns);
@@ -97,9 +117,10 @@ private:
             const Pixel color = mixColors(first.color, last.color, t);
             Pixel* target = target_.row(y) + columns.begin;
             if (texture_)
-                textureRow(target, columns.size(), mix(first.uv.y, last.uv.y, t), color);
+                textureRow(target, columns.size(), mix(first.uv.y, last.uv.y, t), color,
+                           {drawn.begin - columns.begin, drawn.end - columns.begin});
             else
-                pixel_rows::fill(target, columns.size(), color);
+                pixel_rows::fill(target_.row(y) + drawn.begin, drawn.size(), color);
         }
     }
 
@@ -115,13 +136,14 @@ private:
         std::fill_n(places_.data() + columns.size(), 3, 0);
     }
 
-    void textureRow(Pixel* target, int count, float v, Pixel tint) {
+    /// Of a row of `count` pixels, draws those of the columns `drawn`.
+    void textureRow(Pixel* target, int count, float v, Pixel tint, Interval drawn) {
         const int place = texelPlace(v, texture_->height());
         const int upper = place >> 8;
         const int weight = place & 255;
         const int lower = upper + (weight != 0);
         const Interval inked = texture_->inkedColumns(upper).joined(texture_->inkedColumns(lower));
-        const Interval shown = columnsReading(inked, count);
+        const Interval shown = within(columnsReading(inked, count), drawn);
         if (shown.empty())
             return;
 
@@ -169,7 +191,7 @@ private:
         order(top, middle);
         order(middle, bottom);
         order(top, middle);
-        const Interval rows = covered(top->position.y, bottom->position.y, rows_);
+        const Interval rows = within(covered(top->position.y, bottom->position.y, rows_), areaRows_);
         for (int row = rows.begin; row < rows.end; ++row) {
             const float y = row + 0.5f;
             const EdgePoint a = onEdge(*top, *bottom, y);
@@ -181,13 +203,38 @@ private:
 
     void triangleRow(int row, const EdgePoint& left, const EdgePoint& right) {
         const Interval columns = covered(left.x, right.x, columns_);
-        if (columns.empty())
+        const Interval drawn = within(columns, areaColumns_);
+        if (drawn.empty())
             return;
         const float from = (columns.begin + 0.5f - left.x) / (right.x - left.x);
         const float to = (columns.end - 0.5f - left.x) / (right.x - left.x);
         const Pixel first = mixColors(left.color, right.color, from);
         const Pixel last = mixColors(left.color, right.color, to);
-        Pixel* target = target_.row(row) + columns.begin;
+        Pixel* const inWindow = target_.row(row) + columns.begin;
+        const bool cut = drawn.size() != columns.size();
+        const int skipped = drawn.begin - columns.begin;
+        if (cut && first == last) {
+            // Under one tint only the sampling depends on where a pixel lies in the span.
+            if (texture_) {
+                const pixel_rows::FixedPoint start = fixedPoint(mix(left.uv, right.uv, from));
+                const pixel_rows::FixedPoint step =
+                    pixel_rows::sampleStep(start, fixedPoint(mix(left.uv, right.uv, to)), columns.size());
+                const auto at = [&](int i) {
+                    return pixel_rows::FixedPoint{start.x + i * step.x, start.y + i * step.y};
+                };
+                pixel_rows::sample(samples_.data(), texture_->bitmap(), at(skipped),
+                                   at(drawn.end - columns.begin - 1), drawn.size());
+                pixel_rows::blend(inWindow + skipped, samples_.data(), drawn.size(), first);
+            } else {
+                pixel_rows::fill(inWindow + skipped, drawn.size(), first);
+            }
+            return;
+        }
+        // Shading steps along the whole span, so a span that the area cuts is drawn whole into a spare row
+        // of which only the part inside goes to the target.
+        Pixel* target = cut ? partRow_.data() : inWindow;
+        if (cut)
+            std::copy_n(inWindow + skipped, drawn.size(), target + skipped);
         if (texture_)
             pixel_rows::sample(samples_.data(), texture_->bitmap(), fixedPoint(mix(left.uv, right.uv, from)),
                                fixedPoint(mix(left.uv, right.uv, to)), columns.size());
@@ -198,6 +245,8 @@ private:
             pixel_rows::blend(target, samples_.data(), columns.size(), first);
         else
             pixel_rows::fill(target, columns.size(), first);
+        if (cut)
+            std::copy_n(target + skipped, drawn.size(), inWindow + skipped);
     }
 
     pixel_rows::FixedPoint fixedPoint(Vec2 uv) const {
@@ -207,13 +256,17 @@ private:
         return {fixed(uv.x, texture_->width()), fixed(uv.y, texture_->height())};
     }
 
-    Bitmap& target_;
+    BitmapView target_;
+    Rect area_;
+    Interval areaColumns_;
+    Interval areaRows_;
     const Texture* texture_ = nullptr;
     Interval columns_;
     Interval rows_;
     std::vector<Pixel> samples_;
     std::vector<Pixel> mixedRow_;
     std::vector<int> places_;
+    std::vector<Pixel> partRow_;
     /// Whether the places are whole texels, one after the other.
     bool oneToOne_ = false;
 };
@@ -223,6 +276,14 @@ private:
 void rasterise(const DrawList& list, Bitmap& target) {
     if (target.size() != list.size())
         target = Bitmap(truncate(list.size().x), truncate(list.size().y));
+    rasterise(list, target.view(), {{}, list.size()});
+}
+
+void rasterise(const DrawList& list, BitmapView target, Rect area) {
+    area = area.intersection({{}, list.size()}).intersection({{}, target.size()});
+    area = {{std::floor(area.min.x), std::floor(area.min.y)}, {std::ceil(area.max.x), std::ceil(area.max.y)}};
+    if (area.empty())
+        return;
 
     // Nothing under the last quad that hides the whole window needs drawing, not even the background.
     const Quad* lowestSeen = nullptr;
@@ -231,14 +292,26 @@ void rasterise(const DrawList& list, Bitmap& target) {
             if (hidesWindow(quad, batch, {{}, list.size()}))
                 lowestSeen = &quad;
     if (!lowestSeen)
-        pixel_rows::fill(target.row(0), target.width() * target.height(), list.background());
+        for (int y = truncate(area.min.y); y < truncate(area.max.y); ++y)
+            pixel_rows::fill(target.row(y) + truncate(area.min.x), truncate(area.width()), list.background());
 
-    Rasteriser rasteriser(target);
+    Rasteriser rasteriser(target, area);
     for (const auto& batch : list.batches()) {
         const auto quads = list.quads(batch);
         const auto hidden = lowestSeen ? lowestSeen - quads.data() : 0;
         rasteriser.draw(batch, quads.subspan(std::clamp<std::ptrdiff_t>(hidden, 0, std::ssize(quads))));
     }
+}
+
+std::vector<Rect> rasteriseChanges(const DrawList& list, const DrawList& shown, Bitmap& target) {
+    if (target.size() != list.size()) {
+        rasterise(list, target);
+        return {{{}, list.size()}};
+    }
+    std::vector<Rect> changes = list.changesSince(shown);
+    for (const Rect& area : changes)
+        rasterise(list, target.view(), area);
+    return changes;
 }
 
 } // namespace tolvan

@@ -7,5 +7,11 @@ namespace tolvan {
 
 /// Draws a frame without a graphics card. The bitmap takes the list's size.
 void rasterise(const DrawList& list, Bitmap& target);
+/// Draws only the pixels of a frame inside `area`, in whole pixels, exactly as drawing all of it would. The
+/// target has the list's size; where it is smaller, less is drawn.
+void rasterise(const DrawList& list, BitmapView target, Rect area);
+/// Turns a picture of the `shown` frame into one of `list` by drawing only where they differ, and returns
+/// those rectangles. A bitmap of another size is drawn whole.
+std::vector<Rect> rasteriseChanges(const DrawList& list, const DrawList& shown, Bitmap& target);
 
 } // namespace tolvan

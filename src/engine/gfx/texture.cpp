@@ -37,6 +37,7 @@ void Texture::write(int x, int y, int width, int height, const std::uint8_t* cov
     }
     changedRows_ = changedRows_.joined(rows);
     opaque_ = false;
+    ++version_;
 }
 
 Interval Texture::takeChangedRows() {

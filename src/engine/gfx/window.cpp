@@ -126,13 +126,19 @@ struct Window::Native {
             switch (event.window.event) {
             case SDL_WINDOWEVENT_MINIMIZED: return pause(true);
             case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_RESTORED: return pause(false);
+            case SDL_WINDOWEVENT_RESTORED: stale = true; return pause(false);
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: stale = true; break;
             }
             break;
         case SDL_RENDER_DEVICE_RESET:
             if (gpu)
                 gpu->forgetTextures();
+            stale = true;
             break;
+        case SDL_RENDER_TARGETS_RESET: stale = true; break;
         }
         return std::nullopt;
     }
@@ -141,7 +147,14 @@ struct Window::Native {
     SdlHandle<SDL_Window, SDL_DestroyWindow> window;
     std::unique_ptr<GpuRenderer> gpu;
     SdlHandle<SDL_Haptic, SDL_HapticClose> haptic;
+    /// Where frames are drawn when the window's own pixels are of another format.
     Bitmap frame;
+    /// The window's pixels when they were last drawn into.
+    SDL_Surface* surface = nullptr;
+    void* surfacePixels = nullptr;
+    SDL_Point surfaceSize{};
+    /// Whether what the window shows has to be drawn afresh.
+    bool stale = true;
     /// The size before fitting it to the desktop, and what came of that.
     Vec2 wishedSize;
     Vec2 fittedSize;
@@ -197,18 +210,56 @@ std::vector<WindowEvent> Window::poll() {
     return events;
 }
 
-void Window::present(const DrawList& list) {
-    if (native_->gpu)
-        return native_->gpu->present(list);
-    SDL_Surface* surface = SDL_GetWindowSurface(native_->window.get());
-    if (!surface)
+void Window::present(const DrawList& list, const DrawList& shown) {
+    bool whole = std::exchange(native_->stale, false);
+    if (native_->gpu) {
+        if (whole || !list.drawsAs(shown))
+            native_->gpu->present(list);
         return;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(native_->window.get());
+    if (!surface) {
+        native_->stale = true;
+        return;
+    }
+    // A window that changed size has new pixels, which hold nothing yet.
+    const SDL_Point size{surface->w, surface->h};
+    whole |= surface != std::exchange(native_->surface, surface) ||
+             surface->pixels != std::exchange(native_->surfacePixels, surface->pixels) ||
+             size.x != native_->surfaceSize.x || size.y != native_->surfaceSize.y;
+    native_->surfaceSize = size;
+    // Our pixels are 0xAARRGGBB, and opaque, which a window of either of these formats shows as they are.
+    const Uint32 format = surface->format->format;
+    const bool direct = (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) &&
+                        surface->pitch % 4 == 0 && !SDL_MUSTLOCK(surface);
     Bitmap& frame = native_->frame;
-    rasterise(list, frame);
-    SDL_ConvertPixels(std::min(frame.width(), surface->w), std::min(frame.height(), surface->h),
-                      SDL_PIXELFORMAT_XRGB8888, frame.row(0), frame.width() * 4, surface->format->format,
-                      surface->pixels, surface->pitch);
-    SDL_UpdateWindowSurface(native_->window.get());
+    if (!direct && frame.size() != list.size()) {
+        frame = Bitmap(truncate(list.size().x), truncate(list.size().y));
+        whole = true;
+    }
+    const std::vector<Rect> changes = whole ? std::vector{Rect{{}, list.size()}} : list.changesSince(shown);
+    const Rect window{{}, {static_cast<float>(size.x), static_cast<float>(size.y)}};
+    std::vector<SDL_Rect> updated;
+    for (const Rect& change : changes) {
+        const Rect area = change.intersection(window).intersection({{}, list.size()});
+        if (area.empty())
+            continue;
+        const SDL_Rect pixels{truncate(area.min.x), truncate(area.min.y), truncate(area.width()),
+                              truncate(area.height())};
+        if (direct) {
+            rasterise(list, {static_cast<Pixel*>(surface->pixels), size.x, size.y, surface->pitch / 4}, area);
+        } else {
+            rasterise(list, frame.view(), area);
+            SDL_ConvertPixels(pixels.w, pixels.h, SDL_PIXELFORMAT_XRGB8888, frame.row(pixels.y) + pixels.x,
+                              frame.width() * 4, format,
+                              static_cast<Uint8*>(surface->pixels) + pixels.y * surface->pitch +
+                                  pixels.x * surface->format->BytesPerPixel,
+                              surface->pitch);
+        }
+        updated.push_back(pixels);
+    }
+    if (!updated.empty())
+        SDL_UpdateWindowSurfaceRects(native_->window.get(), updated.data(), static_cast<int>(updated.size()));
 }
 
 void Window::setTextInput(bool on) {

@@ -25,8 +25,10 @@ public:
 
     /// What has happened since the last call.
     std::vector<WindowEvent> poll();
-    /// Shows a frame. Only a graphics card waits for the display, so the caller keeps the pace.
-    void present(const DrawList& list);
+    /// Shows a frame. `shown` is the one given last time: only where they differ is anything drawn, and
+    /// nothing at all when they are the same, unless the window has to be drawn afresh. Only a graphics
+    /// card waits for the display, so the caller keeps the pace.
+    void present(const DrawList& list, const DrawList& shown);
 
     /// Whether typing gives `Text` events. It also raises the on-screen keyboard where there is one.
     void setTextInput(bool on);

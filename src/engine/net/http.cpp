@@ -52,6 +52,14 @@ void HttpTransfer::detach() {
     state_->detached = true;
 }
 
+void HttpTransfer::abort() {
+    if (state_->done)
+        return;
+    // The next pump removes the connection with the others that are done.
+    state_->done = true;
+    state_->networkError = "Aborted";
+}
+
 namespace {
 
 std::size_t receive(char* bytes, std::size_t, std::size_t count, void* target) {
@@ -91,10 +99,12 @@ struct Http::Pool {
 };
 
 struct Http::Connection {
-    Connection(CURLM* multi, const HttpRequest& request, std::shared_ptr<HttpTransfer::State> shared)
+    Connection(CURLM* multi, const HttpRequest& request, const HttpLimits& limits,
+               std::shared_ptr<HttpTransfer::State> shared)
         : multi(multi), state(std::move(shared)) {
         setDestination(request.url);
         setContent(request);
+        setLimits(limits);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Otherwise aborting a request waits for its name look-up.
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
@@ -137,6 +147,13 @@ struct Http::Connection {
             curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
 
+    void setLimits(const HttpLimits& limits) {
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits.connectSeconds));
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.stallSeconds));
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits.stallBytesPerSecond));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(limits.deadlineSeconds));
+    }
+
     void readProgress() {
         long status = 0;
         curl_off_t received = 0;
@@ -160,7 +177,7 @@ struct Http::Connection {
     float secondsAwaited = 0;
 };
 
-Http::Http() : pool_(std::make_unique<Pool>()) {}
+Http::Http(HttpLimits limits) : limits_(limits), pool_(std::make_unique<Pool>()) {}
 
 Http::~Http() {
     for (const auto& connection : connections_) {
@@ -175,7 +192,7 @@ HttpTransfer Http::send(const HttpRequest& request) {
         state->done = true;
         state->networkError = "Malformed header";
     } else {
-        connections_.push_back(std::make_unique<Connection>(pool_->multi, request, state));
+        connections_.push_back(std::make_unique<Connection>(pool_->multi, request, limits_, state));
     }
     return HttpTransfer(std::move(state));
 }

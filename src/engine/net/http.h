@@ -23,6 +23,19 @@ struct HttpRequest {
     std::string body = {};
 };
 
+/// When a request gives up, with a network error. Every request ends within `deadlineSeconds`. The
+/// defaults leave room for a poor mobile line, on which a level's details take a minute.
+struct HttpLimits {
+    /// To reach the server, the name look-up and the TLS handshake included: a few lost SYNs.
+    int connectSeconds = 20;
+    /// A request that moves fewer than `stallBytesPerSecond` bytes a second, either way, for this long.
+    /// The wait for the answer's first byte counts.
+    int stallSeconds = 20;
+    int stallBytesPerSecond = 100;
+    /// The whole request.
+    int deadlineSeconds = 120;
+};
+
 /// A request under way, and then its answer. Destroying the handle aborts the request.
 /// What it reports changes only between frames.
 class HttpTransfer {
@@ -46,6 +59,8 @@ public:
 
     /// Lets the request run to its end even when this handle is destroyed.
     void detach();
+    /// Ends the request now, detached or not, as a network error, and closes its connection.
+    void abort();
 
     struct State;
 
@@ -62,8 +77,12 @@ public:
     /// A longer answer is a network error.
     static constexpr std::size_t maxBodyBytes = 16 << 20;
 
-    Http();
+    explicit Http(HttpLimits limits = {});
     ~Http();
+
+    /// For the requests sent from now on.
+    void setLimits(HttpLimits limits) { limits_ = limits; }
+    const HttpLimits& limits() const { return limits_; }
 
     [[nodiscard]] HttpTransfer send(const HttpRequest& request);
 
@@ -81,6 +100,7 @@ private:
     /// Sleeps until a socket is ready, then pumps. Returns the seconds that passed.
     float waitForActivity();
 
+    HttpLimits limits_;
     std::unique_ptr<Pool> pool_;
     std::vector<std::unique_ptr<Connection>> connections_;
 };

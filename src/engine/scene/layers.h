@@ -1,29 +1,14 @@
 #pragma once
 
-/// What is drawn over what, from the back to the front. There is room between any two.
+/// What is drawn over what, from the back to the front. The engine needs only these; an app puts its own
+/// layers in between, and there is room between any two.
 namespace tolvan::layer {
 
-inline constexpr int background = -200;
-inline constexpr int weather = -100;
 /// Objects outside a canvas.
 inline constexpr int world = 0;
 /// Objects under a canvas that name no layer.
 inline constexpr int canvas = 100;
-inline constexpr int hud = 200;
-inline constexpr int effects = 250;
-inline constexpr int speaker = 280;
-inline constexpr int hint = 300;
-inline constexpr int startPage = 400;
-inline constexpr int endPage = 500;
-inline constexpr int report = 550;
-inline constexpr int dialogue = 600;
-inline constexpr int cards = 650;
-inline constexpr int note = 670;
-inline constexpr int pauseButton = 690;
-inline constexpr int pause = 700;
-inline constexpr int loading = 750;
 /// Open lists and the on-screen keyboard.
 inline constexpr int popUp = 900;
-inline constexpr int overlay = 1000;
 
 } // namespace tolvan::layer

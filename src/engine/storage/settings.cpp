@@ -1,7 +1,6 @@
 #include "engine/storage/settings.h"
 
 #include "engine/base/log.h"
-#include "engine/base/resources.h"
 #include "engine/json/mapping.h"
 #include "engine/storage/files.h"
 
@@ -10,10 +9,15 @@
 namespace tolvan {
 
 Settings::Settings(std::string file) : file_(std::move(file)) {
-    const auto text = resources::readFile(file_);
+    if (file_.empty())
+        return;
+    // Copies of a save that was killed; each may hold a token.
+    files::removeDrafts(file_);
+    // A file too large to be settings is not read whole.
+    const auto text = files::readAtMost(file_, Json::maxBytes);
     if (!text)
         return;
-    if (Json stored = Json::parse(*text); stored.isObject()) {
+    if (Json stored = text->size() <= Json::maxBytes ? Json::parse(*text) : Json(); stored.isObject()) {
         values_ = std::move(stored);
     } else {
         log::warning("The settings in {} are damaged; starting afresh", file_);
@@ -60,9 +64,11 @@ void Settings::remove(std::string_view key) {
 void Settings::clear() {
     values_ = Json::object();
     state_ = State::Changed;
-    // A copy that was set aside may still hold the last user's token.
-    if (!file_.empty())
+    // A copy that was set aside, or left by a killed save, may still hold the last user's token.
+    if (!file_.empty()) {
         std::remove((file_ + ".damaged").c_str());
+        files::removeDrafts(file_);
+    }
 }
 
 void Settings::save() {

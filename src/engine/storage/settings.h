@@ -11,7 +11,8 @@ public:
     /// Longer strings are refused: they could make the whole file too large to read back.
     static constexpr std::size_t maxValueBytes = 2 << 20;
 
-    /// A damaged file is set aside as `<file>.damaged`. An empty name keeps the values in memory only.
+    /// A damaged file, or one larger than `Json::maxBytes`, is set aside as `<file>.damaged`, and the
+    /// copies that a killed save left are removed. An empty name keeps the values in memory only.
     explicit Settings(std::string file);
     Settings(const Settings&) = delete;
     ~Settings();

@@ -42,9 +42,6 @@ public:
 /// The social network's SDK.
 class Social {
 public:
-    static constexpr std::string_view completedTutorial = "completed_tutorial";
-    static constexpr std::string_view completedRegistration = "completed_registration";
-
     virtual ~Social() = default;
     virtual bool initialized() const = 0;
     /// `appShown` gets false while a screen of the SDK's own hides the app, and true afterwards.

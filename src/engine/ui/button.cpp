@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 
 #include "engine/audio/audio.h"
+#include "engine/ui/theme.h"
 
 namespace tolvan {
 
@@ -22,7 +23,7 @@ void Button::adjust(Placement& placement) const {
 void Button::onPress(Vec2) {
     down_ = true;
     dip_ = 1;
-    audio().play(AudioClip("ui/tap"));
+    audio().play(AudioClip(theme::pressSound));
 }
 
 void Button::onRelease(bool tapped) {

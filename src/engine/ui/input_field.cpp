@@ -8,6 +8,7 @@
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/screen_keyboard.h"
 #include "engine/ui/text.h"
+#include "engine/ui/theme.h"
 
 #include <algorithm>
 #include <limits>
@@ -100,7 +101,7 @@ void InputField::pressKey(Key key) {
 void InputField::onRelease(bool tapped) {
     if (!tapped)
         return;
-    audio().play(AudioClip("ui/tap"));
+    audio().play(AudioClip(theme::pressSound));
     if (!focused()) {
         focus();
         return;

@@ -36,6 +36,9 @@ inline constexpr Color mint = Color::hex(0x8FE6CF);
 inline constexpr Color right = green;
 inline constexpr Color wrong = red;
 
+// What a press of a button or a field sounds like.
+inline constexpr const char* pressSound = "ui/tap";
+
 // Type sizes, in canvas units.
 inline constexpr float bodySize = 44;
 inline constexpr float smallSize = 40;

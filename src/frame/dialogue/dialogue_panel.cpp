@@ -6,6 +6,7 @@
 #include "frame/dialogue/character_figure.h"
 #include "frame/dialogue/dialogue_system.h"
 #include "frame/dialogue/picture_frame.h"
+#include "services/layers.h"
 
 namespace tolvan {
 namespace {

@@ -9,6 +9,8 @@
 #include "frame/dialogue/character_animator.h"
 #include "frame/dialogue/character_figure.h"
 #include "frame/report/victory_card_controller.h"
+#include "services/scene_names.h"
+#include "services/social_events.h"
 #include "services/sound_manager.h"
 
 namespace tolvan {
@@ -288,7 +290,7 @@ void DialogueSystem::_GoHome() {
     if (leaveForHome)
         leaveForHome();
     else
-        scene().load("Main");
+        scene().load(sceneName::main);
 }
 
 void DialogueSystem::_Close() {
@@ -318,7 +320,7 @@ void DialogueSystem::sendDialogueSystemClick(std::string_view trigger_type, int 
                                                 {"game_level_id", game_level_id},
                                                 {"offline", offline}});
     if (trigger_type == closeTrigger)
-        social().sendAppEvent(Social::completedTutorial);
+        social().sendAppEvent(socialEvent::completedTutorial);
 }
 
 } // namespace tolvan

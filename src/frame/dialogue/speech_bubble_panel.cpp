@@ -6,6 +6,7 @@
 #include "frame/dialogue/character_animation.h"
 #include "frame/dialogue/character_figure.h"
 #include "frame/dialogue/speech_bubble_script.h"
+#include "services/layers.h"
 
 namespace tolvan {
 namespace {

@@ -1,8 +1,8 @@
 #include "frame/effects/collecting_effect.h"
 
 #include "engine/particles/particle_system.h"
-#include "engine/scene/layers.h"
 #include "engine/scene/time.h"
+#include "services/layers.h"
 #include "services/sound_manager.h"
 
 namespace tolvan {

@@ -4,6 +4,7 @@
 #include "engine/ui/widgets.h"
 #include "frame/effects/flourishes.h"
 #include "frame/effects/pop_ups.h"
+#include "services/layers.h"
 
 namespace tolvan {
 

@@ -19,6 +19,9 @@ public:
     std::optional<double> sentAt;
     /// The upload is over, for better or worse.
     bool m_dataUploded = false;
+    /// Whoever waits for the upload has stopped: it is aborted, and fails.
+    bool uploadGivenUp = false;
+    /// The server's answer; empty when none came, or when its status was an error.
     std::string GameEndDataResponce;
 
     bool uploadFailed() const {

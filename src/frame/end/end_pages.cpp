@@ -9,6 +9,7 @@
 #include "frame/end/game_over_ui.h"
 #include "frame/end/try_again_ui.h"
 #include "frame/level/level_flow.h"
+#include "services/layers.h"
 
 namespace tolvan {
 namespace {

@@ -19,7 +19,7 @@ struct EndGameMarks {
     TOLVAN_FIELDS(normal, speedy, complete_set, actual_answer, consistency, remaining_time, remaining_lives,
                   alone_box, minimum_steps, minimum_cards)
 
-    /// The card algebra game's three marks do not count.
+    /// The last three marks, a board game's, do not count.
     long long total_marks() const {
         return 0LL + normal + speedy + complete_set + actual_answer + consistency + remaining_time +
                remaining_lives;

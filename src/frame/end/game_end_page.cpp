@@ -7,14 +7,32 @@
 
 namespace tolvan {
 
+Bonuses GameEndPage::setCounts(const EndCounts& counts) {
+    m_gamescorecount = counts.score;
+    LiveRemaining = counts.livesLeft;
+    SpeedyAnswers = counts.speedyAnswers;
+    m_SpeedyAnspoints = counts.speedyPoints;
+    PerfectSets = counts.perfectSets;
+    LongestStreak = counts.longestStreak;
+    AccurateAnswer = counts.accurateAnswers;
+    TimeRemaining = counts.secondsLeft;
+    Error = counts.errors;
+    m_gameoverByTime = counts.timedOut;
+    GetBONUSPoints();
+    return bonusPoints(scoreRules().marks, counts);
+}
+
 void GameEndPage::GetBONUSPoints() {
-    const Marks& marks = scoreRules().marks;
-    const auto points = [](float mark, int count) { return truncate(mark * static_cast<float>(count)); };
-    m_Consistancypoints = points(marks.consistency_bonus, LongestStreak);
-    m_RemaningLivesPoints = points(marks.remaining_lives, LiveRemaining);
-    m_RemaningTimePoints = points(marks.remaining_time, TimeRemaining);
-    m_PerfectSetScorePoints = points(marks.completed_set, PerfectSets);
-    m_AccuratePoints = points(marks.actual_answer, AccurateAnswer);
+    const Bonuses bonuses = bonusPoints(scoreRules().marks, {.livesLeft = LiveRemaining,
+                                                             .perfectSets = PerfectSets,
+                                                             .longestStreak = LongestStreak,
+                                                             .accurateAnswers = AccurateAnswer,
+                                                             .secondsLeft = TimeRemaining});
+    m_Consistancypoints = bonuses.consistency;
+    m_RemaningLivesPoints = bonuses.remainingLives;
+    m_RemaningTimePoints = bonuses.remainingTime;
+    m_PerfectSetScorePoints = bonuses.perfectSets;
+    m_AccuratePoints = bonuses.accurateAnswers;
 }
 
 int GameEndPage::TotalScore() const {
@@ -28,8 +46,7 @@ void GameEndPage::SetGameEndData() {
 }
 
 void GameEndPage::_Notyfy_OnUploadJsonData() {
-    // That game has written its records by the time it shows a page.
-    if (scene().name() != "agility")
+    if (!Instance || !Instance->recordsAsItPlays)
         _UploadJsonDataNow.raise();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/ui/text.h"
+#include "frame/end/end_counts.h"
 #include "frame/level/extract_game_start_page.h"
 
 namespace tolvan {
 
-/// Where a game and the frame meet at the end of a level. The game sets its score and counts, may call
-/// `GetBONUSPoints` for its own bonus text, and activates the win page, which starts the end sequence.
+/// Where a game and the frame meet at the end of a level. The game gives its counts to `setCounts`, may
+/// show its own bonus text from the points that returns, and activates the win page, which starts the
+/// end sequence. The fields below are what the end sequence, the report and the result fillers read.
 class GameEndPage : public Component {
 public:
     using _Delegate_EventWithOutParameater = Event<>;
@@ -18,7 +20,7 @@ public:
     static inline _Delegate_EventWithOutParameater _CallEndGameAPI;
     static inline _Delegate_EventWithOutParameater _OnGameEndDataReceved;
 
-    // Set by the game.
+    // Set by `setCounts`.
     /// The score without bonuses; the end sequence adds them to it.
     int m_gamescorecount = 0;
     int LiveRemaining = 0;
@@ -43,9 +45,14 @@ public:
     int m_NormalScorePoints = 0;
     int StarCount = 0;
     bool starsAwarded = false;
+    /// The game has written its records by the time it shows a page; `_UploadJsonDataNow` stays quiet.
+    bool recordsAsItPlays = false;
 
     Ref<Text> m_HighScore, m_header_1, m_header_2, m_score_1, m_score_2;
 
+    /// Takes the game's counts and works out their bonuses.
+    Bonuses setCounts(const EndCounts& counts);
+    /// Works the bonuses out again from the counts.
     void GetBONUSPoints();
     /// The game's score plus every bonus. Meaningful until the end sequence has added them.
     int TotalScore() const;

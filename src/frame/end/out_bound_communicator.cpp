@@ -3,7 +3,6 @@
 #include "engine/scene/time.h"
 #include "frame/end/data_to_be_sent.h"
 #include "frame/end/game_end_page.h"
-#include "services/api_helper.h"
 
 namespace tolvan {
 
@@ -16,12 +15,14 @@ Task OutBoundCommunicator::UploadData() {
     DataToBeSent::Instance->sentAt = gameTime().realNow();
     start(ApiHelper::downloadAPIDataAuthWithPerameter(
         ApiHelper::RESULT, _dataValidator.prune(resultTree()).print(),
-        [this](const std::string& answer) { onAnswer(answer); }));
+        [this](const ApiHelper::Answer& answer) { onAnswer(answer); },
+        [result = DataToBeSent::Instance] { return result && result->uploadGivenUp; }));
 }
 
-void OutBoundCommunicator::onAnswer(const std::string& answer) {
+void OutBoundCommunicator::onAnswer(const ApiHelper::Answer& answer) {
     DataToBeSent& result = DataToBeSent::Instance;
-    result.GameEndDataResponce = answer;
+    // An error status is a failure whatever its body says, and the readers take it for no answer.
+    result.GameEndDataResponce = answer.failed ? "" : answer.text;
     result.m_dataUploded = true;
     failureNotice->setActive(result.uploadFailed());
     GameEndPage::_OnGameEndDataReceved.raise();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "frame/end/data_validator.h"
+#include "services/api_helper.h"
 
 namespace tolvan {
 
@@ -18,7 +19,7 @@ protected:
 private:
     void _UploadData() { start(UploadData()); }
     Task UploadData();
-    void onAnswer(const std::string& answer);
+    void onAnswer(const ApiHelper::Answer& answer);
 };
 
 } // namespace tolvan

@@ -36,8 +36,10 @@ public:
     /// Reads the key "hint_structure" of a question.
     static HintStructure parseJsonObject(const Json& q);
 
-    /// Mind the name: true when there is nothing to show.
+    /// Mind the name: true when there is nothing to show. Call `hasHint` instead.
     bool _HintAvailable() const;
+    /// The structure handed over last has something to show.
+    bool hasHint() const { return !_HintAvailable(); }
     void _OpenHint();
     void _OpenHint(HintStructure m_h);
     /// From `_OpenHint` until `_HintFinished`.

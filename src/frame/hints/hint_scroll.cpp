@@ -1,6 +1,7 @@
 #include "engine/gfx/painter.h"
 #include "frame/effects/flourishes.h"
 #include "frame/hints/hint_controller.h"
+#include "services/layers.h"
 
 namespace tolvan {
 namespace {

@@ -2,13 +2,14 @@
 
 #include "engine/storage/settings.h"
 #include "frame/level/extract_game_start_page.h"
+#include "services/constant_helper.h"
 
 namespace tolvan {
 
 void BackgroundManager::onCreate() {
     if (!m_bgimage)
         m_bgimage = object().get<Image>();
-    _ChangeBG(settings().getString("ThemeName"), settings().getString("GameModeName"));
+    _ChangeBG(settings().getString(settingsKey::themeName), settings().getString(settingsKey::gameModeName));
 }
 
 void BackgroundManager::onActivate() {

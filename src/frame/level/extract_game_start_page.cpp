@@ -6,6 +6,7 @@
 #include "frame/end/data_to_be_sent.h"
 #include "frame/level/menu_controller.h"
 #include "services/api_helper.h"
+#include "services/constant_helper.h"
 #include "services/json_helper.h"
 #include "services/no_internet.h"
 
@@ -44,7 +45,7 @@ void readLevelRecord(const Json& details, Games& level) {
 void ExtractGameStartPage::onActivate() {
     if (m_introduction)
         return;
-    GameId = settings().getInt("GameId");
+    GameId = settings().getInt(settingsKey::gameId);
     log::debug("Game id : {}", GameId);
     DownloadHomePageData();
 }

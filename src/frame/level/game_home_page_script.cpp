@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/settings.h"
 #include "frame/level/extract_game_start_page.h"
+#include "services/constant_helper.h"
 
 namespace tolvan {
 
@@ -23,7 +24,7 @@ void GameHomePageScript::OpenInstructionPanelFirstTime() {
 
 void GameHomePageScript::SetHomePageData(const GameStartPageModal& gspm) {
     m_gameName->setText(gspm.game.title);
-    settings().setString("gamename", gspm.game.title);
+    settings().setString(settingsKey::gameName, gspm.game.title);
 }
 
 } // namespace tolvan

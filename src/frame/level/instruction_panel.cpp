@@ -5,6 +5,7 @@
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/mask.h"
+#include "services/layers.h"
 
 namespace tolvan {
 namespace {

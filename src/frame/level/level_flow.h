@@ -11,7 +11,7 @@ class LevelFlow : public Component {
 public:
     static inline Ref<LevelFlow> Instance;
 
-    /// Shown while leaving waits for the upload.
+    /// Shown while leaving waits for the upload, and then for a moment to tell of a failed one.
     Ref<Object> savingSheet;
     /// Raised once, when the level ends. The frame then takes the pause and the hint away.
     Event<Outcome> onEnded;
@@ -22,9 +22,10 @@ public:
     bool ended() const { return outcome_.has_value(); }
     bool won() const { return outcome_ == Outcome::Won; }
 
-    // After a win each of these first waits for the result to be uploaded.
+    // After a win each of these first waits for the result to be uploaded. Going home after a win also
+    // adds the level and its stars to the day's training.
     void goHome();
-    /// Also adds the level and its stars to the day's training.
+    /// Adds the level to the day's training whatever the outcome.
     void goHomeWithTrainingRecord();
     void restart();
     /// One of them has been asked for.
@@ -34,7 +35,9 @@ protected:
     void onCreate() override { claim(Instance, *this); }
 
 private:
-    Task leave(std::string destination, bool recordTraining);
+    enum class Training { Skip, IfWon, Always };
+
+    Task leave(std::string destination, Training training);
     Task awaitUpload();
 
     std::optional<Outcome> outcome_;

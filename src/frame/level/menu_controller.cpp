@@ -7,6 +7,7 @@
 #include "frame/effects/ui_effector.h"
 #include "frame/level/extract_game_start_page.h"
 #include "frame/level/level_flow.h"
+#include "services/constant_helper.h"
 #include "services/sound_manager.h"
 
 namespace tolvan {
@@ -24,7 +25,7 @@ void MenuController::onCreate() {
     claim(Instance, *this);
     m_okbutton->onClick.add(*this, &MenuController::_DeactivateSubmitText);
     if (m_levelnumber)
-        m_levelnumber->setText(format("Level {}", settings().getInt("LevelNo")));
+        m_levelnumber->setText(format("Level {}", settings().getInt(settingsKey::levelNo)));
 }
 
 void MenuController::onActivate() {

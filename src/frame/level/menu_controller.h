@@ -13,7 +13,8 @@ public:
     static inline Ref<MenuController> Instance;
 
     GameHintMode::m_HintMode m_hintmode = GameHintMode::practice;
-    /// The agility game's step to its next question, which the note's OK takes. Empty elsewhere.
+    /// A step that the note's OK takes, for a game that goes on only once the note is read. Empty in the
+    /// others, which go on by their own steps.
     std::function<void()> QL;
 
     Ref<Object> m_Loadingpage;

@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/widgets.h"
 #include "frame/level/level_flow.h"
+#include "services/layers.h"
 #include "services/sound_manager.h"
 
 namespace tolvan {

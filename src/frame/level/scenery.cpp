@@ -1,12 +1,12 @@
 #include "frame/level/scenery.h"
 
 #include "engine/base/format.h"
-#include "engine/scene/layers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "frame/level/background_manager.h"
 #include "frame/level/effect_script.h"
 #include "frame/level/weathers.h"
+#include "services/layers.h"
 
 namespace tolvan {
 namespace {

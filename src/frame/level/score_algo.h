@@ -20,7 +20,7 @@ struct Limiter {
 struct Normal {
     /// Points for a right answer.
     float attempt = 0;
-    /// The same in the tapping game.
+    /// Points for a right answer, in levels whose game reads them from here.
     float time = 0;
     TOLVAN_FIELDS(attempt, time)
 };

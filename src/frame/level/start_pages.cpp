@@ -6,6 +6,7 @@
 #include "frame/effects/flourishes.h"
 #include "frame/level/level_flow.h"
 #include "frame/level/play_button.h"
+#include "services/layers.h"
 
 namespace tolvan {
 namespace {
@@ -157,6 +158,8 @@ Object& buildSavingSheet(Object& canvas) {
     bob(ui::image(sheet.addChild("star").at(0, 120), "ui/star").object());
     ui::label(sheet.addChild("message").at(0, -100).sized(900, 100), "Saving your result…",
               ui::colored(ui::heading, theme::white));
+    ui::label(sheet.addChild("not saved").at(0, -100).sized(900, 100).inactive(),
+              "Your result could not be saved.", ui::colored(ui::heading, theme::white));
     return sheet;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/gfx/painter.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/widgets.h"
+#include "services/layers.h"
 
 namespace tolvan {
 

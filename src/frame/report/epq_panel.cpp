@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/tween/tween.h"
 #include "frame/report/report_sheet.h"
+#include "services/layers.h"
 
 namespace tolvan {
 namespace {

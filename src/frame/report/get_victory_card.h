@@ -19,6 +19,11 @@ struct _AllVictoryCards {
     Sprite m_introductionbg;
 };
 
+/// Each card that a level showed as earned is kept as "True" under its slug in the settings; nothing
+/// more is known here of how far the child has got with it.
+void storeEarnedCard(const std::string& slug);
+bool isStoredAsEarned(const std::string& slug);
+
 /// The cards' pictures.
 struct GetVictoryCard {
     /// A row for each card of the shipped collection, with its drawing from art/cards.

@@ -9,6 +9,7 @@
 #include "frame/report/new_leaderboard.h"
 #include "frame/report/report_sheet.h"
 #include "frame/report/score_graph.h"
+#include "services/constant_helper.h"
 
 #include <algorithm>
 
@@ -44,7 +45,7 @@ void GraphController::_Ongameover() {
 void GraphController::_OnGenrateGraph() {
     const GameStartPageModal& m_GSPM = ExtractGameStartPage::Instance->GSPM;
     m_gamename->setText(m_GSPM.game.title);
-    m_levelnumber->setText(format("Level {}", settings().getInt("LevelNo")));
+    m_levelnumber->setText(format("Level {}", settings().getInt(settingsKey::levelNo)));
     // Not every game asks for its bonuses, and the graph must show the score that the win page shows.
     endPage().GetBONUSPoints();
     graph->plot(m_GSPM.score.recent, endPage().TotalScore());

@@ -8,6 +8,7 @@
 #include "frame/level/level_flow.h"
 #include "frame/report/report_details.h"
 #include "frame/report/report_sheet.h"
+#include "services/constant_helper.h"
 
 namespace tolvan {
 namespace {
@@ -39,7 +40,7 @@ void GraphGenrator::onCreate() {
 }
 
 void GraphGenrator::StartFillUpGraphData() {
-    m_gameName->setText(settings().getString("gamename"));
+    m_gameName->setText(settings().getString(settingsKey::gameName));
     graph->plot(ExtractGameStartPage::Instance->GSPM.score.recent, endPage().m_gamescorecount);
     graph->reveal();
     SetStars();

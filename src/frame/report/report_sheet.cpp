@@ -1,4 +1,5 @@
 #include "frame/report/report_sheet.h"
+#include "services/layers.h"
 
 namespace tolvan {
 

@@ -1,10 +1,8 @@
 #include "frame/report/victory_card_controller.h"
 
-#include "engine/storage/settings.h"
 #include "frame/dialogue/dialogue_system.h"
 #include "frame/level/extract_game_start_page.h"
 #include "frame/report/victory_card_views.h"
-#include "services/constant_helper.h"
 #include "services/sound_manager.h"
 
 namespace tolvan {
@@ -37,14 +35,6 @@ void playOpening(float delay) {
 void playClosing() {
     SoundManager& sound = SoundManager::Instance;
     sound._PlayOneShotClip(sound.m_uidisutionclip, 1);
-}
-
-/// The slug comes from the server, so it must not reach a key that means something else.
-void markSeen(const std::string& slug) {
-    if (slug.empty() || isAppSettingsKey(slug))
-        return;
-    settings().setString(slug, "True");
-    settings().save();
 }
 
 template <class View, class Card>
@@ -94,7 +84,7 @@ void VictoryCardController::dealEarnedCards() {
         showOn<VictoryCardDetailsHolder>(slot, final_victory_cards[i]);
         tween::scale(slot, 1, 0.3f, {.ease = Ease::OutBack});
         tween::rotate(slot, 0, 1, {.ease = Ease::OutElastic});
-        markSeen(final_victory_cards[i].victory_card.slug);
+        storeEarnedCard(final_victory_cards[i].victory_card.slug);
     }
 }
 

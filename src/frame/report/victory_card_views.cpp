@@ -44,11 +44,14 @@ void VictoryAvailableCard::onActivate() {
     m_title->setText(m_carddata.title);
     if (m_description)
         m_description->setText(m_carddata.description);
-    m_levelcount->setText(format("1/{}", m_carddata.max_count));
+    // How far the child has got with a card is known only on a level's own page; here only whether
+    // a level has shown it as earned.
+    const bool earned = isStoredAsEarned(m_carddata.slug);
+    m_levelcount->setText(earned ? "Earned" : "Not yet earned");
     m_icon->sprite = _GetVictoryCards(m_carddata.slug);
 
     m_filler->fillAmount = 0;
-    filling_ = tween::fill(m_filler, progress(1, m_carddata.max_count), fillSeconds);
+    filling_ = tween::fill(m_filler, earned ? 1 : 0, fillSeconds);
 
     if (Button* button = object().tryGet<Button>())
         listen(button->onClick, &VictoryAvailableCard::openPopUp);

@@ -7,6 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "frame/report/victory_card_controller.h"
 #include "frame/report/victory_card_faces.h"
+#include "services/layers.h"
 
 #include <algorithm>
 

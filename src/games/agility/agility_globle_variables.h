@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "games/agility/content.h"
+#include "services/constant_helper.h"
 
 namespace tolvan::agility {
 
@@ -11,7 +12,7 @@ public:
     static inline Ref<AgilityGlobleVariables> Instance;
 
     /// The settings key of the best score.
-    static constexpr const char* HIGHSCORE = "highScore";
+    static constexpr const char* HIGHSCORE = settingsKey::highScore;
     /// A right answer within these seconds is speedy, whatever the level's own limit.
     static constexpr float speedyTimeLimit = 5;
 

@@ -65,7 +65,7 @@ void AgilityQuestionLoader::_OnPlayButton() {
 }
 
 void AgilityQuestionLoader::introduceQuestion() {
-    if (hintMode() == GameHintMode::introduction && !hints()._HintAvailable())
+    if (hintMode() == GameHintMode::introduction && hints().hasHint())
         manager()._ShowHint();
 }
 

@@ -105,7 +105,7 @@ void AnswareVarifier::miss() {
 
 void AnswareVarifier::openHint() {
     state().hinted = true;
-    if (level().ended() || hintMode() != GameHintMode::learning || hints()._HintAvailable())
+    if (level().ended() || hintMode() != GameHintMode::learning || !hints().hasHint())
         return;
     // Closing the hint is the one step to the next question.
     nextStep_.stop();

@@ -10,6 +10,7 @@
 #include "games/agility/agility_score_tracker.h"
 #include "games/agility/animation_checker.h"
 #include "games/agility/launch_animation.h"
+#include "services/layers.h"
 
 namespace tolvan::agility {
 namespace {
@@ -145,13 +146,13 @@ void connect(AnswareVarifier& verifier, AgilityGameManager& game, AgilityQuestio
 void buildScene(Scene& scene) {
     scene.camera().orthographicSize = cameraSize;
     scene.canvas().get<Canvas>().cover();
-    const Frame frame = buildFrame(scene, {.instructions = instructions()});
+    const Frame frame = buildFrame(scene, {.instructions = instructions(), .recordsAsItPlays = true});
 
     Object& holder = scene.world().addChild("agility");
     holder.add<AgilityGlobleVariables>();
     AgilityGameManager& game = holder.add<AgilityGameManager>();
     AgilityQuestionLoader& loader = holder.add<AgilityQuestionLoader>();
-    scene.world().child("level").get<MenuController>().QL = [&loader] { loader.loadNewQuestion(); };
+    frame.menu->QL = [&loader] { loader.loadNewQuestion(); };
 
     Object& scenery = scene.canvas().addChild("flight").stretched().onLayer(layer::background).inactive();
     game.backdrop = buildBackdrop(scenery.addChild("backdrop").stretched(), frame.background->get<Image>());

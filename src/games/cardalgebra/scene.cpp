@@ -15,6 +15,7 @@
 #include "games/cardalgebra/screen/json_extractor.h"
 #include "games/cardalgebra/screen/panels.h"
 #include "games/cardalgebra/screen/zididu_sound.h"
+#include "services/layers.h"
 
 namespace tolvan::cardalgebra {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene.h"
+#include "services/scene_names.h"
 
 /// The card algebra game: an equation laid out as cards, to be changed until the box stands alone.
 ///
@@ -10,8 +11,8 @@
 ///     tutorial/   the animation of the first visit
 namespace tolvan::cardalgebra {
 
-inline constexpr const char* gameScene = "zididubox";
-inline constexpr const char* tutorialScene = "ZididuAnimations";
+inline constexpr const char* gameScene = sceneName::cardAlgebra;
+inline constexpr const char* tutorialScene = sceneName::cardAlgebraTutorial;
 
 /// Both are laid out for landscape.
 void buildScene(Scene& scene);

@@ -15,6 +15,8 @@ namespace {
 constexpr float holdSeconds = 0.15f;
 /// Slots a frame.
 constexpr float makeRoomSpeed = 0.0832f * 2;
+/// Of a slot, between the block in hand and a block that it pushes up.
+constexpr float pushMargin = 0.04f;
 
 } // namespace
 
@@ -60,8 +62,11 @@ void BlockMovementHandler::CheckForSelection() {
     m_Counter = 0;
     prevMousePosition = pointer();
     gap_ = static_cast<int>(tower_.size());
-    for (const OptionDetails& block : tower_)
+    standing_.clear();
+    for (const OptionDetails& block : tower_) {
         tween::killAll(block.object());
+        standing_.push_back(block.object().position.y);
+    }
     tween::killAll(goToMove->object());
     tween::scale(goToMove->object(), 1.06f, 0.1f);
     audio().play(AudioClip("game/pick_up"));
@@ -90,21 +95,25 @@ void BlockMovementHandler::drag() {
     const Vec2 mousePosition = pointer();
     block.position += mousePosition - std::exchange(prevMousePosition, mousePosition);
 
-    const auto inSlots = [this](const Object& each) {
-        return (each.position.y - firstPosition.y) / distanceBtwnBlocks;
-    };
+    const auto inSlots = [this](float y) { return (y - firstPosition.y) / distanceBtwnBlocks; };
     std::vector<float> heights;
-    for (const OptionDetails& each : tower_)
-        heights.push_back(inSlots(each.object()));
-    gap_ = gapFor(inSlots(block), heights, gap_);
+    for (float y : standing_)
+        heights.push_back(inSlots(y));
+    gap_ = gapFor(inSlots(block.position.y), heights, gap_);
     gapMarker->at(firstPosition.x, heightOf(gap_)).setActive(block.position.y > LimiterPos);
 }
 
 void BlockMovementHandler::MoveAll() {
+    const Object& held = goToMove->object();
+    // From the middle of the block in hand to the middle of the block just above the gap, when they touch.
+    const float clear = distanceBtwnBlocks * (held.scale.y + 1) / 2 + pushMargin * distanceBtwnBlocks;
     for (int slot = 0; slot < std::ssize(tower_); ++slot) {
-        float& y = tower_[slot]->object().position.y;
+        float& y = standing_[slot];
         y = std::clamp(y + (slot >= gap_ ? 1 : -1) * makeRoomSpeed * distanceBtwnBlocks, heightOf(slot),
                        heightOf(slot + 1));
+        // The blocks above the gap stay in view: the block in hand pushes them up rather than cover them.
+        const float pushed = held.position.y + clear + static_cast<float>(slot - gap_) * distanceBtwnBlocks;
+        tower_[slot]->object().position.y = slot >= gap_ ? std::max(y, pushed) : y;
     }
 }
 

@@ -63,6 +63,9 @@ private:
     Vec2 prevMousePosition;
     /// The blocks from this slot up stand one higher.
     int gap_ = 0;
+    /// Where the tower's blocks stand by the rules of making room, which decide the gap. Those above the
+    /// gap are drawn higher while the block in hand would cover them.
+    std::vector<float> standing_;
     bool newQuestion = true;
 };
 

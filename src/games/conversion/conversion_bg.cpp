@@ -2,6 +2,7 @@
 
 #include "engine/storage/settings.h"
 #include "frame/level/extract_game_start_page.h"
+#include "services/constant_helper.h"
 
 namespace tolvan::conversion {
 namespace {
@@ -25,7 +26,7 @@ constexpr Tint lights[] = {{"introduction", Color::hex(0xFFF0E4)},
 } // namespace
 
 void ConversionBG::onCreate() {
-    _ChangeBG(settings().getString("ThemeName"), settings().getString("GameModeName"));
+    _ChangeBG(settings().getString(settingsKey::themeName), settings().getString(settingsKey::gameModeName));
 }
 
 void ConversionBG::onActivate() {

@@ -10,7 +10,6 @@
 #include "frame/hints/hint_controller.h"
 #include "frame/level/level_flow.h"
 #include "frame/level/menu_controller.h"
-#include "frame/level/pause_ui.h"
 #include "frame/report/graph_controller.h"
 #include "games/conversion/input_manager.h"
 #include "games/conversion/tower_order.h"
@@ -33,7 +32,23 @@ void sendGameEvent(std::string_view event_type) {
 
 } // namespace
 
+ConversionGameController::ConversionGameController(const Parts& parts)
+    : frame(parts.frame), blocks(parts.blocks), feedback(parts.feedback), fall(parts.fall),
+      timer(parts.timer), OptionList(parts.OptionList), m_question(parts.m_question),
+      m_speedyText(parts.m_speedyText), m_BONUSText(parts.m_BONUSText), m_background(parts.m_background),
+      TapToCountinePanal(parts.TapToCountinePanal), TapToCountineButton(parts.TapToCountineButton),
+      Lock(parts.Lock), m_instructiuonhint(parts.m_instructiuonhint), winAnimation(parts.winAnimation) {}
+
 void ConversionGameController::onActivate() {
+    if (!gate_)
+        gate_ = object().add<InputGate>(InputGate::Parts{
+            .clock = frame.clock,
+            .padlock = Lock,
+            .locked = [this] { return phase_ == Phase::Explaining; },
+            .refused = [this] { return phase_ != Phase::BlockOut; },
+            // The scroll covers the tower; the padlock speaks only of the pause and a wrong drop.
+            .padlockUnderHints = false,
+        });
     listen(frame.play->onClick, &ConversionGameController::GameStart);
     listen(frame.pause->onClick, &ConversionGameController::GamePause);
     listen(frame.resume->onClick, &ConversionGameController::GameResume);
@@ -48,12 +63,11 @@ void ConversionGameController::onActivate() {
 void ConversionGameController::update() {
     if (!IsPause() && !m_introduction)
         updateTimer();
-    InputManager::Instance->userInput = phase_ == Phase::BlockOut && !IsPause();
-    Lock->setActive(phase_ == Phase::Explaining || paused());
+    InputManager::Instance->userInput = gate_->accepts();
 }
 
 bool ConversionGameController::IsPause() const {
-    return (phase_ != Phase::Opening && phase_ != Phase::BlockOut) || paused() || hints().isOpen();
+    return (phase_ != Phase::Opening && phase_ != Phase::BlockOut) || !frame.clock->running();
 }
 
 const csections& ConversionGameController::section() const {
@@ -62,7 +76,8 @@ const csections& ConversionGameController::section() const {
 
 void ConversionGameController::GameStart() {
     phase_ = Phase::Opening;
-    Spendtime = MainTime = scoreRules().limiter.time.per_game;
+    countdown_.emplace(Countdown::Parts{.clock = frame.clock, .bar = timer});
+    countdown_->start(scoreRules().limiter.time.per_game);
     OptionScore = scoreRules().marks.normal.attempt;
     TotalOption = truncate(scoreRules().limiter.options);
     OptionList->setUp(TotalOption);
@@ -84,7 +99,7 @@ Task ConversionGameController::NewSectionAnimation(float wait) {
     co_await realSeconds(wait);
     feedback->slideOut();
     co_await realSeconds(0.51f);
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
 
     const coptions& first = section().options.front();
     feedback->slideIn(static_cast<int>(section().options.size()));
@@ -211,15 +226,15 @@ Task ConversionGameController::AttemptedOptionAnimation(bool right) {
             level().end(Outcome::Won);
     }
     co_await realSeconds(right ? 0.3f : 0.2f);
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
     FillOptionData();
     if (phase_ == Phase::BlockOut)
         co_await _ShowHint(GameHintMode::introduction);
 }
 
 Task ConversionGameController::_ShowHint(GameHintMode::m_HintMode mode) {
-    co_await untilResumed();
-    if (hintMode() == mode && !hints()._HintAvailable())
+    co_await frame.clock->untilResumed();
+    if (hintMode() == mode && hints().hasHint())
         hints()._OpenHint();
 }
 
@@ -228,14 +243,10 @@ void ConversionGameController::_OnHintFinish() {
 }
 
 void ConversionGameController::updateTimer() {
-    const float delta = gameTime().delta();
-    Spendtime = std::max(Spendtime - delta, 0.f);
+    const float delta = frame.clock->delta();
     m_curruntOptionTimer += delta;
     results_.addTime(delta);
-    const float m_Percentage = Spendtime / MainTime;
-    timer.show(m_Percentage);
-
-    if (m_Percentage <= 0) {
+    if (countdown_->tick()) {
         phase_ = Phase::Ended;
         level().end(Outcome::Lost);
         stopAllTasks();
@@ -243,8 +254,7 @@ void ConversionGameController::updateTimer() {
         blocks->hint->setActive(false);
         m_background->setActive(false);
         fall->GameOverAnimation(feedback->top());
-    } else if (m_Percentage < 0.1f) {
-        timer.blink->blinkWhile([] { return !level().ended() && !paused(); });
+    } else if (countdown_->low()) {
         // One wobble at a time, so that it stops whenever the countdown does.
         fall->bar->get<Animation>().play();
     }
@@ -252,7 +262,7 @@ void ConversionGameController::updateTimer() {
 
 void ConversionGameController::StopMove() {
     fall->freeze();
-    endPage().m_gameoverByTime = true;
+    timedOut_ = true;
     GameEnd("Try");
 }
 
@@ -280,15 +290,14 @@ void ConversionGameController::GameEnd(std::string_view status) {
 }
 
 void ConversionGameController::SetGameEndPageData() {
-    GameEndPage& end = endPage();
-    end.TimeRemaining = truncate(Spendtime);
-    end.PerfectSets = PerfectCount;
-    end.m_gamescorecount = truncate(TotalScore);
-    end.GetBONUSPoints();
+    const Bonuses bonuses = endPage().setCounts({.score = truncate(TotalScore),
+                                                 .perfectSets = PerfectCount,
+                                                 .secondsLeft = truncate(countdown_->left()),
+                                                 .timedOut = timedOut_});
     m_speedyText->hide();
     if (level().won())
-        m_BONUSText->flash(bonusText({{"TIME REMAINING BONUS  + ", end.m_RemaningTimePoints},
-                                      {"COMPLETE SETS BONUS  + ", end.m_PerfectSetScorePoints}}),
+        m_BONUSText->flash(bonusText({{"TIME REMAINING BONUS  + ", bonuses.remainingTime},
+                                      {"COMPLETE SETS BONUS  + ", bonuses.perfectSets}}),
                            0.2f, 4);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "frame/frame.h"
 #include "frame/level/game_hint_mode.h"
+#include "frame/play/countdown.h"
 #include "games/conversion/results.h"
 #include "games/conversion/time_out_fall.h"
 #include "games/conversion/tower_feedback.h"
@@ -12,30 +13,35 @@ namespace tolvan::conversion {
 /// The rules: hands out the blocks, judges each drop, runs the countdown and ends the level.
 class ConversionGameController : public Component {
 public:
+    /// What the rules drive, built before them.
+    struct Parts {
+        Frame frame;
+        BlockMovementHandler& blocks;
+        TowerFeedback& feedback;
+        TimeOutFall& fall;
+        TimeBar timer;
+        ProgressDots& OptionList;
+        Text& m_question;
+        Announcer& m_speedyText;
+        Announcer& m_BONUSText;
+        /// The wall behind the tower.
+        Object& m_background;
+        Object& TapToCountinePanal;
+        Button& TapToCountineButton;
+        /// Shown while the child cannot play.
+        Object& Lock;
+        /// Reminds the child to drag, after a hint of the introduction mode.
+        Object& m_instructiuonhint;
+        Object& winAnimation;
+    };
+
+    explicit ConversionGameController(const Parts& parts);
+
     static inline Ref<ConversionGameController> Instance;
 
     /// The first-run demo: no countdown, and `m_wonbutton` ends the closing dialogue.
     bool m_introduction = false;
     Ref<Button> m_wonbutton;
-
-    Frame frame;
-    Ref<BlockMovementHandler> blocks;
-    Ref<TowerFeedback> feedback;
-    Ref<TimeOutFall> fall;
-    TimeBar timer;
-    Ref<ProgressDots> OptionList;
-    Ref<Text> m_question;
-    Ref<Announcer> m_speedyText, m_BONUSText;
-    /// The wall behind the tower.
-    Ref<Object> m_background;
-    Ref<Object> TapToCountinePanal;
-    Ref<Button> TapToCountineButton;
-    /// Shown while the child cannot play.
-    Ref<Object> Lock;
-    /// Reminds the child to drag, after a hint of the introduction mode.
-    Ref<Object> m_instructiuonhint;
-    Ref<Object> winAnimation;
-    AudioClip m_startSection, m_rightClip, m_wrongClip, m_CompleteSection;
 
     /// Shows the try-again page for "Try" and the win page otherwise. Only the first call counts.
     void GameEnd(std::string_view status);
@@ -90,6 +96,22 @@ private:
 
     const csections& section() const;
 
+    Frame frame;
+    Ref<BlockMovementHandler> blocks;
+    Ref<TowerFeedback> feedback;
+    Ref<TimeOutFall> fall;
+    TimeBar timer;
+    Ref<ProgressDots> OptionList;
+    Ref<Text> m_question;
+    Ref<Announcer> m_speedyText, m_BONUSText;
+    Ref<Object> m_background, TapToCountinePanal;
+    Ref<Button> TapToCountineButton;
+    Ref<Object> Lock, m_instructiuonhint, winAnimation;
+    const AudioClip m_startSection{"conversion/slide_in"};
+    const AudioClip m_rightClip{"game/right"};
+    const AudioClip m_wrongClip{"game/wrong"};
+    const AudioClip m_CompleteSection{"game/complete"};
+
     Phase phase_ = Phase::Waiting;
     Results results_;
     int SectionCounter = 0;
@@ -102,12 +124,14 @@ private:
     bool InvalidSequence = false;
     float TotalScore = 0;
     float OptionScore = 0;
-    /// Seconds allowed, and left.
-    float MainTime = 0;
-    float Spendtime = 0;
+    /// `MainTime` seconds, from Play on; its time left is `Spendtime`.
+    std::optional<Countdown> countdown_;
+    Ref<InputGate> gate_;
     /// Runs on over a slow or wrong drop; only a speedy drop or a complete set restarts it.
     float m_curruntOptionTimer = 0;
     bool pageShown_ = false;
+    /// The tower fell when the time ran out.
+    bool timedOut_ = false;
 };
 
 } // namespace tolvan::conversion

@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/widgets.h"
 #include "frame/effects/flourishes.h"
+#include "services/layers.h"
 
 namespace tolvan::conversion {
 namespace {

@@ -6,6 +6,7 @@
 #include "games/conversion/conversion_game_controller.h"
 #include "games/conversion/input_manager.h"
 #include "games/conversion/win_animation.h"
+#include "services/layers.h"
 
 namespace tolvan::conversion {
 namespace {
@@ -32,12 +33,18 @@ Object& addSideBar(Object& site, const std::string& name, float x) {
     return bar;
 }
 
-void addTower(Object& stage, Object& holder, ConversionGameController& game) {
+/// The wall behind it, the side bars, the base and cart, and the blocks.
+struct Tower {
+    Object& wall;
+    TowerFeedback& feedback;
+    BlockMovementHandler& blocks;
+};
+
+Tower addTower(Object& stage, Object& holder) {
     Object& site = stage.addChild("site").at(0, siteY);
     Object& wall = site.addChild("wall").pivoted(anchor::bottom).at(0, floorY - 20);
     ui::image(wall, "conversion/wall", Color::hex(0x9C93C9));
     wall.add<ConversionBG>().m_rendrer = wall.get<Image>();
-    game.m_background = wall;
 
     TowerFeedback& feedback = holder.add<TowerFeedback>();
     feedback.site = site;
@@ -60,67 +67,77 @@ void addTower(Object& stage, Object& holder, ConversionGameController& game) {
     blocks.blockColor = theme::paper;
     blocks.newBlockColor = theme::gold;
     blocks.hint = addDragHint(site);
-
     feedback.blocks = blocks;
-    game.feedback = feedback;
-    game.blocks = blocks;
+    return {wall, feedback, blocks};
 }
 
-void addPrompts(Object& stage, ConversionGameController& game) {
+Object& addReminder(Object& stage) {
     Object& reminder = stage.addChild("reminder").at(0, siteY + 176).sized(700, 76).inactive();
     ui::box(reminder, theme::night.withAlpha(0.85f));
     ui::label(reminder, "Drag the block to its place", ui::colored(ui::body, theme::white));
-    game.m_instructiuonhint = reminder;
+    return reminder;
+}
 
+Button& addTapToContinue(Object& stage) {
     Object& tap = stage.addChild("continue").stretched().inactive();
-    game.TapToCountinePanal = tap;
-    game.TapToCountineButton = tap.add<Button>();
-    game.TapToCountineButton->dips = false;
+    Button& button = tap.add<Button>();
+    button.dips = false;
     Object& sign = tap.addChild("sign").at(0, siteY + 26).sized(560, 140);
     ui::card(sign, theme::blue);
     ui::label(sign, "Tap to continue", {.size = theme::buttonSize, .color = theme::white, .bold = true});
     sign.add<SinglePopUp>();
-
-    game.Lock = ui::image(stage.addChild("lock").at(-410, siteY + 30).inactive(), "ui/padlock").object();
-}
-
-void addHud(const Frame& frame, ConversionGameController& game) {
-    Object& bar = hud::firstSlot(frame.hud, "time");
-    game.timer = addTimeBar(bar);
-    bar.add<Animation>().add(
-        {"wobble", 0.4f, [](Object& object, float moment) {
-             object.turned(curve(moment, {{0, 0}, {0.25f, 1.5f}, {0.75f, -1.5f}, {1, 0}}));
-         }});
-    game.fall = buildTimeOutFall(frame.hud, bar);
-    game.OptionList = hud::secondSlot(frame.hud, "progress").add<ProgressDots>();
-    game.m_question = hud::addQuestion(frame.hud);
-    game.m_speedyText = addAnnouncer(frame.hud->addChild("speedy").at(0, 400));
-    frame.score->pace = {.step = 56, .lead = 1, .interval = 0.1f};
+    return button;
 }
 
 } // namespace
 
-ConversionGameController& buildGame(Scene& scene, const Frame& frame) {
+ConversionGameController& buildGame(Scene& scene, const Frame& frame, bool introduction) {
     Object& holder = scene.world().addChild("conversion");
     holder.add<ExtractJsonConversion>();
-    // In this order, the rules open or close the input before it is read.
-    ConversionGameController& game = holder.add<ConversionGameController>();
-    holder.add<InputManager>();
+    const Tower tower = addTower(frame.stage, holder);
+    Object& reminder = addReminder(frame.stage);
+    Button& tapToContinue = addTapToContinue(frame.stage);
+    Object& lock = addPadlock(frame.stage->addChild("lock").at(-410, siteY + 30));
 
-    game.frame = frame;
-    game.m_startSection = AudioClip("conversion/slide_in");
-    game.m_rightClip = AudioClip("game/right");
-    game.m_wrongClip = AudioClip("game/wrong");
-    game.m_CompleteSection = AudioClip("game/complete");
-    addTower(frame.stage, holder, game);
-    addPrompts(frame.stage, game);
-    addHud(frame, game);
+    Object& bar = hud::firstSlot(frame.hud, "time");
+    const TimeBar timer = addTimeBar(bar);
+    bar.add<Animation>().add(
+        {"wobble", 0.4f, [](Object& object, float moment) {
+             object.turned(curve(moment, {{0, 0}, {0.25f, 1.5f}, {0.75f, -1.5f}, {1, 0}}));
+         }});
+    TimeOutFall& fall = buildTimeOutFall(frame.hud, bar);
+    ProgressDots& dots = hud::secondSlot(frame.hud, "progress").add<ProgressDots>();
+    Text& question = hud::addQuestion(frame.hud);
+    Announcer& speedy = addAnnouncer(frame.hud->addChild("speedy").at(0, 400));
+    frame.score->pace = {.step = 56, .lead = 1, .interval = 0.1f};
 
     // These two outlast the game's screen.
-    game.m_BONUSText = addAnnouncer(scene.canvas().addChild("bonus").at(0, 690));
+    Announcer& bonus = addAnnouncer(scene.canvas().addChild("bonus").at(0, 690));
     WinAnimation& cubes = buildWinAnimation(scene.canvas());
+
+    // In this order, the rules open or close the input before it is read.
+    ConversionGameController& game = holder.add<ConversionGameController>(ConversionGameController::Parts{
+        .frame = frame,
+        .blocks = tower.blocks,
+        .feedback = tower.feedback,
+        .fall = fall,
+        .timer = timer,
+        .OptionList = dots,
+        .m_question = question,
+        .m_speedyText = speedy,
+        .m_BONUSText = bonus,
+        .m_background = tower.wall,
+        .TapToCountinePanal = tapToContinue.object(),
+        .TapToCountineButton = tapToContinue,
+        .Lock = lock,
+        .m_instructiuonhint = reminder,
+        .winAnimation = cubes.object(),
+    });
+    holder.add<InputManager>();
     cubes.onFinished.add(game, [&game] { game.GameEnd("GameEnd"); });
-    game.winAnimation = cubes.object();
+    game.m_introduction = introduction;
+    if (introduction)
+        bar.inactive();
     return game;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/time.h"
 #include "engine/ui/widgets.h"
+#include "services/layers.h"
 
 namespace tolvan::conversion {
 

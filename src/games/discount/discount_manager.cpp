@@ -83,7 +83,7 @@ Task DiscountManager::StartNewQuestion() {
 }
 
 Task DiscountManager::ShowHint(GameHintMode::m_HintMode mode) {
-    if (hintMode() != mode || hints()._HintAvailable())
+    if (hintMode() != mode || !hints().hasHint())
         co_return;
     co_await untilResumed();
     hints()._OpenHint();

@@ -3,6 +3,7 @@
 #include "frame/effects/flourishes.h"
 #include "games/discount/card_layout.h"
 #include "games/discount/discount_manager.h"
+#include "services/layers.h"
 
 namespace tolvan::discount {
 namespace {

@@ -21,7 +21,7 @@ float secondsSince(double time) {
 }
 
 bool hintDueIn(GameHintMode::m_HintMode mode) {
-    return hintMode() == mode && !hints()._HintAvailable();
+    return hintMode() == mode && hints().hasHint();
 }
 
 } // namespace

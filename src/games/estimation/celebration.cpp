@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/widgets.h"
 #include "frame/effects/flourishes.h"
+#include "services/layers.h"
 #include "services/sound_manager.h"
 
 namespace tolvan::estimation {

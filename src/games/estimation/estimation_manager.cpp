@@ -65,7 +65,7 @@ Task EstimationManager::askSection(float delay) {
     if (introduction || m_CurruntSectionNo > 0)
         co_await realSeconds(0.6f);
     co_await SetInput();
-    if (introduction && !hints()._HintAvailable()) {
+    if (introduction && hints().hasHint()) {
         co_await realSeconds(1);
         co_await ShowHint();
         co_await SetInput();
@@ -85,7 +85,7 @@ Task EstimationManager::SetInput() {
 
 Task EstimationManager::ShowHint() {
     co_await untilResumed();
-    if (hints()._HintAvailable())
+    if (!hints().hasHint())
         co_return;
     hints()._OpenHint();
     co_await until([] { return !hints().isOpen(); });

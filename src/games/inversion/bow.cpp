@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/animation.h"
 #include "engine/ui/widgets.h"
+#include "services/layers.h"
 
 namespace tolvan::inversion {
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/widgets.h"
 #include "frame/effects/flourishes.h"
+#include "services/layers.h"
 
 namespace tolvan::inversion {
 namespace {

@@ -123,7 +123,7 @@ void InversionGameController::SetPairData(int id, bool right) {
 }
 
 Task InversionGameController::_ShowHint(float delay) {
-    if (hints()._HintAvailable())
+    if (!hints().hasHint())
         co_return;
     setHint(Hint::Pending);
     co_await seconds(delay);

@@ -22,16 +22,11 @@ const std::vector<psections>& sections() {
 }
 
 bool hasHintFor(GameHintMode::m_HintMode mode) {
-    return hintMode() == mode && !hints()._HintAvailable();
+    return hintMode() == mode && hints().hasHint();
 }
 
 void sendGameEvent(std::string_view event_type) {
     analytics().send("game_event", {{"game_type", "percentage"}, {"set_type", event_type}});
-}
-
-void SetContentList(int id, bool Status) {
-    report().countAnswer(id, Status);
-    report().lstStatus.push_back(Status);
 }
 
 void GamePause() {
@@ -50,7 +45,8 @@ void PercentageGameController::onActivate() {
     listen(frame.pause->onClick, GamePause);
     listen(frame.resume->onClick, GameResume);
     listen(HintController::_HintFinished, &PercentageGameController::_OnHintFinishes);
-    listen(GameEndPage::_UploadJsonDataNow, [this] { results_.UploadDataOnGameOver(level().won()); });
+    listen(GameEndPage::_UploadJsonDataNow,
+           [this] { results_.UploadDataOnGameOver(frame.attempts, level().won()); });
 }
 
 const psections& PercentageGameController::section() const {
@@ -149,8 +145,7 @@ bool PercentageGameController::judge() {
         if (bonus)
             m_speedyTime->show(format("SPEEDY ANSWER + {}", *bonus), 0.5f);
     }
-    results_.UpdateDataOnQuestionEnd(section().id, attempt);
-    SetContentList(section().id, attempt.passed);
+    frame.attempts->record({.id = section().id, .data = attempt});
     return attempt.passed;
 }
 
@@ -218,15 +213,14 @@ Task PercentageGameController::GameEndController(Outcome outcome) {
 }
 
 void PercentageGameController::GameendPageDataFeeder() {
-    GameEndPage& end = endPage();
-    end.LiveRemaining = hearts->left();
-    end.m_gamescorecount = truncate(results_.m_score);
-    end.SpeedyAnswers = results_.speedyquestionCount;
-    end.m_SpeedyAnspoints = results_.speedyquestion;
-    end.GetBONUSPoints();
+    const EndCounts counts{.score = truncate(results_.m_score),
+                           .livesLeft = hearts->left(),
+                           .speedyAnswers = results_.speedyquestionCount,
+                           .speedyPoints = results_.speedyquestion};
+    const Bonuses bonuses = endPage().setCounts(counts);
     m_speedyTime->hide();
-    m_BONUS->show(bonusText({{"SPEEDY ANSWER BONUS + ", end.m_SpeedyAnspoints},
-                             {"LIVE REMAINING BONUS + ", end.m_RemaningLivesPoints}}),
+    m_BONUS->show(bonusText({{"SPEEDY ANSWER BONUS + ", counts.speedyPoints},
+                             {"LIVE REMAINING BONUS + ", bonuses.remainingLives}}),
                   0.3f);
 }
 

@@ -20,24 +20,13 @@ void Results::ScoreCalculate(int attempt, std::optional<int> bonus) {
     speedyquestionCount += bonus.has_value();
 }
 
-void Results::UpdateDataOnQuestionEnd(int id, EndGameDataObject attempt) {
-    m_TieSpentForWholeGame += attempt.time_spent;
-    m_CorrectAnswerCount += attempt.passed;
-    m_GameSection.push_back({.id = id, .section_attempt_data = std::move(attempt)});
-}
-
-void Results::UploadDataOnGameOver(bool won) const {
+void Results::UploadDataOnGameOver(const AttemptLog& answers, bool won) const {
     GameData& tree = resultTree();
     tree.game_id = ExtractGameStartPage::Instance->GameId;
-    tree.pairs = m_GameSection;
+    tree.pairs = answers.answerRecords();
 
     EndGameDataObject& attempt = tree.game_attempt_data;
-    attempt.displayed = true;
-    attempt.time_spent = m_TieSpentForWholeGame;
-    attempt.passed = won;
-    attempt.correct_count = m_CorrectAnswerCount;
-    attempt.star_count = endPage().StarCount;
-    attempt.marks.normal = endPage().m_NormalScorePoints;
+    attempt = answers.levelRecord(won);
     attempt.marks.speedy = speedyquestion;
     attempt.marks.remaining_lives = endPage().m_RemaningLivesPoints;
 }

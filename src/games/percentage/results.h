@@ -2,6 +2,7 @@
 
 #include "frame/end/game_data.h"
 #include "frame/level/score_algo.h"
+#include "frame/play/attempt_log.h"
 
 namespace tolvan::percentage {
 
@@ -19,14 +20,9 @@ public:
 
     /// Scores a right answer.
     void ScoreCalculate(int attempt, std::optional<int> bonus);
-    void UpdateDataOnQuestionEnd(int id, EndGameDataObject attempt);
-    /// Fills the frame's result tree. The server expects this game's records under "pairs".
-    void UploadDataOnGameOver(bool won) const;
-
-private:
-    std::vector<EndGameSection> m_GameSection;
-    float m_TieSpentForWholeGame = 0;
-    int m_CorrectAnswerCount = 0;
+    /// Fills the frame's result tree from the level's answers. The server expects this game's records
+    /// under "pairs".
+    void UploadDataOnGameOver(const AttemptLog& answers, bool won) const;
 };
 
 } // namespace tolvan::percentage

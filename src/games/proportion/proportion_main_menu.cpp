@@ -50,7 +50,7 @@ Task ProportionMainMenu::bringNextSection() {
 
 bool ProportionMainMenu::prepareHint() {
     hints().m_hintstructure = board->section().blocks.back().hint_structure;
-    return hintMode() == GameHintMode::introduction && !hints()._HintAvailable();
+    return hintMode() == GameHintMode::introduction && hints().hasHint();
 }
 
 Task ProportionMainMenu::OnGameOver(int score, float secondsLeft) {

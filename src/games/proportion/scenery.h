@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/layers.h"
 #include "games/proportion/chunk_genrator.h"
+#include "services/layers.h"
 
 namespace tolvan::proportion {
 

@@ -14,7 +14,7 @@ namespace tolvan::purchasing {
 namespace {
 
 bool hasHintFor(GameHintMode::m_HintMode mode) {
-    return hintMode() == mode && !hints()._HintAvailable();
+    return hintMode() == mode && hints().hasHint();
 }
 
 } // namespace

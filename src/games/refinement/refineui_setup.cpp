@@ -201,7 +201,7 @@ Task RefineuiSetup::_StartingNextSection() {
 }
 
 bool RefineuiSetup::hintDueIn(GameHintMode::m_HintMode mode) const {
-    return hintMode() == mode && !hints()._HintAvailable();
+    return hintMode() == mode && hints().hasHint();
 }
 
 Task RefineuiSetup::ShowHint() {

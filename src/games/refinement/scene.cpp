@@ -3,6 +3,7 @@
 #include "frame/effects/flourishes.h"
 #include "frame/effects/pop_ups.h"
 #include "games/refinement/refineui_setup.h"
+#include "services/layers.h"
 
 namespace tolvan::refinement {
 namespace {

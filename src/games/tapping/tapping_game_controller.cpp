@@ -31,7 +31,7 @@ int GameScore() {
 }
 
 bool hasHintIn(GameHintMode::m_HintMode mode) {
-    return hintMode() == mode && !hints()._HintAvailable();
+    return hintMode() == mode && hints().hasHint();
 }
 
 } // namespace

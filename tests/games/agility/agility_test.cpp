@@ -240,6 +240,20 @@ TEST_F(Agility, EverySampleLevelCanBeWon) {
     expectEveryLevelWinnable();
 }
 
+TEST_F(Agility, TheFirstLevelCanStillBeWonAfterThreeWrongAnswers) {
+    const Json sections = begin(601)["question_input"]["sections"];
+    for (std::size_t index = 0; index < sections.size(); ++index) {
+        const auto& options = sections[index]["options"].items();
+        const auto right =
+            std::ranges::find_if(options, [](const Json& option) { return option.has("correct"); });
+        const auto wrong =
+            std::ranges::find_if(options, [](const Json& option) { return !option.has("correct"); });
+        choose(sections[index]["question"].string().c_str(),
+               static_cast<int>((index < 3 ? wrong : right) - options.begin()));
+    }
+    expectWin();
+}
+
 TEST_F(Agility, AFirstVisitLeadsFromTheInstructionsToTheLanding) {
     const Json sections = open(602)["question_input"]["sections"];
     const auto question = [&](int index) { return sections[index]["question"].string(); };

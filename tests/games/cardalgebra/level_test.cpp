@@ -160,6 +160,9 @@ TEST_F(CardAlgebra, UnplayableContentIsRefused) {
         {question("linear", equation({{{box}, {1}}}, {{{owl}}}), {})},
         {question("linear", oneTapAway, {300})},
         {question("linear", oneTapAway, {}), question("linear", {}, {})},
+        // Laid out solved, on either side, with or without a deck.
+        {question("linear", equation({{{box}}}, {{{fish}}}), {})},
+        {question("fraction", equation({{{owl}}, {{fish}}}, {{{x}}}), {frog})},
         // Sizes that only a damaged document has.
         {question("fraction", equation(std::vector(3000, Term{{owl}}), {{{box}}}), {})},
         {question("fraction", equation({{std::vector(3000, owl)}}, {{{box}}}), {})},

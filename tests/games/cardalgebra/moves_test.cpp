@@ -118,6 +118,40 @@ TEST_F(CardAlgebra, ACrowdedSideAndALongDeckStayOnTheBoard) {
     }
 }
 
+TEST_F(CardAlgebra, TheBlanksOfACrowdedRowStandClearOfEverything) {
+    const auto crowd = [](int count, const Term& term) {
+        std::vector<Term> left(count, term);
+        left.insert(left.begin(), Term{{box}});
+        return equation(left, {{{owl}}, {{fish, owl}, {frog}}});
+    };
+    // A multiplication that fits the row only without its blanks, one that does not fit it at all, and a
+    // division of fractions.
+    const std::pair<Equation, const char*> cases[] = {{crowd(9, {{fish}}), "left1/upper0"},
+                                                      {crowd(30, {{fish}}), "left1/upper0"},
+                                                      {crowd(6, {{fish}, {owl}}), "left1/lower0"}};
+    for (const auto& [start, target] : cases) {
+        SCOPED_TRACE(start.left.size());
+        beginWith({question("linear", start, {frog})});
+        dropOn(deck, target);
+        const std::vector<Seen> blanks = awaitedSpots(*this);
+        ASSERT_EQ(blanks.size(), start.left.size() + start.right.size() - 1);
+        std::vector<Seen> others = findAll("face");
+        for (const char* name : {"plus", "equals"})
+            for (const Seen& each : findAll(name))
+                others.push_back(each);
+        for (const Seen& blank : blanks) {
+            for (const Seen& other : blanks)
+                EXPECT_TRUE(&other == &blank || blank.rect.intersection(other.rect).empty())
+                    << blank.path << " " << other.path;
+            for (const Seen& other : others)
+                EXPECT_TRUE(blank.rect.intersection(other.rect).empty()) << blank.path << " " << other.path;
+        }
+        picture(format("crowded-blanks-{}", start.left.size()));
+        balance(*this, deck);
+        EXPECT_EQ(textOf("steps"), "1/9");
+    }
+}
+
 TEST_F(CardAlgebra, ScatteredTermsMakeRoomAsTheyGrow) {
     beginWith({question("fraction", equation({{{box}, {owl}}, {{fish}}, {{owl}}}, {{{fish, owl}}, {{frog}}}),
                         {frog})});
@@ -198,6 +232,27 @@ TEST_F(CardAlgebra, AFractionHintLeadsTheWayAndAllowsNoWayBack) {
     picture("hint-balancing");
     balance(*this, deck);
     EXPECT_FALSE(sees("LowerFrac_2") || sees("LowerFrac_3") || canPress("back"));
+}
+
+TEST_F(CardAlgebra, TheHandsThatCarryADeckCardGoOnlyWhenTheirSideGetsOne) {
+    FractionQuestions hinted = question(
+        "fraction", equation({{{box}}, {{owl}}, {{night(owl)}}, {{fish}}}, {{{frog}}, {{1}}}), {night(fish)});
+    hinted.mode = "addition";
+    hinted.hints = {{"add_deck_card"}};
+    beginWith({hinted});
+    EXPECT_TRUE(sees("AddCard_1") && sees("AddCard_2"));
+    // Other moves on either side teach nothing of the deck.
+    dropOn("left1/upper0", "left2/upper0");
+    tapOn("left2/upper0");
+    tapOn("right1/upper0");
+    EXPECT_EQ(board(), equation({{{box}}, {{fish}}}, {{{frog}}}));
+    EXPECT_TRUE(sees("AddCard_1") && sees("AddCard_2"));
+
+    dropAt(deck, {-12.5f, -1.6f});
+    EXPECT_TRUE(!sees("AddCard_1") && sees("AddCard_2"));
+    balance(*this, deck);
+    EXPECT_EQ(board(), equation({{{box}}, {{fish}}, {{night(fish)}}}, {{{frog}}, {{night(fish)}}}));
+    EXPECT_FALSE(sees("AddCard_1") || sees("AddCard_2"));
 }
 
 TEST_F(CardAlgebra, HintsSurviveBoardsThatTheyWereNotWrittenFor) {

@@ -1,3 +1,4 @@
+#include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "games/conversion/bot.h"
 #include "games/conversion/tower_order.h"
@@ -197,6 +198,55 @@ TEST_F(Conversion, OnlyTheBlockThatIsOutMovesAndOnlyAboveTheLine) {
     waitForText("Second");
     wait(1);
     EXPECT_EQ(textOf("points"), "200");
+}
+
+TEST_F(Conversion, WhileABlockIsHeldTheBlocksAboveItsGapStayInView) {
+    beginTwoTowers("practice", 4);
+    drop(0, 1, 1);
+    wait(3);
+    const float pitch = findAll("face").front().rect.height();
+    const float base = find("site/base")->rect.min.y;
+    const Vec2 cart = findText("10")->rect.centre();
+    const auto faceOf = [&](const char* block) { return waitFor(format("tower/{}/face", block)).rect; };
+    // Carries the block from the cart through these heights of its middle, in slots above the base, and
+    // returns where the pointer and the gap are at the last.
+    const auto holdAlong = [&](const std::vector<float>& path) {
+        down(cart);
+        wait(0.2f);
+        Vec2 at = cart;
+        for (const float slots : path) {
+            const Vec2 to{cart.x, base - slots * pitch};
+            for (int i = 1; i <= 12; ++i)
+                move(at + (to - at) * (static_cast<float>(i) / 12));
+            at = to;
+        }
+        wait(0.3f);
+        const Rect held = faceOf("1");
+        const Rect gap = waitFor("gap").rect;
+        for (const char* block : {"2", "3"}) {
+            const Rect face = faceOf(block);
+            EXPECT_TRUE(face.centre().y > gap.centre().y ||
+                        (face.max.y <= held.min.y && face.max.y <= gap.min.y))
+                << block;
+        }
+        return std::pair{at, gap};
+    };
+    // Flush on 30, half over it, flush on 20, half over it, under it, and back down from above.
+    const std::vector<std::vector<float>> paths = {{2.5f}, {2},          {1.5f},      {1},
+                                                   {0.4f}, {3.5f, 2.3f}, {3.5f, 1.2f}};
+    for (const std::vector<float>& path : paths) {
+        SCOPED_TRACE(path.back());
+        holdAlong(path);
+        move(cart);
+        wait(0.2f);
+        up(cart);
+        wait(0.5f);
+    }
+    // Let go flush on 30, the block takes the gap that was shown: under 30.
+    const auto [at, gap] = holdAlong({2.5f});
+    up(at);
+    EXPECT_NEAR(faceOf("1").centre().y, gap.centre().y, 1);
+    EXPECT_EQ(values(), "30 10 20 ");
 }
 
 TEST_F(Conversion, ATallTowerStillFitsUnderTheQuestion) {

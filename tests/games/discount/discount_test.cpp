@@ -258,6 +258,21 @@ TEST_F(Discount, EverySampleLevelCanBeWon) {
     expectEveryLevelWinnable();
 }
 
+TEST_F(Discount, TheFirstLevelCanStillBeWonAfterThreeWrongTaps) {
+    const Json sections = begin(1201)["question_input"]["sections"];
+    for (std::size_t index = 0; index < sections.size() && !ended(); ++index) {
+        if (index < 3) {
+            const auto& options = sections[index]["options"].items();
+            tap(awaitCard(*this, *std::ranges::find_if(options, [](const Json& option) {
+                return option["sequence"].number() != 1;
+            })));
+            waitUntil([&] { return livesLost() == static_cast<long>(index) + 1; }, "a life to go");
+        }
+        playSection(*this, sections[index]);
+    }
+    expectWin();
+}
+
 TEST_F(Discount, AWrongTapPointsOutTheCardThatWasDueOnEveryScreen) {
     const Json sections = begin(1203)["question_input"]["sections"];
     playSection(*this, sections[0]);

@@ -244,5 +244,17 @@ TEST_F(Division, EverySampleLevelCanBeWon) {
     }
 }
 
+TEST_F(Division, TheFirstLevelCanStillBeWonAfterThreeWrongAnswers) {
+    const Json sections = begin(301)["question_input"]["sections"];
+    for (std::size_t index = 0; index < sections.size() && !ended(); ++index) {
+        std::vector<int> blocks = solve(sections[index]);
+        // One block too many.
+        blocks.back() += index < 3;
+        stack(*this, blocks);
+        press("check");
+    }
+    expectWin();
+}
+
 } // namespace
 } // namespace tolvan::division

@@ -249,6 +249,18 @@ TEST_F(Estimation, EverySampleLevelCanBeWon) {
     expectEveryLevelWinnable();
 }
 
+TEST_F(Estimation, TheFirstLevelCanStillBeWonAfterThreeMisses) {
+    const Json sections = begin(501)["question_input"]["sections"];
+    for (std::size_t index = 0; index < sections.size() && !ended(); ++index) {
+        const Json& line = sections[index]["number_line"];
+        const auto answer = static_cast<float>(line["answer"]["index"].number());
+        const auto top = static_cast<float>(line["display"].items().back()["index"].number());
+        // The far end of the line from the answer.
+        answerAt(*this, sections[index], index >= 3 ? answer : answer < top / 2 ? top : 0);
+    }
+    expectWin();
+}
+
 TEST_F(Estimation, TheSampleLevelFitsEveryScreen) {
     const Json sections = open(502)["question_input"]["sections"];
     skipDialogue();

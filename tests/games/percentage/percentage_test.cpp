@@ -200,6 +200,21 @@ TEST_F(Percentage, EverySampleLevelCanBeWon) {
     expectEveryLevelWinnable();
 }
 
+TEST_F(Percentage, TheFirstLevelCanStillBeWonAfterThreeWrongAnswers) {
+    const Json sections = begin(401)["question_input"]["sections"];
+    for (std::size_t index = 0; index < sections.size(); ++index) {
+        ASSERT_EQ(sections[index]["mode"].string(), "left");
+        awaitRound(*this, static_cast<int>(index) + 1);
+        std::string keys = sections[index]["answer"].string();
+        // One digit off.
+        if (index < 3)
+            keys.front() = keys.front() == '9' ? '8' : '9';
+        tapKeys(*this, keys);
+        press("submit");
+    }
+    expectWin();
+}
+
 TEST_F(Percentage, TheLongestSampleAnswerFitsEveryScreen) {
     server.alterLevel(403, [](Json& file) {
         Json& sections = at(file, "question_input/sections");

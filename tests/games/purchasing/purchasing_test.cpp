@@ -283,6 +283,13 @@ TEST_F(Purchasing, EverySampleLevelCanBeWon) {
     expectEveryLevelWinnable();
 }
 
+TEST_F(Purchasing, TheFirstLevelCanStillBeWonAfterThreeWrongAnswers) {
+    const Json sections = begin(1301)["question_input"]["sections"];
+    for (std::size_t index = 0; index < sections.size() && !ended(); ++index)
+        answer(*this, sections[index], index >= 3);
+    expectWin();
+}
+
 TEST_F(Purchasing, TheSampleLevelFitsEveryScreen) {
     const Json sections = open(1302)["question_input"]["sections"];
     skipDialogue();

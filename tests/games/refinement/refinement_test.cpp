@@ -306,6 +306,27 @@ TEST_F(Refinement, EverySampleLevelCanBeWon) {
     expectEveryLevelWinnable();
 }
 
+TEST_F(Refinement, TheFirstLevelCanStillBeWonAfterThreeWrongAnswers) {
+    const Json sections = begin(1001)["question_input"]["sections"];
+    int wrongAnswers = 0;
+    for (const Json& section : sections.items()) {
+        press("block 1");
+        for (const Json& block : section["blocks"].items()) {
+            const bool right = wrongAnswers == 3;
+            std::size_t option = 0;
+            while (block["options"][option]["correct"].boolean().value_or(false) != right)
+                ++option;
+            const std::string button = format("answer {}", option + 1);
+            playUntil([&] { return canPress(button); }, button);
+            press(button);
+            wrongAnswers += !right;
+        }
+    }
+    EXPECT_EQ(wrongAnswers, 3);
+    playUntil([&] { return ended(); }, "the win");
+    expectWin();
+}
+
 TEST_F(Refinement, TheSampleLevelFitsEveryScreen) {
     begin(1003);
     press("block 2");

@@ -317,5 +317,23 @@ TEST_F(Tapping, EveryLevelIsWinnable) {
     expectEveryLevelWinnable();
 }
 
+TEST_F(Tapping, TheFirstLevelCanStillBeWonAfterThreeWrongTaps) {
+    const Json sections = begin(901)["question_input"]["sections"];
+    int wrongTaps = 0;
+    for (const Json& section : sections.items()) {
+        openCard(*this);
+        for (std::size_t option = 0; option < section["options"].size(); ++option) {
+            const bool right = section["options"][option]["correct"].boolean() == true;
+            if (right || wrongTaps < 3) {
+                wrongTaps += !right;
+                tapBubble(*this, option);
+            }
+        }
+    }
+    EXPECT_EQ(wrongTaps, 3);
+    playUntil([&] { return ended(); }, "the last bubble to go");
+    expectWin();
+}
+
 } // namespace
 } // namespace tolvan::tapping

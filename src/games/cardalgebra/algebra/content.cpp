@@ -51,7 +51,8 @@ Equation FractionQuestions::equation() const {
 
 bool FractionQuestions::playable() const {
     const Equation start = equation();
-    return !start.places().empty() && start.left.size() <= mostTermsASide &&
+    // A box that stands alone from the start leaves no move that could end the question.
+    return !start.places().empty() && !solvedSide(start) && start.left.size() <= mostTermsASide &&
            start.right.size() <= mostTermsASide && sections.bottom.items.size() <= mostDeckCards &&
            std::ranges::all_of(start.left, playableTerm) && std::ranges::all_of(start.right, playableTerm) &&
            std::ranges::all_of(sections.bottom.items, playableDeckCard);

@@ -64,7 +64,8 @@ struct FractionQuestions {
     /// Each side has its fractions first, then its singles.
     Equation equation() const;
     bool hinted() const { return !hints.empty(); }
-    /// It has a term, all its cards are in the catalogue, and no zero can come to divide.
+    /// It has a term, is not solved already, all its cards are in the catalogue, and no zero can come
+    /// to divide.
     bool playable() const;
 };
 

@@ -167,7 +167,7 @@ void Board::_LinearModeSetup(float seconds) {
         const std::vector<RowSlot> slots = linearRow(rows[side], side, m_mainObjScale);
         for (std::size_t i = 0; i < slots.size(); ++i) {
             MainController& main = *listOf(side)[i];
-            main.glideTo({slots[i].x, linearRowY}, m_mainObjScale, seconds);
+            main.glideTo({slots[i].x, slots[i].y}, m_mainObjScale, seconds);
             main.showPlus(i > 0 ? std::optional((slots[i].plusX - slots[i].x) / m_mainObjScale)
                                 : std::nullopt);
         }

@@ -94,6 +94,55 @@ float largestScale(float limit, const auto& fits) {
     return std::ranges::min(objectScales);
 }
 
+/// The lines of a long row, in turn below and above the first, as offsets from its middle.
+class LineStack {
+public:
+    explicit LineStack(float gap) : gap_(gap) {}
+
+    /// The offset of the next line, which reaches that far above and below its middle.
+    float add(float top, float bottom) {
+        float offset = 0;
+        if (lines_++ == 0) {
+            above_ = top;
+            below_ = bottom;
+        } else if (lines_ % 2 == 0) {
+            offset = below_ - gap_ - top;
+            below_ = offset + bottom;
+            lowest_ = {offset, bottom};
+        } else {
+            offset = above_ + gap_ - bottom;
+            above_ = offset + top;
+            highest_ = {offset, top};
+        }
+        return offset;
+    }
+
+    /// By how much the offsets shrink so that the lines stay within the area, closing up when they must.
+    float closeUp(Rect area) const {
+        const float roomAbove = area.max.y - linearRowY, roomBelow = area.min.y - linearRowY;
+        float factor = 1;
+        if (highest_.offset > 0 && above_ > roomAbove)
+            factor = std::min(factor, (roomAbove - highest_.edge) / highest_.offset);
+        if (lowest_.offset < 0 && below_ < roomBelow)
+            factor = std::min(factor, (roomBelow - lowest_.edge) / lowest_.offset);
+        return std::max(factor, 0.f);
+    }
+
+private:
+    struct Line {
+        float offset = 0;
+        /// Its outer edge, from its middle.
+        float edge = 0;
+    };
+
+    float gap_;
+    int lines_ = 0;
+    /// The edges of all the lines so far.
+    float above_ = 0, below_ = 0;
+    /// Those that reach furthest out.
+    Line highest_, lowest_;
+};
+
 } // namespace
 
 Rect sideArea(Side side) {
@@ -130,12 +179,33 @@ Rect footprintOf(const Term& term, std::optional<Row> blank) {
 }
 
 std::vector<RowSlot> linearRow(const std::vector<RowItem>& items, Side side, float scale) {
-    Outwards row = lineUp(items, side, scale);
-    const float squeeze = row.length > outerEdge ? (outerEdge - cardSize * scale) / row.length : 1;
-    const float factor = side == Side::Left ? -squeeze : squeeze;
-    for (RowSlot& slot : row.slots)
-        slot = {slot.x * factor, slot.plusX * factor};
-    return row.slots;
+    const float gap = (3 - cardSize) * scale;
+    const float outwards = side == Side::Left ? -1 : 1;
+    std::vector<RowSlot> slots;
+    LineStack stack{gap};
+    for (auto first = items.begin(); first != items.end();) {
+        auto end = first + 1;
+        while (end != items.end() && lineUp({first, end + 1}, side, scale).length <= outerEdge)
+            ++end;
+        float top = 0, bottom = 0;
+        for (auto item = first; item != end; ++item) {
+            top = std::max(top, item->footprint.max.y * scale);
+            bottom = std::min(bottom, item->footprint.min.y * scale);
+        }
+        const float offset = stack.add(top, bottom);
+        const Outwards row = lineUp({first, end}, side, scale);
+        for (std::size_t i = 0; i < row.slots.size(); ++i, ++first) {
+            const float inwards =
+                (side == Side::Left ? first->footprint.max.x : -first->footprint.min.x) * scale;
+            // The first term of a later line has its plus sign before it.
+            const float plusX = i == 0 ? row.slots[i].x - inwards - gap / 2 : row.slots[i].plusX;
+            slots.push_back({outwards * row.slots[i].x, outwards * plusX, offset});
+        }
+    }
+    const float closeUp = stack.closeUp(sideArea(side));
+    for (RowSlot& slot : slots)
+        slot.y = linearRowY + slot.y * closeUp;
+    return slots;
 }
 
 float fittingScale(const Sides<std::vector<RowItem>>& rows) {

@@ -45,9 +45,12 @@ struct RowSlot {
     float x = 0;
     /// Of the plus sign between this term and the one before it.
     float plusX = 0;
+    float y = linearRowY;
 };
 
-/// Lines a side up, from the equals sign outwards. A row that is too long is squeezed onto the board.
+/// Lines a side up, from the equals sign outwards. A row that is too long goes on in further lines, below
+/// and above the first in turn, each beginning with its plus sign; only when the board cannot hold those
+/// either do they close up.
 std::vector<RowSlot> linearRow(const std::vector<RowItem>& items, Side side, float scale);
 /// The largest object scale at which both rows fit.
 float fittingScale(const Sides<std::vector<RowItem>>& rows);

@@ -33,7 +33,7 @@ const MainController& oppositeOf(const MainController& main) {
 } // namespace
 
 bool HintMarker::answeredBy(const MainController& operated) const {
-    return term_ ? term_.get() == &operated : operated.place && operated.place->side == cue_.side;
+    return term_ && term_.get() == &operated;
 }
 
 void HintMarker::onCreate() {

@@ -10,8 +10,10 @@ class HintMarker : public Component {
 public:
     HintMarker(Cue cue, Ref<MainController> term) : cue_(cue), term_(std::move(term)) {}
 
-    /// Whether a move on that term has made the cue needless.
+    /// Whether a move on that term has made the cue needless. A cue without a term waits for a card.
     bool answeredBy(const MainController& operated) const;
+    /// Whether a deck card laid on that side has made the cue needless.
+    bool answeredBy(Side laidOn) const { return !term_ && cue_.side == laidOn; }
 
 protected:
     void onCreate() override;

@@ -31,7 +31,10 @@ void HintPositions::_HintCases(const MainController& term) {
             marker->inactive().destroy();
 }
 
-void HintPositions::_HintSetup() {
+void HintPositions::_HintSetup(Side laidOn) {
+    for (Object* marker : object().children())
+        if (marker->get<HintMarker>().answeredBy(laidOn))
+            marker->inactive().destroy();
     if (script_ && script_->balancing && stage_ == &script_->opening)
         enter(*script_->balancing);
 }

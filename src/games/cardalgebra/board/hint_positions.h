@@ -25,8 +25,8 @@ public:
 
     /// Takes away the markers that a move on this term has answered.
     void _HintCases(const MainController& term);
-    /// A deck card has been laid and others wait for it.
-    void _HintSetup();
+    /// A deck card has been laid on that side, and others may wait for it.
+    void _HintSetup(Side laidOn);
     void onStep();
 
     std::optional<Row> forcedRow() const { return script_ ? script_->forcedRow : std::nullopt; }

@@ -97,7 +97,7 @@ bool OperationManager::layDeckCard(const ZididuCard& card, Landing landing, Vec2
     copy._SnapAnimation();
 
     ZididuSound::Instance->_PlayOneShotClip(ZididuSound::m_cardAdded);
-    HintPositions::Instance->_HintSetup();
+    HintPositions::Instance->_HintSetup(side);
     _CheckingIfBothSideBalanced();
     if (first && !landing.row)
         _OnCardAddAnySide(side);

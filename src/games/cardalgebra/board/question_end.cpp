@@ -12,6 +12,7 @@
 #include "games/cardalgebra/screen/json_extractor.h"
 #include "games/cardalgebra/screen/zididu_box_ui.h"
 #include "games/cardalgebra/screen/zididu_sound.h"
+#include "services/layers.h"
 
 namespace tolvan::cardalgebra {
 namespace {

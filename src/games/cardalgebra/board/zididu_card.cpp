@@ -6,6 +6,7 @@
 #include "games/cardalgebra/algebra/catalogue.h"
 #include "games/cardalgebra/board/geometry.h"
 #include "games/cardalgebra/board/main_controller.h"
+#include "services/layers.h"
 
 #include <cmath>
 

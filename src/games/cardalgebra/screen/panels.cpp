@@ -1,6 +1,7 @@
 #include "games/cardalgebra/screen/panels.h"
 
 #include "engine/base/format.h"
+#include "services/layers.h"
 
 namespace tolvan::cardalgebra {
 namespace {

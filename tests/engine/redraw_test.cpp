@@ -1,0 +1,168 @@
+#include "engine/gfx/painter.h"
+#include "engine/gfx/rasteriser.h"
+#include "engine/gfx/texture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tolvan {
+namespace {
+
+constexpr Vec2 window{200, 160};
+constexpr Color dark{0.1f, 0.1f, 0.2f};
+constexpr Color yellow{1, 0.9f, 0.1f};
+constexpr Color red{0.9f, 0.1f, 0.1f};
+
+/// What the frames of the test differ in.
+struct Look {
+    float boxLeft = 20;
+    bool extraBox = false;
+    Color stampColor = red.withAlpha(0.6f);
+    bool swapped = false;
+    int dots = 0;
+    Vec2 size = window;
+    Color background = dark;
+};
+
+/// A drawing in window pixels, from the top left.
+Rect pixels(float left, float top, float width, float height) {
+    return {{left, -(top + height)}, {left + width, -top}};
+}
+
+/// A scene of the rasteriser's every path: a turned gradient and picture, whose rows the changed areas cut,
+/// a scaled upright picture, rounded and square boxes, see-through boxes that overlap, and a line.
+class Scene {
+public:
+    Scene() { checker_->write(0, 0, 4, 4, std::vector<std::uint8_t>(16, 255).data()); }
+
+    DrawList draw(const Look& look) const {
+        DrawList list;
+        list.reset(look.size, look.background);
+        Painter painter(list);
+        const Vec2 turn = Vec2::direction(30);
+        painter.setProjection({{turn.x, -turn.y, 0}, {-turn.y, -turn.x, 0}, {100, 80, 1}});
+        painter.gradient({{-150, -150}, {150, 150}}, red, Color{0.1f, 0.3f, 0.9f});
+        painter.texture(checker_, {{-40, -30}, {40, 30}}, {{0, 0}, {8, 8}}, Color{}.withAlpha(0.8f));
+
+        painter.setProjection({{1, 0, 0}, {0, -1, 0}, {0, 0, 1}});
+        painter.texture(checker_, pixels(120, 10, 61, 57), {{0, 0}, {8, 8}}, Color{});
+        painter.box(pixels(look.boxLeft, 70, 16, 12), yellow, 3);
+        if (look.extraBox)
+            painter.box(pixels(30, 100, 20, 20), Color{0.2f, 0.8f, 0.3f});
+        const Rect under = pixels(140, 110, 30, 20);
+        const Rect over = pixels(150, 118, 30, 20);
+        painter.box(look.swapped ? over : under, Color{}.withAlpha(0.5f));
+        painter.box(look.swapped ? under : over, look.stampColor);
+        for (int dot = 0; dot < look.dots; ++dot)
+            painter.box(pixels(static_cast<float>(dot * 37 % 190), static_cast<float>(dot * 53 % 150), 3, 3),
+                        yellow);
+        const std::vector<Vec2> zigzag{{10, -150}, {40, -130}, {70, -150}};
+        painter.line(zigzag, 2.5f, yellow);
+        return list;
+    }
+
+    Texture& checker() { return *checker_; }
+
+private:
+    std::shared_ptr<Texture> checker_ = std::make_shared<Texture>(8, 8);
+};
+
+/// How many of those pixels none of the rectangles holds.
+int uncovered(Rect pixels, const std::vector<Rect>& rects) {
+    int count = 0;
+    for (float y = pixels.min.y + 0.5f; y < pixels.max.y; ++y)
+        for (float x = pixels.min.x + 0.5f; x < pixels.max.x; ++x)
+            count += std::ranges::none_of(rects, [&](Rect rect) { return rect.contains({x, y}); });
+    return count;
+}
+
+float areaOf(const std::vector<Rect>& rects) {
+    float area = 0;
+    for (const Rect& rect : rects)
+        area += rect.width() * rect.height();
+    return area;
+}
+
+TEST(Redraw, OnlyWhatChangedIsDrawnAndItLooksAsIfAllWere) {
+    const Rect box = Rect{{20, 70}, {36, 82}}.grown(1);
+    const Rect stamps = Rect{{140, 110}, {180, 138}}.grown(1);
+    const Rect whole{{}, window};
+    struct Case {
+        const char* change;
+        Look look;
+        bool writesTexture;
+        Rect covered;
+        float mostArea;
+    };
+    const std::vector<Case> cases{
+        {"nothing", {}, false, {}, 0},
+        {"a box moves", {.boxLeft = 27}, false, {{19, 69}, {44, 83}}, 25 * 14 + 100},
+        {"a box moves over a turned picture", {.boxLeft = 95}, false, box, window.x * window.y / 10},
+        {"a box moves far", {.boxLeft = 150}, false, box, window.x * window.y / 10},
+        {"a box appears", {.extraBox = true}, false, {{30, 100}, {50, 120}}, 600},
+        {"a colour changes", {.stampColor = yellow}, false, {{150, 118}, {180, 138}}, 800},
+        {"two boxes change places",
+         {.swapped = true},
+         false,
+         {{150, 118}, {170, 130}},
+         stamps.width() * stamps.height()},
+        {"a texture is written", {}, true, {{120, 10}, {181, 67}}, 140 * 140},
+        {"dots appear everywhere", {.dots = 40}, false, {}, window.x * window.y},
+        {"the background changes", {.background = red}, false, whole, window.x * window.y},
+    };
+    for (const bool backwards : {false, true})
+        for (const Case& test : cases) {
+            SCOPED_TRACE(testing::Message() << test.change << (backwards ? ", and back" : ""));
+            Scene scene;
+            const DrawList before = scene.draw(backwards ? test.look : Look{});
+            if (test.writesTexture)
+                scene.checker().write(4, 4, 1, 1, std::vector<std::uint8_t>{128}.data());
+            const DrawList after = scene.draw(backwards ? Look{} : test.look);
+            Bitmap drawn;
+            rasterise(before, drawn);
+            const std::vector<Rect> changes = rasteriseChanges(after, before, drawn);
+            Bitmap whole;
+            rasterise(after, whole);
+
+            EXPECT_TRUE(std::ranges::equal(drawn.pixels(), whole.pixels()));
+            EXPECT_EQ(uncovered(test.covered, changes), 0);
+            EXPECT_LE(areaOf(changes), test.mostArea);
+            EXPECT_LE(changes.size(), 8u);
+            EXPECT_EQ(after.drawsAs(before), changes.empty());
+        }
+}
+
+TEST(Redraw, ANewSizeOrAWrittenTextureIsNeverTakenForTheSameFrame) {
+    Scene scene;
+    const DrawList first = scene.draw({});
+    EXPECT_TRUE(scene.draw({}).drawsAs(first));
+    const std::vector<Rect> wider = scene.draw({.size = {201, 160}}).changesSince(first);
+    EXPECT_EQ(wider, (std::vector{Rect{{}, {201, 160}}}));
+
+    // The list that was made before the write draws the new texels too, so it no longer shows what an
+    // earlier frame did.
+    const DrawList drawnBeforeTheWrite = scene.draw({});
+    scene.checker().write(0, 0, 1, 1, std::vector<std::uint8_t>{9}.data());
+    EXPECT_FALSE(drawnBeforeTheWrite.drawsAs(first));
+    EXPECT_FALSE(scene.draw({}).drawsAs(drawnBeforeTheWrite));
+    EXPECT_TRUE(scene.draw({}).drawsAs(scene.draw({})));
+}
+
+TEST(Redraw, AnAreaIsDrawnWithinItsBoundsOnly) {
+    const Scene scene;
+    const DrawList list = scene.draw({});
+    Bitmap picture(200, 160);
+    std::ranges::fill(picture.pixels(), 0xFF00FF00);
+    const Rect area{{33, 41}, {97, 88}};
+    rasterise(list, picture.view(), area);
+    Bitmap whole;
+    rasterise(list, whole);
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 200; ++x)
+            ASSERT_EQ(picture.at(x, y), area.contains({x + 0.5f, y + 0.5f}) ? whole.at(x, y) : 0xFF00FF00)
+                << x << ", " << y;
+}
+
+} // namespace
+} // namespace tolvan
