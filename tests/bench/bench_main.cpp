@@ -24,6 +24,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 extern char** environ;
 
@@ -220,7 +221,7 @@ protected:
         } else {
             logic_.push_back(millisecondsOf([this] { engine().step(); }));
             drawing_.push_back(millisecondsOf([this] { present(); }));
-            drawCalls_ = std::max(drawCalls_, list_.drawCalls());
+            drawCalls_ = std::max(drawCalls_, shown_.drawCalls());
             if (span_ && logic_.size() == playFrom_ + pacedFrames)
                 playing_ = close();
         }
@@ -250,7 +251,8 @@ private:
         if (std::exchange(orientation_, screen().orientation()) != screen().orientation())
             window_.turn(orientation_ == Orientation::Landscape);
         engine().draw(list_);
-        window_.present(list_);
+        window_.present(list_, shown_);
+        std::swap(list_, shown_);
     }
 
     void open() {
@@ -309,7 +311,9 @@ private:
     }
 
     Window window_;
+    /// The frame being drawn, and the one on screen.
     DrawList list_;
+    DrawList shown_;
     Orientation orientation_ = Orientation::Portrait;
     bool presenting_ = true;
     bool recording_ = false;
