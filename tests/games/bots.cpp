@@ -46,7 +46,7 @@ bool LevelPlayer::tryPress(std::string_view name) {
     return false;
 }
 
-void LevelPlayer::startLevel() {
+void LevelPlayer::reachStartPage() {
     const auto ready = [this] {
         return !tryPress("skip") && !tryPress("finish") && !tryPress("instructions/panel/next") &&
                !tryPress("tutorial/next") && canPress("play");
@@ -55,6 +55,10 @@ void LevelPlayer::startLevel() {
     wait(0.5f);
     // The instructions may only just have come into view.
     waitUntil(ready, "the start page");
+}
+
+void LevelPlayer::startLevel() {
+    reachStartPage();
     press("play");
 }
 

@@ -12,7 +12,9 @@ public:
     explicit LevelPlayer(EngineOptions options) : Player(std::move(options)) { requestPatience = 30; }
 
     /// From a game scene that is still loading: skips the intro dialogue and any instructions or
-    /// tutorial, and presses Play.
+    /// tutorial, up to the start page with Play ready.
+    void reachStartPage();
+    /// The same, and presses Play.
     void startLevel();
     /// Waits for a dialogue, and presses Skip or Finish until it takes effect.
     void skipDialogue();
