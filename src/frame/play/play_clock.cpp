@@ -38,6 +38,10 @@ Wait PlayClock::untilRunning(UnderHints hints) const {
     return until([self = Ref<const PlayClock>(*this), hints] { return !self || self->running(hints); });
 }
 
+Wait PlayClock::untilHintClosed() const {
+    return until([self = Ref<const PlayClock>(*this)] { return !self || !self->hintOpen(); });
+}
+
 Wait PlayClock::seconds(float duration, UnderHints hints) const {
     // Counted from the next frame on, as scaled waits are.
     const long from = gameTime().frame();

@@ -40,6 +40,8 @@ public:
     Wait untilResumed() const;
     /// Holds a task for as long as the clock stands.
     Wait untilRunning(UnderHints hints = UnderHints::Stop) const;
+    /// Holds a task until the hint that shows has started to close.
+    Wait untilHintClosed() const;
     /// Waits for so many seconds of play. Like any wait for time it lasts until a later frame.
     Wait seconds(float duration, UnderHints hints = UnderHints::Stop) const;
 

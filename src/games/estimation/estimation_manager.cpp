@@ -100,7 +100,7 @@ Task EstimationManager::ShowHint() {
     if (!hints().hasHint())
         co_return;
     hints()._OpenHint();
-    co_await until([this] { return !frame.clock->hintOpen(); });
+    co_await frame.clock->untilHintClosed();
 }
 
 void EstimationManager::countDown() {

@@ -8,7 +8,6 @@
 #include "frame/end/game_end_page.h"
 #include "frame/hints/hint_controller.h"
 #include "frame/level/menu_controller.h"
-#include "frame/level/pause_ui.h"
 #include "frame/report/graph_controller.h"
 #include "services/sound_manager.h"
 
@@ -85,7 +84,8 @@ Task PercentageGameController::SetSection() {
 }
 
 Task PercentageGameController::startSpeedyClock() {
-    // An answer within the first second must not be timed from the question before.
+    // The speedy clock is scaled game time, which by the game's rules runs on under the pause and a
+    // hint. An answer within the first second must not be timed from the question before.
     AnsStartTime = gameTime().now();
     co_await realSeconds(1);
     AnsStartTime = gameTime().now();
@@ -94,23 +94,23 @@ Task PercentageGameController::startSpeedyClock() {
 
 Task PercentageGameController::UpdateAnsTime() {
     float Qtime = scoreRules().limiter.time.per_question;
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
     while (Qtime > 0) {
         if (--Qtime < 10) {
             m_txtTimeLeft->object().parent()->setActive(true);
             m_txtTimeLeft->setText(format("{:.0f} SECONDS LEFT", std::max(Qtime, 0.f)));
         }
         co_await realSeconds(1);
-        co_await untilResumed();
+        co_await frame.clock->untilResumed();
     }
     SubmitAnswer();
 }
 
 Task PercentageGameController::ShowHint() {
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
     SoundManager::Instance->_PlayOneShotClip(keypad->m_openHint, 1);
     hints()._OpenHint();
-    co_await until([] { return !hints().isOpen(); });
+    co_await frame.clock->untilHintClosed();
 }
 
 void PercentageGameController::_OnHintFinishes() {
@@ -119,7 +119,7 @@ void PercentageGameController::_OnHintFinishes() {
 
 void PercentageGameController::SubmitAnswer() {
     sendGameEvent("submit_answer");
-    if (paused() || hints().isOpen() || !asking_.running())
+    if (!frame.clock->running() || !asking_.running())
         return;
     // Whatever of the question is still to come (its tips, its hint, its countdown) must not come now.
     asking_.stop();
@@ -160,7 +160,7 @@ Task PercentageGameController::afterRightAnswer() {
     if (const std::optional<Outcome> outcome = outcomeWith(hearts->left()))
         level().end(*outcome);
     co_await presentation->celebrate(keypad->slots());
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
     MoveNextQuestion();
 }
 
@@ -176,7 +176,7 @@ Task PercentageGameController::afterWrongAnswer() {
     hearts->loseOne();
     if (hintFollows)
         co_await ShowHint();
-    co_await untilResumed();
+    co_await frame.clock->untilResumed();
     MoveNextQuestion();
 }
 

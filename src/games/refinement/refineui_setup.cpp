@@ -20,11 +20,6 @@ SoundManager& sound() {
     return SoundManager::Instance;
 }
 
-/// Holds a task until the open hint has closed.
-Wait untilHintClosed(const PlayClock& clock) {
-    return until([clock = Ref<const PlayClock>(clock)] { return !clock || !clock->hintOpen(); });
-}
-
 } // namespace
 
 void RefineuiSetup::onActivate() {
@@ -225,7 +220,7 @@ Task RefineuiSetup::ShowHint() {
     co_await frame.clock->untilResumed();
     sound()._PlayOneShotClip(m_openHint, 1);
     hints()._OpenHint();
-    co_await untilHintClosed(*frame.clock);
+    co_await frame.clock->untilHintClosed();
     sound()._PlayOneShotClip(m_openHint, 1);
 }
 
