@@ -1,5 +1,6 @@
 #include "engine/gfx/rasteriser.h"
 
+#include "engine/gfx/drawn_sizes.h"
 #include "engine/gfx/pixel_rows.h"
 #include "engine/gfx/texture.h"
 
@@ -65,8 +66,8 @@ EdgePoint onEdge(const Vertex& top, const Vertex& bottom, float y) {
 
 class Rasteriser {
 public:
-    explicit Rasteriser(Bitmap& target)
-        : target_(target), samples_(target.width() + 3), places_(target.width() + 3) {}
+    Rasteriser(Bitmap& target, DrawnSizes& drawn)
+        : target_(target), drawn_(drawn), samples_(target.width() + 3), places_(target.width() + 3) {}
 
     void draw(const DrawList::Batch& batch, std::span<const Quad> quads) {
         texture_ = batch.texture.get();
@@ -88,23 +89,75 @@ private:
     void rectangle(const Vertex& first, const Vertex& last) {
         const Interval columns = covered(first.position.x, last.position.x, columns_);
         const Interval rows = covered(first.position.y, last.position.y, rows_);
-        if (columns.empty())
+        if (columns.empty() || rows.empty())
             return;
-        if (texture_)
-            placeColumns(first, last, columns);
+        if (!texture_) {
+            for (int y = rows.begin; y < rows.end; ++y)
+                pixel_rows::fill(target_.row(y) + columns.begin, columns.size(), rowColor(first, last, y));
+            return;
+        }
+        // Where the rectangle's columns and rows read does not depend on the clip, so that a drawing of
+        // the whole serves any part of it.
+        const Interval window{0, target_.width()};
+        whole_ = {covered(first.position.x, last.position.x, window),
+                  covered(first.position.y, last.position.y, {0, target_.height()})};
+        placeColumns(first, last);
+        placeRows(first, last);
+        const int* places = places_.data() + columns.begin - whole_.columns.begin;
+        const DrawnSizes::Drawing* drawing = resampled() ? drawingOfWhole() : nullptr;
         for (int y = rows.begin; y < rows.end; ++y) {
-            const float t = (y + 0.5f - first.position.y) / (last.position.y - first.position.y);
-            const Pixel color = mixColors(first.color, last.color, t);
+            const Pixel tint = rowColor(first, last, y);
             Pixel* target = target_.row(y) + columns.begin;
-            if (texture_)
-                textureRow(target, columns.size(), mix(first.uv.y, last.uv.y, t), color);
-            else
-                pixel_rows::fill(target, columns.size(), color);
+            const int row = y - whole_.rows.begin;
+            if (drawing) {
+                const Interval shown =
+                    within(drawing->inked[row], columns.begin - whole_.columns.begin, columns.size());
+                put(target, drawing->row(row) + columns.begin - whole_.columns.begin, shown, tint);
+            } else {
+                Interval shown;
+                const Pixel* source = textureRow(places, columns.size(), rowPlaces_[row], shown);
+                put(target, source, shown, tint);
+            }
         }
     }
 
-    /// Works out once where in a texture's row each column of a rectangle reads.
-    void placeColumns(const Vertex& first, const Vertex& last, Interval columns) {
+    /// Whether the rectangle's pixels are not simply its texels.
+    bool resampled() const {
+        return !oneToOne_ || std::ranges::any_of(rowPlaces_, [](int place) { return place & 255; });
+    }
+
+    /// The drawing of the whole rectangle, if it is worth keeping.
+    const DrawnSizes::Drawing* drawingOfWhole() {
+        const DrawnSizes::Key key(*texture_, std::span(places_).first(whole_.columns.size()), rowPlaces_);
+        if (const DrawnSizes::Drawing* known = drawn_.find(key))
+            return known;
+        DrawnSizes::Drawing* made = drawn_.add(key);
+        return made ? &make(*made) : nullptr;
+    }
+
+    static Pixel rowColor(const Vertex& first, const Vertex& last, int y) {
+        return mixColors(first.color, last.color,
+                         (y + 0.5f - first.position.y) / (last.position.y - first.position.y));
+    }
+
+    /// Those of the columns from `from` that lie inside a row's `count`, counted from `from`.
+    static Interval within(Interval inked, int from, int count) {
+        return {std::max(inked.begin - from, 0), std::min(inked.end - from, count)};
+    }
+
+    /// Lays those of a row's pixels over the target, with their columns counted alike.
+    void put(Pixel* target, const Pixel* source, Interval shown, Pixel tint) const {
+        if (shown.empty())
+            return;
+        if (tint == whitePixel && texture_->opaque())
+            std::copy_n(source + shown.begin, shown.size(), target + shown.begin);
+        else
+            pixel_rows::blend(target + shown.begin, source + shown.begin, shown.size(), tint);
+    }
+
+    /// Works out once where in a texture's row each column of the whole rectangle reads.
+    void placeColumns(const Vertex& first, const Vertex& last) {
+        const Interval columns = whole_.columns;
         oneToOne_ = true;
         for (int i = 0; i < columns.size(); ++i) {
             const float t =
@@ -115,17 +168,43 @@ private:
         std::fill_n(places_.data() + columns.size(), 3, 0);
     }
 
-    void textureRow(Pixel* target, int count, float v, Pixel tint) {
-        const int place = texelPlace(v, texture_->height());
-        const int upper = place >> 8;
-        const int weight = place & 255;
+    /// And where in the texture each of its rows reads.
+    void placeRows(const Vertex& first, const Vertex& last) {
+        rowPlaces_.resize(whole_.rows.size());
+        for (int i = 0; i < whole_.rows.size(); ++i) {
+            const float t =
+                (whole_.rows.begin + i + 0.5f - first.position.y) / (last.position.y - first.position.y);
+            rowPlaces_[i] = texelPlace(mix(first.uv.y, last.uv.y, t), texture_->height());
+        }
+    }
+
+    /// Fills a drawing of the whole rectangle.
+    const DrawnSizes::Drawing& make(DrawnSizes::Drawing& drawing) {
+        for (int row = 0; row < whole_.rows.size(); ++row) {
+            Interval& shown = drawing.inked[row];
+            const Pixel* source = textureRow(places_.data(), whole_.columns.size(), rowPlaces_[row], shown);
+            Pixel* into = drawing.row(row);
+            if (shown.empty())
+                shown = {};
+            std::fill(into, into + std::max(shown.begin, 0), 0);
+            std::copy_n(source + shown.begin, shown.size(), into + shown.begin);
+            std::fill(into + std::max(shown.end, shown.begin), into + drawing.width, 0);
+        }
+        return drawing;
+    }
+
+    /// The filtered texels under `count` columns that read at `places`, untinted, for the columns `shown`;
+    /// the others read only transparent texels. Both count columns from the first.
+    const Pixel* textureRow(const int* places, int count, int rowPlace, Interval& shown) {
+        const int upper = rowPlace >> 8;
+        const int weight = rowPlace & 255;
         const int lower = upper + (weight != 0);
         const Interval inked = texture_->inkedColumns(upper).joined(texture_->inkedColumns(lower));
-        const Interval shown = columnsReading(inked, count);
+        shown = columnsReading(places, inked, count);
         if (shown.empty())
-            return;
+            return nullptr;
 
-        const auto [least, most] = std::minmax(places_[shown.begin], places_[shown.end - 1]);
+        const auto [least, most] = std::minmax(places[shown.begin], places[shown.end - 1]);
         const Interval read{least >> 8, std::min((most >> 8) + 2, texture_->width())};
         const Bitmap& bitmap = texture_->bitmap();
         const Pixel* source = bitmap.row(upper);
@@ -134,25 +213,18 @@ private:
                             read.size(), weight);
             source = mixedRow_.data();
         }
-        if (oneToOne_) {
-            source += read.begin;
-        } else {
-            pixel_rows::resample(samples_.data(), source, &places_[shown.begin], shown.size());
-            source = samples_.data();
-        }
-        if (tint == whitePixel && texture_->opaque())
-            std::copy_n(source, shown.size(), target + shown.begin);
-        else
-            pixel_rows::blend(target + shown.begin, source, shown.size(), tint);
+        if (oneToOne_)
+            return source + (places[0] >> 8);
+        pixel_rows::resample(samples_.data() + shown.begin, source, places + shown.begin, shown.size());
+        return samples_.data();
     }
 
     /// Which of a rectangle's columns read any of those texels.
-    Interval columnsReading(Interval texels, int count) const {
+    static Interval columnsReading(const int* places, Interval texels, int count) {
         if (texels.empty())
             return {};
         const int least = texels.begin * 256 - 255;
         const int most = texels.end * 256 - 1;
-        const int* places = places_.data();
         const bool mirrored = places[0] > places[count - 1];
         const auto countWhile = [&](auto holds) {
             return static_cast<int>(std::partition_point(places, places + count, holds) - places);
@@ -207,16 +279,30 @@ private:
         return {fixed(uv.x, texture_->width()), fixed(uv.y, texture_->height())};
     }
 
+    struct Area {
+        Interval columns;
+        Interval rows;
+    };
+
     Bitmap& target_;
+    DrawnSizes& drawn_;
     const Texture* texture_ = nullptr;
     Interval columns_;
     Interval rows_;
     std::vector<Pixel> samples_;
     std::vector<Pixel> mixedRow_;
     std::vector<int> places_;
+    std::vector<int> rowPlaces_;
+    /// The rectangle being drawn, as far as it lies inside the window.
+    Area whole_;
     /// Whether the places are whole texels, one after the other.
     bool oneToOne_ = false;
 };
+
+/// Enough for everything in view to be drawn from drawings, a few times over.
+std::size_t drawnBudget(const Bitmap& target) {
+    return std::max<std::size_t>(4 << 20, target.pixels().size() * sizeof(Pixel) * 3);
+}
 
 } // namespace
 
@@ -233,7 +319,9 @@ void rasterise(const DrawList& list, Bitmap& target) {
     if (!lowestSeen)
         pixel_rows::fill(target.row(0), target.width() * target.height(), list.background());
 
-    Rasteriser rasteriser(target);
+    static DrawnSizes drawn;
+    drawn.nextFrame(drawnBudget(target));
+    Rasteriser rasteriser(target, drawn);
     for (const auto& batch : list.batches()) {
         const auto quads = list.quads(batch);
         const auto hidden = lowestSeen ? lowestSeen - quads.data() : 0;
