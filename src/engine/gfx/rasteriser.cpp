@@ -299,9 +299,9 @@ private:
     bool oneToOne_ = false;
 };
 
-/// Enough for everything in view to be drawn from drawings, a few times over.
+/// About what a window of pixels takes, so that memory grows little.
 std::size_t drawnBudget(const Bitmap& target) {
-    return std::max<std::size_t>(4 << 20, target.pixels().size() * sizeof(Pixel) * 3);
+    return std::max<std::size_t>(2 << 20, target.pixels().size() * sizeof(Pixel));
 }
 
 } // namespace
