@@ -90,7 +90,8 @@ bool DrawnSizes::makeRoom(std::size_t bytes) {
     while (bytes_ + bytes > budget_) {
         const auto oldest = std::ranges::min_element(
             entries_, [](const auto& a, const auto& b) { return a.second.lastFrame < b.second.lastFrame; });
-        if (oldest == entries_.end() || oldest->second.lastFrame == frame_)
+        // What the frame before used is likely to be used again: pushing it out would only make it anew.
+        if (oldest == entries_.end() || oldest->second.lastFrame >= frame_ - 1)
             return false;
         erase(oldest);
     }

@@ -35,7 +35,7 @@ public:
     /// The drawing made for that key, if there is one.
     const Drawing* find(const Key& key);
     /// Room for the drawing of a rectangle that was also drawn in an earlier frame, for the caller to fill;
-    /// nothing the first time, or when it would push out what this frame has already used.
+    /// nothing the first time, or when it would push out what this frame or the one before used.
     Drawing* add(const Key& key);
     /// Counts a frame, lets go of drawings unused for a few seconds, and keeps the rest within `budget`
     /// bytes.
@@ -57,7 +57,7 @@ private:
 
     void erase(std::unordered_map<std::uint64_t, Entry>::iterator entry);
     /// Makes room for that many more bytes by letting go of what was used longest ago, but of nothing used
-    /// in this frame.
+    /// in this frame or the one before.
     bool makeRoom(std::size_t bytes);
 
     std::unordered_map<std::uint64_t, Entry> entries_;
