@@ -50,8 +50,11 @@ DrawnSizes::Drawing* DrawnSizes::add(const Key& key) {
                               (key.columns.size() + key.rows.size()) * sizeof(int);
     if (const auto clash = entries_.find(key.hash); clash != entries_.end())
         erase(clash);
-    if (bytes > budget_ / largestShare || !makeRoom(bytes))
+    // Making a drawing costs more than drawing the rectangle once, so a frame makes only a few; the rest
+    // are made in the frames after.
+    if (bytes > budget_ / largestShare || bytesMade_ + bytes > budget_ / largestShare || !makeRoom(bytes))
         return nullptr;
+    bytesMade_ += bytes;
     sightings_.erase(sighting);
     Entry& entry = entries_[key.hash];
     entry.texture = key.texture;
@@ -69,6 +72,7 @@ DrawnSizes::Drawing* DrawnSizes::add(const Key& key) {
 void DrawnSizes::nextFrame(std::size_t budget) {
     ++frame_;
     budget_ = budget;
+    bytesMade_ = 0;
     for (auto entry = entries_.begin(); entry != entries_.end();) {
         const auto next = std::next(entry);
         if (frame_ - entry->second.lastFrame > idleFrames)

@@ -35,7 +35,8 @@ public:
     /// The drawing made for that key, if there is one.
     const Drawing* find(const Key& key);
     /// Room for the drawing of a rectangle that was also drawn in an earlier frame, for the caller to fill;
-    /// nothing the first time, or when it would push out what this frame or the one before used.
+    /// nothing the first time, when this frame has made enough, or when it would push out what this frame or
+    /// the one before used.
     Drawing* add(const Key& key);
     /// Counts a frame, lets go of drawings unused for a few seconds, and keeps the rest within `budget`
     /// bytes.
@@ -65,6 +66,8 @@ private:
     std::unordered_map<std::uint64_t, long> sightings_;
     std::size_t bytes_ = 0;
     std::size_t budget_ = 0;
+    /// What the drawings made in this frame take.
+    std::size_t bytesMade_ = 0;
     long frame_ = 1;
 };
 
