@@ -69,9 +69,17 @@ Four keptInside(Places places, int length) {
     return Four((places < last ? places : last) & (places > 0));
 }
 
-Four mixedNeighbours(const Pixel* source, Four lefts, Four rights, Four weights) {
-    return mixed(Four{source[lefts[0]], source[lefts[1]], source[lefts[2]], source[lefts[3]]},
-                 Four{source[rights[0]], source[rights[1]], source[rights[2]], source[rights[3]]}, weights);
+/// Mixes each of four pixels with the one after it in memory.
+Four mixedWithNext(const Pixel* source, Four at, Four weights) {
+    Halves first;
+    Halves second;
+    std::memcpy(&first[0], source + at[0], sizeof(std::uint64_t));
+    std::memcpy(&first[1], source + at[1], sizeof(std::uint64_t));
+    std::memcpy(&second[0], source + at[2], sizeof(std::uint64_t));
+    std::memcpy(&second[1], source + at[3], sizeof(std::uint64_t));
+    const Four lefts = __builtin_shuffle(Four(first), Four(second), Four{0, 2, 4, 6});
+    const Four rights = __builtin_shuffle(Four(first), Four(second), Four{1, 3, 5, 7});
+    return mixed(lefts, rights, weights);
 }
 
 } // namespace
@@ -127,7 +135,7 @@ void resample(Pixel* result, const Pixel* source, const int* places, int count) 
     for (int i = 0; i < count; i += 4) {
         Four at;
         std::memcpy(&at, places + i, sizeof at);
-        store(result + i, mixedNeighbours(source, at >> 8, (at >> 8) + 1, at & 255));
+        store(result + i, mixedWithNext(source, at >> 8, at & 255));
     }
 }
 
@@ -148,12 +156,12 @@ void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint la
         const Four y = keptInside(Places(ys), source.height());
         const Four across = x >> 8 & 255;
         const Four down = y >> 8 & 255;
-        // A neighbour without weight may lie outside the bitmap, so it is not read.
-        const Four toRight = Four(across != 0) & 1;
+        // A neighbour without weight may lie outside the bitmap, so the one below is not read. The one to
+        // the right is read but does not count: at worst it is the bitmap's spare pixel.
         const Four upper = (y >> 16) * width + (x >> 16);
         const Four lower = upper + (Four(down != 0) & width);
-        store(result + i, mixed(mixedNeighbours(pixels, upper, upper + toRight, across),
-                                mixedNeighbours(pixels, lower, lower + toRight, across), down));
+        store(result + i,
+              mixed(mixedWithNext(pixels, upper, across), mixedWithNext(pixels, lower, across), down));
     }
 }
 
