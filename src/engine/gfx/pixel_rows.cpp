@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+// Where the processor has AVX2 the hot loops run a copy built for it, which works out the same pixels.
+#if defined(__x86_64__) && defined(__linux__)
+#define TOLVAN_HOT [[gnu::target_clones("avx2", "default")]]
+#else
+#define TOLVAN_HOT
+#endif
+
 namespace tolvan::pixel_rows {
 namespace {
 
@@ -70,7 +77,7 @@ Four keptInside(Places places, int length) {
 }
 
 /// Mixes each of four pixels with the one after it in memory.
-Four mixedWithNext(const Pixel* source, Four at, Four weights) {
+[[gnu::always_inline]] inline Four mixedWithNext(const Pixel* source, Four at, Four weights) {
     Halves first;
     Halves second;
     std::memcpy(&first[0], source + at[0], sizeof(std::uint64_t));
@@ -100,7 +107,7 @@ void fill(Pixel* target, int count, Pixel color) {
         target[i] = over(colors, repeated(target[i]))[0];
 }
 
-void blend(Pixel* target, const Pixel* source, int count, Pixel tint) {
+TOLVAN_HOT void blend(Pixel* target, const Pixel* source, int count, Pixel tint) {
     const Four tints = repeated(tint);
     int i = 0;
     for (; i + 4 <= count; i += 4) {
@@ -123,7 +130,7 @@ void blendShaded(Pixel* target, const Pixel* source, int count, Pixel first, Pix
     }
 }
 
-void mix(Pixel* result, const Pixel* from, const Pixel* to, int count, int weight) {
+TOLVAN_HOT void mix(Pixel* result, const Pixel* from, const Pixel* to, int count, int weight) {
     int i = 0;
     for (; i + 4 <= count; i += 4)
         store(result + i, mixed(load(from + i), load(to + i), repeated(weight)));
@@ -131,7 +138,7 @@ void mix(Pixel* result, const Pixel* from, const Pixel* to, int count, int weigh
         result[i] = mix(from[i], to[i], weight);
 }
 
-void resample(Pixel* result, const Pixel* source, const int* places, int count) {
+TOLVAN_HOT void resample(Pixel* result, const Pixel* source, const int* places, int count) {
     for (int i = 0; i < count; i += 4) {
         Four at;
         std::memcpy(&at, places + i, sizeof at);
@@ -144,7 +151,7 @@ FixedPoint sampleStep(FixedPoint first, FixedPoint last, int count) {
     return {(last.x - first.x) / steps, (last.y - first.y) / steps};
 }
 
-void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint last, int count) {
+TOLVAN_HOT void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint last, int count) {
     const FixedPoint step = sampleStep(first, last, count);
     const Pixel width = source.width();
     const Pixel* pixels = source.row(0);
