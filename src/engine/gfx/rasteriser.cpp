@@ -356,10 +356,11 @@ private:
     bool oneToOne_ = false;
 };
 
-/// About what a window of pixels takes, so that memory grows little.
+/// A quarter of what a window of pixels takes, and no less than a small window's, so that memory grows
+/// little.
 std::size_t drawnBudget(BitmapView target) {
-    return std::max<std::size_t>(2 << 20,
-                                 static_cast<std::size_t>(target.width()) * target.height() * sizeof(Pixel));
+    return std::max<std::size_t>(2 << 20, static_cast<std::size_t>(target.width()) * target.height() *
+                                              sizeof(Pixel) / 4);
 }
 
 } // namespace
