@@ -107,6 +107,62 @@ TEST_F(PainterTest, TexturesLandTheRightWayRoundOnEveryPath) {
     }
 }
 
+TEST_F(PainterTest, TexturesDrawnAgainLookAsTheyDidAtFirst) {
+    // Clear, opaque and soft texels, so that skipped columns, copies and blends all show.
+    Bitmap art(21, 13);
+    for (int y = 0; y < art.height(); ++y)
+        for (int x = 0; x < art.width(); ++x) {
+            const Pixel alpha = x < 3 || y == 0 ? 0 : x < 12 ? 255 : (x * 40 + y * 13) & 255;
+            const Pixel shade = (x * 37 + y * 91) % 256 * alpha / 255;
+            art.row(y)[x] = alpha << 24 | shade << 16 | shade / 2 << 8 | (alpha - shade);
+        }
+    const Rect texels{{0, 0}, {21, 13}};
+    const Rect window{{0, 0}, {100, 100}};
+    const Rect part{{45, 48}, {53, 52}};
+    struct Case {
+        Vec2 scale;
+        Vec2 centre;
+        Color color;
+    };
+    for (const Case& c : {Case{{1, 1}, {0.3f, 0.6f}, white}, Case{{2.3f, 1.7f}, {1.1f, -2.2f}, white},
+                          Case{{0.7f, 0.45f}, {-0.4f, 0.1f}, white.withAlpha(0.6f)},
+                          Case{{-1.6f, 1.2f}, {0.25f, 0.25f}, Color{0.2f, 0.9f, 0.5f}},
+                          Case{{1.37f, -2.9f}, {3, 1}, white.withAlpha(0.3f)}}) {
+        const auto drawn = [&](const std::shared_ptr<Texture>& texture, Vec2 pixels, Rect clip) {
+            start(0, c.scale);
+            painter.setClip(clip);
+            const Vec2 centre = c.centre + Vec2{pixels.x / c.scale.x, pixels.y / c.scale.y};
+            painter.texture(texture, Rect::around(centre, {21, 13}), texels, c.color);
+            return std::vector(picture().pixels().begin(), picture().pixels().end());
+        };
+        // A new texture is always drawn afresh; the other one was drawn before, in the frames before.
+        const auto fresh = [&] { return std::make_shared<Texture>(art); };
+        const auto again = fresh();
+        const auto first = drawn(again, {}, window);
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_EQ(drawn(again, {}, window), first) << c.scale.x << ", frame " << frame;
+        EXPECT_EQ(drawn(again, {}, part), drawn(fresh(), {}, part)) << c.scale.x;
+        EXPECT_EQ(drawn(again, {-3, 5}, part), drawn(fresh(), {-3, 5}, part)) << c.scale.x;
+    }
+
+    // What is written into a texture shows in the next frame.
+    const auto glyphs = quarter();
+    const auto drawGlyphs = [&](const std::shared_ptr<Texture>& texture) {
+        start(0, {1.6f, 1.6f});
+        painter.texture(texture, {{-4.2f, -4.1f}, {4, 4}}, {{0, 0}, {8, 8}}, white);
+        return std::vector(picture().pixels().begin(), picture().pixels().end());
+    };
+    const auto halves = [] {
+        auto texture = quarter();
+        texture->write(4, 4, 4, 4, std::vector<std::uint8_t>(16, 255).data());
+        return texture;
+    };
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(drawGlyphs(glyphs), drawGlyphs(quarter()));
+    glyphs->write(4, 4, 4, 4, std::vector<std::uint8_t>(16, 255).data());
+    EXPECT_EQ(drawGlyphs(glyphs), drawGlyphs(halves()));
+}
+
 TEST_F(PainterTest, PerspectiveDoesNotBendAPicture) {
     const Projection tilted{{1.5f, 0.5f, 0.01f}, {0, -1, 0}, {50, 50, 1}};
     painter.setProjection(tilted);

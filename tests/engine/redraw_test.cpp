@@ -152,16 +152,20 @@ TEST(Redraw, ANewSizeOrAWrittenTextureIsNeverTakenForTheSameFrame) {
 TEST(Redraw, AnAreaIsDrawnWithinItsBoundsOnly) {
     const Scene scene;
     const DrawList list = scene.draw({});
-    Bitmap picture(200, 160);
-    std::ranges::fill(picture.pixels(), 0xFF00FF00);
-    const Rect area{{33, 41}, {97, 88}};
-    rasterise(list, picture.view(), area);
     Bitmap whole;
-    rasterise(list, whole);
-    for (int y = 0; y < 160; ++y)
-        for (int x = 0; x < 200; ++x)
-            ASSERT_EQ(picture.at(x, y), area.contains({x + 0.5f, y + 0.5f}) ? whole.at(x, y) : 0xFF00FF00)
-                << x << ", " << y;
+    // Drawn whole a few times first, so that the scaled picture comes from what was kept of its drawing.
+    for (int frame = 0; frame < 3; ++frame)
+        rasterise(list, whole);
+    // Across the turned picture, and through the middle of the scaled one's texels.
+    for (const Rect area : {Rect{{33, 41}, {97, 88}}, Rect{{127, 19}, {143, 33}}}) {
+        Bitmap picture(200, 160);
+        std::ranges::fill(picture.pixels(), 0xFF00FF00);
+        rasterise(list, picture.view(), area);
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 200; ++x)
+                ASSERT_EQ(picture.at(x, y), area.contains({x + 0.5f, y + 0.5f}) ? whole.at(x, y) : 0xFF00FF00)
+                    << x << ", " << y;
+    }
 }
 
 } // namespace

@@ -27,7 +27,7 @@ Pixel toPixel(Color color) {
 
 Bitmap::Bitmap(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * height_) {}
+      pixels_(static_cast<std::size_t>(width_) * height_ + 1) {}
 
 Pixel Bitmap::at(int x, int y) const {
     return x >= 0 && x < width_ && y >= 0 && y < height_ ? row(y)[x] : 0;

@@ -41,7 +41,8 @@ private:
     std::ptrdiff_t stride_ = 0;
 };
 
-/// Rows of pixels in memory, from the top left.
+/// Rows of pixels in memory, from the top left. One spare pixel follows the last, so that a pixel can be
+/// read together with the one after it anywhere.
 class Bitmap {
 public:
     Bitmap() = default;
@@ -54,8 +55,8 @@ public:
 
     Pixel* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
     const Pixel* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-    std::span<Pixel> pixels() { return pixels_; }
-    std::span<const Pixel> pixels() const { return pixels_; }
+    std::span<Pixel> pixels() { return std::span(pixels_).first(pixels_.size() - 1); }
+    std::span<const Pixel> pixels() const { return std::span(pixels_).first(pixels_.size() - 1); }
     BitmapView view() { return {pixels_.data(), width_, height_, width_}; }
     /// Transparent outside the bitmap.
     Pixel at(int x, int y) const;
@@ -68,7 +69,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    std::vector<Pixel> pixels_ = std::vector<Pixel>(1);
 };
 
 } // namespace tolvan

@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+// Where the processor has AVX2 the hot loops run a copy built for it, which works out the same pixels.
+#if defined(__x86_64__) && defined(__linux__)
+#define TOLVAN_HOT [[gnu::target_clones("avx2", "default")]]
+#else
+#define TOLVAN_HOT
+#endif
+
 namespace tolvan::pixel_rows {
 namespace {
 
@@ -69,9 +76,17 @@ Four keptInside(Places places, int length) {
     return Four((places < last ? places : last) & (places > 0));
 }
 
-Four mixedNeighbours(const Pixel* source, Four lefts, Four rights, Four weights) {
-    return mixed(Four{source[lefts[0]], source[lefts[1]], source[lefts[2]], source[lefts[3]]},
-                 Four{source[rights[0]], source[rights[1]], source[rights[2]], source[rights[3]]}, weights);
+/// Mixes each of four pixels with the one after it in memory.
+[[gnu::always_inline]] inline Four mixedWithNext(const Pixel* source, Four at, Four weights) {
+    Halves first;
+    Halves second;
+    std::memcpy(&first[0], source + at[0], sizeof(std::uint64_t));
+    std::memcpy(&first[1], source + at[1], sizeof(std::uint64_t));
+    std::memcpy(&second[0], source + at[2], sizeof(std::uint64_t));
+    std::memcpy(&second[1], source + at[3], sizeof(std::uint64_t));
+    const Four lefts = __builtin_shuffle(Four(first), Four(second), Four{0, 2, 4, 6});
+    const Four rights = __builtin_shuffle(Four(first), Four(second), Four{1, 3, 5, 7});
+    return mixed(lefts, rights, weights);
 }
 
 } // namespace
@@ -92,7 +107,7 @@ void fill(Pixel* target, int count, Pixel color) {
         target[i] = over(colors, repeated(target[i]))[0];
 }
 
-void blend(Pixel* target, const Pixel* source, int count, Pixel tint) {
+TOLVAN_HOT void blend(Pixel* target, const Pixel* source, int count, Pixel tint) {
     const Four tints = repeated(tint);
     int i = 0;
     for (; i + 4 <= count; i += 4) {
@@ -115,7 +130,7 @@ void blendShaded(Pixel* target, const Pixel* source, int count, Pixel first, Pix
     }
 }
 
-void mix(Pixel* result, const Pixel* from, const Pixel* to, int count, int weight) {
+TOLVAN_HOT void mix(Pixel* result, const Pixel* from, const Pixel* to, int count, int weight) {
     int i = 0;
     for (; i + 4 <= count; i += 4)
         store(result + i, mixed(load(from + i), load(to + i), repeated(weight)));
@@ -123,11 +138,11 @@ void mix(Pixel* result, const Pixel* from, const Pixel* to, int count, int weigh
         result[i] = mix(from[i], to[i], weight);
 }
 
-void resample(Pixel* result, const Pixel* source, const int* places, int count) {
+TOLVAN_HOT void resample(Pixel* result, const Pixel* source, const int* places, int count) {
     for (int i = 0; i < count; i += 4) {
         Four at;
         std::memcpy(&at, places + i, sizeof at);
-        store(result + i, mixedNeighbours(source, at >> 8, (at >> 8) + 1, at & 255));
+        store(result + i, mixedWithNext(source, at >> 8, at & 255));
     }
 }
 
@@ -136,7 +151,7 @@ FixedPoint sampleStep(FixedPoint first, FixedPoint last, int count) {
     return {(last.x - first.x) / steps, (last.y - first.y) / steps};
 }
 
-void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint last, int count) {
+TOLVAN_HOT void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint last, int count) {
     const FixedPoint step = sampleStep(first, last, count);
     const Pixel width = source.width();
     const Pixel* pixels = source.row(0);
@@ -148,12 +163,12 @@ void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint la
         const Four y = keptInside(Places(ys), source.height());
         const Four across = x >> 8 & 255;
         const Four down = y >> 8 & 255;
-        // A neighbour without weight may lie outside the bitmap, so it is not read.
-        const Four toRight = Four(across != 0) & 1;
+        // A neighbour without weight may lie outside the bitmap, so the one below is not read. The one to
+        // the right is read but does not count: at worst it is the bitmap's spare pixel.
         const Four upper = (y >> 16) * width + (x >> 16);
         const Four lower = upper + (Four(down != 0) & width);
-        store(result + i, mixed(mixedNeighbours(pixels, upper, upper + toRight, across),
-                                mixedNeighbours(pixels, lower, lower + toRight, across), down));
+        store(result + i,
+              mixed(mixedWithNext(pixels, upper, across), mixedWithNext(pixels, lower, across), down));
     }
 }
 

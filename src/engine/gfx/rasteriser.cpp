@@ -1,5 +1,6 @@
 #include "engine/gfx/rasteriser.h"
 
+#include "engine/gfx/drawn_sizes.h"
 #include "engine/gfx/pixel_rows.h"
 #include "engine/gfx/texture.h"
 
@@ -80,10 +81,16 @@ bool isOutside(const Quad& quad, Rect area) {
 /// spans are worked out from the clip alone, and the area only limits which of their pixels are written.
 class Rasteriser {
 public:
-    Rasteriser(BitmapView target, Rect area)
-        : target_(target), area_(area), areaColumns_{truncate(area.min.x), truncate(area.max.x)},
-          areaRows_{truncate(area.min.y), truncate(area.max.y)}, samples_(target.width() + 3),
-          places_(target.width() + 3), partRow_(target.width() + 3) {}
+    Rasteriser(BitmapView target, DrawnSizes& drawn)
+        : target_(target), drawn_(drawn), samples_(target.width() + 3), places_(target.width() + 3),
+          partRow_(target.width() + 3) {}
+
+    /// The pixels to write, until the next call.
+    void setArea(Rect area) {
+        area_ = area;
+        areaColumns_ = {truncate(area.min.x), truncate(area.max.x)};
+        areaRows_ = {truncate(area.min.y), truncate(area.max.y)};
+    }
 
     void draw(const DrawList::Batch& batch, std::span<const Quad> quads) {
         texture_ = batch.texture.get();
@@ -105,27 +112,78 @@ public:
 
 private:
     void rectangle(const Vertex& first, const Vertex& last) {
-        const Interval columns = covered(first.position.x, last.position.x, columns_);
         const Interval rows = within(covered(first.position.y, last.position.y, rows_), areaRows_);
-        const Interval drawn = within(columns, areaColumns_);
-        if (drawn.empty())
+        const Interval drawn = within(covered(first.position.x, last.position.x, columns_), areaColumns_);
+        if (drawn.empty() || rows.empty())
             return;
-        if (texture_)
-            placeColumns(first, last, columns);
+        if (!texture_) {
+            for (int y = rows.begin; y < rows.end; ++y)
+                pixel_rows::fill(target_.row(y) + drawn.begin, drawn.size(), rowColor(first, last, y));
+            return;
+        }
+        // Where the rectangle's columns and rows read does not depend on the clip, so that a drawing of
+        // the whole serves any part of it.
+        const Interval window{0, target_.width()};
+        whole_ = {covered(first.position.x, last.position.x, window),
+                  covered(first.position.y, last.position.y, {0, target_.height()})};
+        placeColumns(first, last);
+        placeRows(first, last);
+        // Only the columns inside both the clip and the area are written.
+        const int skipped = drawn.begin - whole_.columns.begin;
+        const int* places = places_.data() + skipped;
+        const DrawnSizes::Drawing* drawing = resampled() ? drawingOfWhole() : nullptr;
         for (int y = rows.begin; y < rows.end; ++y) {
-            const float t = (y + 0.5f - first.position.y) / (last.position.y - first.position.y);
-            const Pixel color = mixColors(first.color, last.color, t);
-            Pixel* target = target_.row(y) + columns.begin;
-            if (texture_)
-                textureRow(target, columns.size(), mix(first.uv.y, last.uv.y, t), color,
-                           {drawn.begin - columns.begin, drawn.end - columns.begin});
-            else
-                pixel_rows::fill(target_.row(y) + drawn.begin, drawn.size(), color);
+            const Pixel tint = rowColor(first, last, y);
+            Pixel* target = target_.row(y) + drawn.begin;
+            const int row = y - whole_.rows.begin;
+            if (drawing) {
+                const Interval shown = inside(drawing->inked[row], skipped, drawn.size());
+                put(target, drawing->row(row) + skipped, shown, tint);
+            } else {
+                Interval shown;
+                const Pixel* source = textureRow(places, drawn.size(), rowPlaces_[row], shown);
+                put(target, source, shown, tint);
+            }
         }
     }
 
-    /// Works out once where in a texture's row each column of a rectangle reads.
-    void placeColumns(const Vertex& first, const Vertex& last, Interval columns) {
+    /// Whether the rectangle's pixels are not simply its texels.
+    bool resampled() const {
+        return !oneToOne_ || std::ranges::any_of(rowPlaces_, [](int place) { return place & 255; });
+    }
+
+    /// The drawing of the whole rectangle, if it is worth keeping.
+    const DrawnSizes::Drawing* drawingOfWhole() {
+        const DrawnSizes::Key key(*texture_, std::span(places_).first(whole_.columns.size()), rowPlaces_);
+        if (const DrawnSizes::Drawing* known = drawn_.find(key))
+            return known;
+        DrawnSizes::Drawing* made = drawn_.add(key);
+        return made ? &make(*made) : nullptr;
+    }
+
+    static Pixel rowColor(const Vertex& first, const Vertex& last, int y) {
+        return mixColors(first.color, last.color,
+                         (y + 0.5f - first.position.y) / (last.position.y - first.position.y));
+    }
+
+    /// Those of the columns from `from` that lie inside a row's `count`, counted from `from`.
+    static Interval inside(Interval inked, int from, int count) {
+        return {std::max(inked.begin - from, 0), std::min(inked.end - from, count)};
+    }
+
+    /// Lays those of a row's pixels over the target, with their columns counted alike.
+    void put(Pixel* target, const Pixel* source, Interval shown, Pixel tint) const {
+        if (shown.empty())
+            return;
+        if (tint == whitePixel && texture_->opaque())
+            std::copy_n(source + shown.begin, shown.size(), target + shown.begin);
+        else
+            pixel_rows::blend(target + shown.begin, source + shown.begin, shown.size(), tint);
+    }
+
+    /// Works out once where in a texture's row each column of the whole rectangle reads.
+    void placeColumns(const Vertex& first, const Vertex& last) {
+        const Interval columns = whole_.columns;
         oneToOne_ = true;
         for (int i = 0; i < columns.size(); ++i) {
             const float t =
@@ -136,18 +194,43 @@ private:
         std::fill_n(places_.data() + columns.size(), 3, 0);
     }
 
-    /// Of a row of `count` pixels, draws those of the columns `drawn`.
-    void textureRow(Pixel* target, int count, float v, Pixel tint, Interval drawn) {
-        const int place = texelPlace(v, texture_->height());
-        const int upper = place >> 8;
-        const int weight = place & 255;
+    /// And where in the texture each of its rows reads.
+    void placeRows(const Vertex& first, const Vertex& last) {
+        rowPlaces_.resize(whole_.rows.size());
+        for (int i = 0; i < whole_.rows.size(); ++i) {
+            const float t =
+                (whole_.rows.begin + i + 0.5f - first.position.y) / (last.position.y - first.position.y);
+            rowPlaces_[i] = texelPlace(mix(first.uv.y, last.uv.y, t), texture_->height());
+        }
+    }
+
+    /// Fills a drawing of the whole rectangle.
+    const DrawnSizes::Drawing& make(DrawnSizes::Drawing& drawing) {
+        for (int row = 0; row < whole_.rows.size(); ++row) {
+            Interval& shown = drawing.inked[row];
+            const Pixel* source = textureRow(places_.data(), whole_.columns.size(), rowPlaces_[row], shown);
+            Pixel* into = drawing.row(row);
+            if (shown.empty())
+                shown = {};
+            std::fill(into, into + std::max(shown.begin, 0), 0);
+            std::copy_n(source + shown.begin, shown.size(), into + shown.begin);
+            std::fill(into + std::max(shown.end, shown.begin), into + drawing.width, 0);
+        }
+        return drawing;
+    }
+
+    /// The filtered texels under `count` columns that read at `places`, untinted, for the columns `shown`;
+    /// the others read only transparent texels. Both count columns from the first.
+    const Pixel* textureRow(const int* places, int count, int rowPlace, Interval& shown) {
+        const int upper = rowPlace >> 8;
+        const int weight = rowPlace & 255;
         const int lower = upper + (weight != 0);
         const Interval inked = texture_->inkedColumns(upper).joined(texture_->inkedColumns(lower));
-        const Interval shown = within(columnsReading(inked, count), drawn);
+        shown = columnsReading(places, inked, count);
         if (shown.empty())
-            return;
+            return nullptr;
 
-        const auto [least, most] = std::minmax(places_[shown.begin], places_[shown.end - 1]);
+        const auto [least, most] = std::minmax(places[shown.begin], places[shown.end - 1]);
         const Interval read{least >> 8, std::min((most >> 8) + 2, texture_->width())};
         const Bitmap& bitmap = texture_->bitmap();
         const Pixel* source = bitmap.row(upper);
@@ -156,25 +239,18 @@ private:
                             read.size(), weight);
             source = mixedRow_.data();
         }
-        if (oneToOne_) {
-            source += read.begin;
-        } else {
-            pixel_rows::resample(samples_.data(), source, &places_[shown.begin], shown.size());
-            source = samples_.data();
-        }
-        if (tint == whitePixel && texture_->opaque())
-            std::copy_n(source, shown.size(), target + shown.begin);
-        else
-            pixel_rows::blend(target + shown.begin, source, shown.size(), tint);
+        if (oneToOne_)
+            return source + (places[0] >> 8);
+        pixel_rows::resample(samples_.data() + shown.begin, source, places + shown.begin, shown.size());
+        return samples_.data();
     }
 
     /// Which of a rectangle's columns read any of those texels.
-    Interval columnsReading(Interval texels, int count) const {
+    static Interval columnsReading(const int* places, Interval texels, int count) {
         if (texels.empty())
             return {};
         const int least = texels.begin * 256 - 255;
         const int most = texels.end * 256 - 1;
-        const int* places = places_.data();
         const bool mirrored = places[0] > places[count - 1];
         const auto countWhile = [&](auto holds) {
             return static_cast<int>(std::partition_point(places, places + count, holds) - places);
@@ -256,7 +332,13 @@ private:
         return {fixed(uv.x, texture_->width()), fixed(uv.y, texture_->height())};
     }
 
+    struct Area {
+        Interval columns;
+        Interval rows;
+    };
+
     BitmapView target_;
+    DrawnSizes& drawn_;
     Rect area_;
     Interval areaColumns_;
     Interval areaRows_;
@@ -267,39 +349,60 @@ private:
     std::vector<Pixel> mixedRow_;
     std::vector<int> places_;
     std::vector<Pixel> partRow_;
+    std::vector<int> rowPlaces_;
+    /// The rectangle being drawn, as far as it lies inside the window.
+    Area whole_;
     /// Whether the places are whole texels, one after the other.
     bool oneToOne_ = false;
 };
+
+/// A quarter of what a window of pixels takes, and no less than a small window's, so that memory grows
+/// little.
+std::size_t drawnBudget(BitmapView target) {
+    return std::max<std::size_t>(2 << 20, static_cast<std::size_t>(target.width()) * target.height() *
+                                              sizeof(Pixel) / 4);
+}
 
 } // namespace
 
 void rasterise(const DrawList& list, Bitmap& target) {
     if (target.size() != list.size())
         target = Bitmap(truncate(list.size().x), truncate(list.size().y));
-    rasterise(list, target.view(), {{}, list.size()});
+    const Rect whole{{}, list.size()};
+    rasterise(list, target.view(), std::span(&whole, 1));
 }
 
 void rasterise(const DrawList& list, BitmapView target, Rect area) {
-    area = area.intersection({{}, list.size()}).intersection({{}, target.size()});
-    area = {{std::floor(area.min.x), std::floor(area.min.y)}, {std::ceil(area.max.x), std::ceil(area.max.y)}};
-    if (area.empty())
-        return;
+    rasterise(list, target, std::span(&area, 1));
+}
 
+void rasterise(const DrawList& list, BitmapView target, std::span<const Rect> areas) {
     // Nothing under the last quad that hides the whole window needs drawing, not even the background.
     const Quad* lowestSeen = nullptr;
     for (const auto& batch : list.batches())
         for (const Quad& quad : list.quads(batch))
             if (hidesWindow(quad, batch, {{}, list.size()}))
                 lowestSeen = &quad;
-    if (!lowestSeen)
-        for (int y = truncate(area.min.y); y < truncate(area.max.y); ++y)
-            pixel_rows::fill(target.row(y) + truncate(area.min.x), truncate(area.width()), list.background());
 
-    Rasteriser rasteriser(target, area);
-    for (const auto& batch : list.batches()) {
-        const auto quads = list.quads(batch);
-        const auto hidden = lowestSeen ? lowestSeen - quads.data() : 0;
-        rasteriser.draw(batch, quads.subspan(std::clamp<std::ptrdiff_t>(hidden, 0, std::ssize(quads))));
+    static DrawnSizes drawn;
+    drawn.nextFrame(drawnBudget(target));
+    Rasteriser rasteriser(target, drawn);
+    for (Rect area : areas) {
+        area = area.intersection({{}, list.size()}).intersection({{}, target.size()});
+        area = {{std::floor(area.min.x), std::floor(area.min.y)},
+                {std::ceil(area.max.x), std::ceil(area.max.y)}};
+        if (area.empty())
+            continue;
+        if (!lowestSeen)
+            for (int y = truncate(area.min.y); y < truncate(area.max.y); ++y)
+                pixel_rows::fill(target.row(y) + truncate(area.min.x), truncate(area.width()),
+                                 list.background());
+        rasteriser.setArea(area);
+        for (const auto& batch : list.batches()) {
+            const auto quads = list.quads(batch);
+            const auto hidden = lowestSeen ? lowestSeen - quads.data() : 0;
+            rasteriser.draw(batch, quads.subspan(std::clamp<std::ptrdiff_t>(hidden, 0, std::ssize(quads))));
+        }
     }
 }
 
@@ -309,8 +412,7 @@ std::vector<Rect> rasteriseChanges(const DrawList& list, const DrawList& shown, 
         return {{{}, list.size()}};
     }
     std::vector<Rect> changes = list.changesSince(shown);
-    for (const Rect& area : changes)
-        rasterise(list, target.view(), area);
+    rasterise(list, target.view(), changes);
     return changes;
 }
 

@@ -4,6 +4,14 @@
 #include <utility>
 
 namespace tolvan {
+namespace {
+
+std::uint64_t nextVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+} // namespace
 
 Interval Interval::joined(Interval other) const {
     if (empty() || other.empty())
@@ -12,9 +20,9 @@ Interval Interval::joined(Interval other) const {
 }
 
 Texture::Texture(int width, int height)
-    : bitmap_(std::max(width, 1), std::max(height, 1)), inked_(bitmap_.height()) {}
+    : bitmap_(std::max(width, 1), std::max(height, 1)), inked_(bitmap_.height()), version_(nextVersion()) {}
 
-Texture::Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {
+Texture::Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)), version_(nextVersion()) {
     opaque_ = std::ranges::all_of(bitmap_.pixels(), [](Pixel pixel) { return isOpaque(pixel); });
     for (int y = 0; y < height(); ++y) {
         const Pixel* row = bitmap_.row(y);
@@ -36,8 +44,8 @@ void Texture::write(int x, int y, int width, int height, const std::uint8_t* cov
         inked_[row] = inked_[row].joined(columns);
     }
     changedRows_ = changedRows_.joined(rows);
+    version_ = nextVersion();
     opaque_ = false;
-    ++version_;
 }
 
 Interval Texture::takeChangedRows() {

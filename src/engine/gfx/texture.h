@@ -34,14 +34,15 @@ public:
     Interval inkedColumns(int row) const { return inked_[row]; }
     /// The rows written since the last call, for keeping a copy on the graphics card up to date.
     Interval takeChangedRows();
-    /// Counts the writes, so that a frame can tell whether its pixels are still those of an earlier one.
+    /// Tells this texture's pixels apart from those of any other texture, and from its own before each
+    /// `write`, so that a frame can tell whether its pixels are still those of an earlier one.
     std::uint64_t version() const { return version_; }
 
 private:
     Bitmap bitmap_;
     std::vector<Interval> inked_;
     Interval changedRows_;
-    std::uint64_t version_ = 0;
+    std::uint64_t version_;
     bool opaque_ = false;
 };
 

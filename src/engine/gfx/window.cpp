@@ -239,23 +239,24 @@ void Window::present(const DrawList& list, const DrawList& shown) {
     }
     const std::vector<Rect> changes = whole ? std::vector{Rect{{}, list.size()}} : list.changesSince(shown);
     const Rect window{{}, {static_cast<float>(size.x), static_cast<float>(size.y)}};
+    std::vector<Rect> areas;
+    for (const Rect& change : changes)
+        if (const Rect area = change.intersection(window).intersection({{}, list.size()}); !area.empty())
+            areas.push_back(area);
+    if (direct)
+        rasterise(list, {static_cast<Pixel*>(surface->pixels), size.x, size.y, surface->pitch / 4}, areas);
+    else
+        rasterise(list, frame.view(), areas);
     std::vector<SDL_Rect> updated;
-    for (const Rect& change : changes) {
-        const Rect area = change.intersection(window).intersection({{}, list.size()});
-        if (area.empty())
-            continue;
+    for (const Rect& area : areas) {
         const SDL_Rect pixels{truncate(area.min.x), truncate(area.min.y), truncate(area.width()),
                               truncate(area.height())};
-        if (direct) {
-            rasterise(list, {static_cast<Pixel*>(surface->pixels), size.x, size.y, surface->pitch / 4}, area);
-        } else {
-            rasterise(list, frame.view(), area);
+        if (!direct)
             SDL_ConvertPixels(pixels.w, pixels.h, SDL_PIXELFORMAT_XRGB8888, frame.row(pixels.y) + pixels.x,
                               frame.width() * 4, format,
                               static_cast<Uint8*>(surface->pixels) + pixels.y * surface->pitch +
                                   pixels.x * surface->format->BytesPerPixel,
                               surface->pitch);
-        }
         updated.push_back(pixels);
     }
     if (!updated.empty())
