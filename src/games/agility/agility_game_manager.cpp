@@ -2,11 +2,11 @@
 
 #include "engine/scene/time.h"
 #include "frame/end/data_to_be_sent.h"
+#include "frame/end/end_counts.h"
 #include "frame/end/game_end_page.h"
 #include "frame/hints/hint_controller.h"
 #include "frame/level/level_flow.h"
 #include "frame/level/menu_controller.h"
-#include "frame/level/pause_ui.h"
 #include "games/agility/agility_globle_variables.h"
 #include "games/agility/agility_question_loader.h"
 #include "games/agility/backdrop.h"
@@ -28,10 +28,10 @@ void AgilityGameManager::onActivate() {
 }
 
 bool AgilityGameManager::playStatus() const {
-    if (phase_ == Phase::Grounded || level().ended() || paused())
+    if (phase_ == Phase::Grounded || level().ended() || clock->paused())
         return false;
     // The first hint of the introduction is asked for on the ground, and waits for the launch.
-    return phase_ == Phase::LiftOff || hintMode() != GameHintMode::introduction || !hints().isOpen();
+    return phase_ == Phase::LiftOff || hintMode() != GameHintMode::introduction || !clock->hintOpen();
 }
 
 void AgilityGameManager::startGame() {
@@ -58,14 +58,13 @@ void AgilityGameManager::_CloseHint() {
 void AgilityGameManager::EndGame() {
     if (!level().end(Outcome::Won))
         return;
-    GameEndPage& page = endPage();
-    page.m_gamescorecount = state().score - state().totalSpeedyPOints;
-    page.LiveRemaining = hearts->healthCount();
-    page.SpeedyAnswers = state().speedyCount;
-    page.m_SpeedyAnspoints = state().totalSpeedyPOints;
-    page.GetBONUSPoints();
-    speedyText->show(bonusText({{"LIVES REMAINING BONUS + ", page.m_RemaningLivesPoints},
-                                {"SPEEDY ANSWER BONUS + ", page.m_SpeedyAnspoints}}));
+    const AgilityGlobleVariables& game = state();
+    const Bonuses bonuses = endPage().setCounts({.score = game.score - game.totalSpeedyPOints,
+                                                 .livesLeft = hearts->healthCount(),
+                                                 .speedyAnswers = game.speedyCount,
+                                                 .speedyPoints = game.totalSpeedyPOints});
+    speedyText->show(bonusText({{"LIVES REMAINING BONUS + ", bonuses.remainingLives},
+                                {"SPEEDY ANSWER BONUS + ", game.totalSpeedyPOints}}));
     windDown(true);
     GamePlayScreen->setActive(false);
     backdrop->descend();

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "frame/play/announcer.h"
+#include "frame/play/play_clock.h"
 
 namespace tolvan::agility {
 
@@ -16,6 +17,7 @@ class AgilityGameManager : public Component {
 public:
     static inline Ref<AgilityGameManager> Instance;
 
+    Ref<PlayClock> clock;
     Ref<AgilityQuestionLoader> QL;
     Ref<AiroPlaneMovementHandler> apmHandler;
     Ref<HealthHandler> hearts;

@@ -7,7 +7,6 @@
 #include "frame/level/extract_game_start_page.h"
 #include "frame/level/level_flow.h"
 #include "frame/level/menu_controller.h"
-#include "frame/report/graph_controller.h"
 #include "games/agility/agility_game_manager.h"
 #include "games/agility/agility_globle_variables.h"
 #include "games/agility/agility_question_loader.h"
@@ -31,11 +30,6 @@ void setEndGameData(int index, const EndGameDataObject& attempt) {
                                      .attempted_option = question.getOptionID(index)});
 }
 
-void UpdateContentReport(int id, bool right) {
-    report().lstStatus.push_back(right);
-    report().countAnswer(id, right);
-}
-
 } // namespace
 
 void AnswareVarifier::onCreate() {
@@ -45,6 +39,8 @@ void AnswareVarifier::onCreate() {
 void AnswareVarifier::checkAnswer(int index) {
     if (!std::exchange(userInput, false))
         return;
+    // The lock and the next step run on game time, which goes on under the pause panel and a hint: a step
+    // under way is not held back by them; only the post-answer note stops it.
     callAfter(inputLockSeconds, [this] { EnableUserInput(); });
     if (!manager().playStatus() || !std::exchange(state().checkAnswer, false))
         return;
@@ -53,11 +49,12 @@ void AnswareVarifier::checkAnswer(int index) {
     EndGameDataObject attempt{.displayed = true,
                               .time_spent = static_cast<float>(gameTime().now() - state().questionStartTime),
                               .passed = index == state().question().correctAnsIndex()};
-    // Before the last heart can bring up the page that shows this report.
-    UpdateContentReport(state().question().id, attempt.passed);
     if (attempt.passed)
         attempt.marks = rightAnswer(index, attempt.time_spent);
-    else
+    // Before the last heart can bring up the page that shows this report. The marks are in the record
+    // that goes to the server, which also names the option tapped, so the game writes that one itself.
+    attempts->record({.id = state().question().id, .data = attempt});
+    if (!attempt.passed)
         wrongAnswer(index);
     setEndGameData(index, attempt);
 }

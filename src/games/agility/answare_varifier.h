@@ -2,6 +2,7 @@
 
 #include "frame/end/game_data.h"
 #include "frame/play/announcer.h"
+#include "frame/play/attempt_log.h"
 #include "games/agility/airo_plane_movement_handler.h"
 #include "games/agility/health_handler.h"
 #include "games/agility/option_buttons.h"
@@ -14,6 +15,7 @@ class AgilityQuestionLoader;
 /// Judges, scores and records each answer, deals with misses, and leads on to the next question.
 class AnswareVarifier : public Component {
 public:
+    Ref<AttemptLog> attempts;
     Ref<AgilityQuestionLoader> ql;
     Ref<AiroPlaneMovementHandler> planeHandler;
     Ref<HealthHandler> hHandler;

@@ -151,6 +151,7 @@ void buildScene(Scene& scene) {
     Object& holder = scene.world().addChild("agility");
     holder.add<AgilityGlobleVariables>();
     AgilityGameManager& game = holder.add<AgilityGameManager>();
+    game.clock = frame.clock;
     AgilityQuestionLoader& loader = holder.add<AgilityQuestionLoader>();
     frame.menu->QL = [&loader] { loader.loadNewQuestion(); };
 
@@ -173,7 +174,9 @@ void buildScene(Scene& scene) {
     game.m_wronganswerClip = AudioClip("agility/sputter");
     game.m_continueClip = AudioClip("agility/climb");
     game.m_landingClip = AudioClip("agility/landing");
-    connect(holder.add<AnswareVarifier>(), game, loader);
+    AnswareVarifier& verifier = holder.add<AnswareVarifier>();
+    verifier.attempts = frame.attempts;
+    connect(verifier, game, loader);
 }
 
 } // namespace tolvan::agility
