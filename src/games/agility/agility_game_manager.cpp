@@ -28,7 +28,8 @@ void AgilityGameManager::onActivate() {
 }
 
 bool AgilityGameManager::playStatus() const {
-    if (phase_ == Phase::Grounded || level().ended() || clock->paused())
+    // Under a hint the plane flies on, except in the introduction below.
+    if (phase_ == Phase::Grounded || level().ended() || !clock->running(UnderHints::RunOn))
         return false;
     // The first hint of the introduction is asked for on the ground, and waits for the launch.
     return phase_ == Phase::LiftOff || hintMode() != GameHintMode::introduction || !clock->hintOpen();
