@@ -17,6 +17,8 @@ struct DivisionGlobleVariables {
     int livesCount = 0;
     int correctAnswer = 0;
     int speedyCount = 0;
+    /// The speedy answers' points, each truncated.
+    int speedyPoints = 0;
     /// Speedy points included.
     int score = 0;
 

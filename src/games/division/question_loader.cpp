@@ -9,7 +9,7 @@
 #include "frame/level/level_content.h"
 #include "frame/level/level_flow.h"
 #include "frame/level/menu_controller.h"
-#include "frame/report/graph_controller.h"
+#include "frame/play/attempt_log.h"
 #include "games/division/results.h"
 #include "services/sound_manager.h"
 
@@ -120,9 +120,10 @@ void QuestionLoader::checkAnswer() {
     const bool right = state_.answerTocheck.matches(question().answer);
     log::debug("Checking Answer: {}", right ? "RIGHT" : "WRONG");
     SoundManager::Instance->_PlayOneShotClip(right ? m_rightClip : m_wrongClip);
-    report().lstStatus.push_back(right);
-    report().countAnswer(question().id, right);
-    setUpEndGameQuestions(question().id, piles(), right, answerTime);
+    // The log has no place for the blocks of each stack, so the section records stay the game's own.
+    EndGameSection section = answerRecord(question().id, piles(), right, answerTime);
+    frame.attempts->record({.id = section.id, .data = section.section_attempt_data});
+    resultTree().sections.push_back(std::move(section));
 
     if (right) {
         CollectingEffect::Instance->_Activateeffect(answerCircle->object().worldPosition());
@@ -147,8 +148,7 @@ void QuestionLoader::AddToScore(float answerTime) {
     const float bonus = marks.speedy.pointsAfter(answerTime);
     if (answerTime < marks.speedy.time_limit) {
         ++state_.speedyCount;
-        int& speedyPoints = endPage().m_SpeedyAnspoints;
-        speedyPoints = truncate(0.0 + speedyPoints + truncate(bonus));
+        state_.speedyPoints = truncate(0.0 + state_.speedyPoints + truncate(bonus));
         uiSpeedyText->flash(format("SPEEDY ANSWER + {}", truncate(bonus)), 0.2f, 1.2f);
     }
     state_.score = truncate(0.0 + state_.score + truncate(marks.normal.attempt + bonus));
@@ -178,9 +178,9 @@ Task QuestionLoader::wrongAnswer() {
 
 void QuestionLoader::GameEnd() {
     level().end(Outcome::Won);
-    setEndPageCounts();
-    uiBONUSText->show(bonusText({{"LIVES REMAINING BONUS + ", endPage().m_RemaningLivesPoints},
-                                 {"SPEEDY ANSWER BONUS + ", endPage().m_SpeedyAnspoints}}),
+    const Bonuses bonuses = setEndPageCounts();
+    uiBONUSText->show(bonusText({{"LIVES REMAINING BONUS + ", bonuses.remainingLives},
+                                 {"SPEEDY ANSWER BONUS + ", state_.speedyPoints}}),
                       0);
     start(setUpEndGameData(true));
 }
@@ -193,13 +193,12 @@ void QuestionLoader::TryAgain() {
     start(setUpEndGameData(false));
 }
 
-void QuestionLoader::setEndPageCounts() {
-    GameEndPage& end = endPage();
+Bonuses QuestionLoader::setEndPageCounts() {
     // The end page adds the speedy points again.
-    end.m_gamescorecount = truncate(0.0 + state_.score - end.m_SpeedyAnspoints);
-    end.LiveRemaining = state_.livesCount;
-    end.SpeedyAnswers = state_.speedyCount;
-    end.GetBONUSPoints();
+    return endPage().setCounts({.score = truncate(0.0 + state_.score - state_.speedyPoints),
+                                .livesLeft = state_.livesCount,
+                                .speedyAnswers = state_.speedyCount,
+                                .speedyPoints = state_.speedyPoints});
 }
 
 Task QuestionLoader::setUpEndGameData(bool passed) {

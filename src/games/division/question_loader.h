@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/end/end_counts.h"
 #include "frame/frame.h"
 #include "games/division/display_answer.h"
 #include "games/division/division_globle_variables.h"
@@ -43,7 +44,7 @@ private:
 
     void GameEnd();
     void TryAgain();
-    void setEndPageCounts();
+    Bonuses setEndPageCounts();
     Task setUpEndGameData(bool passed);
 
     const QuestionModle& question() const { return state_.question(); }

@@ -16,13 +16,13 @@ int roundedProduct(float mark, int count) {
 
 } // namespace
 
-void setUpEndGameQuestions(int questionId, std::span<const Pile> stacks, bool passed, float answerTime) {
+EndGameSection answerRecord(int questionId, std::span<const Pile> stacks, bool passed, float answerTime) {
     EndGameSection section{.id = questionId};
     section.section_attempt_data = {.displayed = true, .time_spent = answerTime, .passed = passed};
     section.section_attempt_data.marks.normal = passed ? truncate(scoreRules().marks.normal.attempt) : 0;
     for (const Pile& pile : stacks)
         section.items.push_back({.id = pile.option.id, .option_attempt_data = {.tap_count = pile.blocks}});
-    resultTree().sections.push_back(std::move(section));
+    return section;
 }
 
 EndGameDataObject attemptRecord(const Score_algo& rules, const DivisionGlobleVariables& state, bool passed,

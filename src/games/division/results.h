@@ -7,8 +7,8 @@
 /// The records that the game puts into the result tree.
 namespace tolvan::division {
 
-/// Adds the section record of the answer just judged.
-void setUpEndGameQuestions(int questionId, std::span<const Pile> stacks, bool passed, float answerTime);
+/// The section record of the answer just judged, with the blocks of each stack.
+EndGameSection answerRecord(int questionId, std::span<const Pile> stacks, bool passed, float answerTime);
 
 /// Its stars are not those of the end page: they leave the speedy points out, and a total has to pass a
 /// threshold, not just reach it.
