@@ -18,11 +18,14 @@ Bonuses GameEndPage::setCounts(const EndCounts& counts) {
     TimeRemaining = counts.secondsLeft;
     Error = counts.errors;
     m_gameoverByTime = counts.timedOut;
-    GetBONUSPoints();
-    return bonusPoints(scoreRules().marks, counts);
+    return takeBonuses();
 }
 
 void GameEndPage::GetBONUSPoints() {
+    takeBonuses();
+}
+
+Bonuses GameEndPage::takeBonuses() {
     const Bonuses bonuses = bonusPoints(scoreRules().marks, {.livesLeft = LiveRemaining,
                                                              .perfectSets = PerfectSets,
                                                              .longestStreak = LongestStreak,
@@ -33,6 +36,7 @@ void GameEndPage::GetBONUSPoints() {
     m_RemaningTimePoints = bonuses.remainingTime;
     m_PerfectSetScorePoints = bonuses.perfectSets;
     m_AccuratePoints = bonuses.accurateAnswers;
+    return bonuses;
 }
 
 int GameEndPage::TotalScore() const {

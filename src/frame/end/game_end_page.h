@@ -66,6 +66,8 @@ protected:
     void onCreate() override { claim(Instance, *this); }
 
 private:
+    /// Works the bonuses out from the counts, into the fields above.
+    Bonuses takeBonuses();
     Task LogoStartAnimation();
     void writeBonusRows(const Display& display);
     void showRow(int row, const char* header, int count);
