@@ -104,9 +104,8 @@ Object& buildActivityTile(Object& parent) {
                               {.size = 48, .bold = true, .align = Align::Left});
     view.Title = ui::label(tile.addChild("subtitle").stretched({226, 24, 92, 20}), "",
                            ui::aligned(ui::caption, Align::Left));
-    view.Id =
-        ui::label(tile.addChild("id").at(376, 42).sized(100, 60), "",
-                  {.size = theme::smallSize, .color = theme::softInk, .align = Align::Right, .wrap = false});
+    // No id label: the map and the level's card number a level by its place on the map, and a second
+    // number here would name the same level otherwise.
 
     Object& scores = tile.addChild("scores").at(0, -36).sized(900, 60);
     Layout& figures = ui::row(scores, 12);

@@ -184,6 +184,11 @@ TEST_F(Home, TheActivitiesPageIsRememberedAndASecondDocumentReplacesItsRows) {
     openMap();
     player.press("Activitis");
     picture("activities");
+    for (const Seen& seen : player.look()) {
+        if (seen.path.find("activity 1/") != std::string::npos) {
+            EXPECT_NE(seen.text.value_or(""), "1001") << seen.path;
+        }
+    }
     EXPECT_TRUE(player.sees("activity 2/lock") && !player.canPress("activity 2"));
     player.press("toggle");
     picture("activities-scores");
