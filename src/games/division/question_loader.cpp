@@ -16,6 +16,8 @@
 namespace tolvan::division {
 namespace {
 
+/// Game time, which stands still under the pause and the note. It runs on under a hint, but the answer
+/// clock starts again when an introduction hint closes, and a learning hint leads to the next question.
 float secondsSince(double time) {
     return static_cast<float>(gameTime().now() - time);
 }
@@ -30,8 +32,6 @@ void QuestionLoader::onActivate() {
     listen(ExtractGameStartPage::_OnJsonDowanLodAssingData, &QuestionLoader::LoadQuestionList);
     listen(HintController::_HintFinished, &QuestionLoader::_OnHintFinishes);
     listen(frame.play->onClick, &QuestionLoader::_OnPlayButtonStartGame);
-    listen(frame.pause->onClick, [this] { scaleBeforePause_ = std::exchange(gameTime().scale, 0); });
-    listen(frame.resume->onClick, [this] { gameTime().scale = scaleBeforePause_; });
     listen(checkButton->onClick, &QuestionLoader::checkAnswer);
 }
 

@@ -56,8 +56,6 @@ private:
     /// Game times.
     double gameStartTime = 0;
     double answerClockStart_ = 0;
-    /// The note may already have stopped time when the pause comes.
-    float scaleBeforePause_ = 1;
 };
 
 } // namespace tolvan::division

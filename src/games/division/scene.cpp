@@ -43,7 +43,7 @@ void addHud(const Frame& frame, QuestionLoader& loader) {
 } // namespace
 
 void buildScene(Scene& scene) {
-    const Frame frame = buildFrame(scene, {.instructions = instructions()});
+    const Frame frame = buildFrame(scene, {.instructions = instructions(), .pauseStopsAllTime = true});
     QuestionLoader& loader = scene.world().addChild("division").add<QuestionLoader>();
     loader.frame = frame;
     loader.m_rightClip = AudioClip("game/right");
