@@ -39,7 +39,7 @@ private:
     Ref<CanvasGroup> inGame_;
 };
 
-void addInGameScreen(Object& canvas, Frame& frame, LevelFlow& flow) {
+void addInGameScreen(Object& canvas, Frame& frame, LevelFlow& flow, const FrameOptions& options) {
     Object& inGame = canvas.addChild("game").stretched();
     frame.inGame = inGame.add<CanvasGroup>(0);
     frame.stage = inGame.addChild("stage").stretched();
@@ -53,6 +53,8 @@ void addInGameScreen(Object& canvas, Frame& frame, LevelFlow& flow) {
     frame.pause = buildPauseButton(frame.hud, pausePanel.object());
     frame.resume = pausePanel.m_ResumeButton;
     frame.restart = pausePanel.m_RestartButton;
+    if (options.pauseStopsAllTime)
+        inGame.add<TimeStop>(TimeStop::Parts{.pause = frame.pause, .resume = frame.resume});
     flow.onEnded.add(pausePanel, [&pausePanel, pause = frame.pause](Outcome) {
         pause->object().setActive(false);
         pausePanel.object().setActive(false);
@@ -122,7 +124,7 @@ Frame buildFrame(Scene& scene, const FrameOptions& options) {
     Frame frame;
     frame.background = buildBackground(canvas);
     buildWeather(canvas);
-    addInGameScreen(canvas, frame, flow);
+    addInGameScreen(canvas, frame, flow, options);
     addOpeningPages(canvas, holder, frame, options);
     addEndPages(canvas, holder, frame, options);
     buildDialogue(canvas).get<DialogueSystem>().leaveForHome = [] { level().goHome(); };

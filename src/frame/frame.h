@@ -50,6 +50,9 @@ struct FrameOptions {
     bool introduction = false;
     /// The game writes its records as it plays, so the end page never asks for them.
     bool recordsAsItPlays = false;
+    /// The pause panel stops all scaled time of the scene, the frame's own tweens and clips included, for
+    /// a game whose rules all run on scaled time. Otherwise only `Frame::clock` stands still under it.
+    bool pauseStopsAllTime = false;
 };
 
 struct Frame {

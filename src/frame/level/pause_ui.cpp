@@ -1,5 +1,6 @@
 #include "frame/level/pause_ui.h"
 
+#include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/widgets.h"
 #include "frame/level/level_flow.h"
@@ -43,6 +44,11 @@ void PauseUI::ResteartMethod() {
 void PauseUI::MenuMethod() {
     playButtonSound();
     level().goHome();
+}
+
+void TimeStop::onActivate() {
+    listen(pause_->onClick, [this] { scaleBeforePause_ = std::exchange(gameTime().scale, 0); });
+    listen(resume_->onClick, [this] { gameTime().scale = scaleBeforePause_; });
 }
 
 PauseUI& buildPausePanel(Object& canvas) {

@@ -4,8 +4,8 @@
 
 namespace tolvan {
 
-/// The pause panel. It leaves the time scale alone: each game stops its own clock on the pause button
-/// and starts it again on Resume.
+/// The pause panel. It leaves the time scale alone: the play clock stands still while it shows, and a
+/// `TimeStop` stops all scaled time where a game asks for that.
 class PauseUI : public Component {
 public:
     static inline Ref<PauseUI> Instance;
@@ -33,6 +33,25 @@ protected:
 
 private:
     void PauseMethod() { m_PausePanel->setActive(true); }
+};
+
+/// Sets the time scale to 0 on the pause button, and gives back on Resume the scale it found, which the
+/// note may already have set to 0.
+class TimeStop : public Component {
+public:
+    struct Parts {
+        Button& pause;
+        Button& resume;
+    };
+
+    explicit TimeStop(Parts parts) : pause_(parts.pause), resume_(parts.resume) {}
+
+protected:
+    void onActivate() override;
+
+private:
+    Ref<Button> pause_, resume_;
+    float scaleBeforePause_ = 1;
 };
 
 /// Whether the pause panel is showing.

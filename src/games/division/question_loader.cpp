@@ -16,6 +16,8 @@
 namespace tolvan::division {
 namespace {
 
+/// Game time, which stands still under the pause and the note. It runs on under a hint, but the answer
+/// clock starts again when an introduction hint closes, and a learning hint leads to the next question.
 float secondsSince(double time) {
     return static_cast<float>(gameTime().now() - time);
 }
@@ -26,13 +28,17 @@ bool hintDueIn(GameHintMode::m_HintMode mode) {
 
 } // namespace
 
+QuestionLoader::QuestionLoader(const Parts& parts)
+    : frame_(parts.frame), GamePlay(parts.GamePlay), stackList(parts.stackList),
+      checkButton_(parts.checkButton), answerCircle(parts.answerCircle), uiQuestion(parts.uiQuestion),
+      uiQuestionText(parts.uiQuestionText), uiQuestionEndicator(parts.uiQuestionEndicator),
+      uiSpeedyText(parts.uiSpeedyText), uiBONUSText(parts.uiBONUSText), healthbar(parts.healthbar) {}
+
 void QuestionLoader::onActivate() {
     listen(ExtractGameStartPage::_OnJsonDowanLodAssingData, &QuestionLoader::LoadQuestionList);
     listen(HintController::_HintFinished, &QuestionLoader::_OnHintFinishes);
-    listen(frame.play->onClick, &QuestionLoader::_OnPlayButtonStartGame);
-    listen(frame.pause->onClick, [this] { scaleBeforePause_ = std::exchange(gameTime().scale, 0); });
-    listen(frame.resume->onClick, [this] { gameTime().scale = scaleBeforePause_; });
-    listen(checkButton->onClick, &QuestionLoader::checkAnswer);
+    listen(frame_.play->onClick, &QuestionLoader::_OnPlayButtonStartGame);
+    listen(checkButton_->onClick, &QuestionLoader::checkAnswer);
 }
 
 void QuestionLoader::LoadQuestionList() {
@@ -47,14 +53,14 @@ void QuestionLoader::LoadQuestionList() {
 }
 
 void QuestionLoader::_OnPlayButtonStartGame() {
-    frame.play->interactable = false;
+    frame_.play->interactable = false;
     gameStartTime = gameTime().now();
     start(loadNewQuestion());
 }
 
 Task QuestionLoader::loadNewQuestion() {
     // Nothing has been built for the question that comes.
-    checkButton->interactable = false;
+    checkButton_->interactable = false;
     stacks.clear();
     stackList->object().destroyChildren();
     if (state_.enoughRight())
@@ -101,7 +107,7 @@ void QuestionLoader::onStackChanged() {
     state_.answerTocheck =
         DivisionAnswerCalculator::calculateAnswer(question().mode, piles()).value_or(state_.answerTocheck);
     answerCircle->show(state_.answerTocheck.text);
-    checkButton->interactable = true;
+    checkButton_->interactable = true;
 }
 
 void QuestionLoader::_OnHintFinishes() {
@@ -113,7 +119,7 @@ void QuestionLoader::_OnHintFinishes() {
 
 void QuestionLoader::checkAnswer() {
     // Both stay locked until the next question's stacks exist and one of them has changed.
-    checkButton->interactable = false;
+    checkButton_->interactable = false;
     stackList->interactable = false;
 
     const float answerTime = secondsSince(answerClockStart_);
@@ -122,7 +128,7 @@ void QuestionLoader::checkAnswer() {
     SoundManager::Instance->_PlayOneShotClip(right ? m_rightClip : m_wrongClip);
     // The log has no place for the blocks of each stack, so the section records stay the game's own.
     EndGameSection section = answerRecord(question().id, piles(), right, answerTime);
-    frame.attempts->record({.id = section.id, .data = section.section_attempt_data});
+    frame_.attempts->record({.id = section.id, .data = section.section_attempt_data});
     resultTree().sections.push_back(std::move(section));
 
     if (right) {
@@ -152,7 +158,7 @@ void QuestionLoader::AddToScore(float answerTime) {
         uiSpeedyText->flash(format("SPEEDY ANSWER + {}", truncate(bonus)), 0.2f, 1.2f);
     }
     state_.score = truncate(0.0 + state_.score + truncate(marks.normal.attempt + bonus));
-    frame.score->countTo(state_.score);
+    frame_.score->countTo(state_.score);
 }
 
 void QuestionLoader::reduceOneHelth() {
@@ -189,7 +195,7 @@ void QuestionLoader::TryAgain() {
     level().end(Outcome::Lost);
     setEndPageCounts();
     GamePlay->setActive(false);
-    frame.lossPage->setActive(true);
+    frame_.lossPage->setActive(true);
     start(setUpEndGameData(false));
 }
 
@@ -208,7 +214,7 @@ Task QuestionLoader::setUpEndGameData(bool passed) {
         co_return;
     co_await realSeconds(1.5f);
     GamePlay->setActive(false);
-    frame.winPage->setActive(true);
+    frame_.winPage->setActive(true);
 }
 
 } // namespace tolvan::division

@@ -11,17 +11,25 @@ namespace tolvan::division {
 /// The rules: puts each question up, checks the built answer, keeps score and ends the level.
 class QuestionLoader : public Component {
 public:
-    Frame frame;
-    Ref<Object> GamePlay;
-    /// Holds the stacks, and locks them.
-    Ref<CanvasGroup> stackList;
-    Ref<Button> checkButton;
-    Ref<DivisionDisplayAnswer> answerCircle;
-    Ref<Animation> uiQuestion;
-    Ref<Text> uiQuestionText, uiQuestionEndicator;
-    Ref<Announcer> uiSpeedyText, uiBONUSText;
-    Ref<Hearts> healthbar;
-    AudioClip m_rightClip, m_wrongClip;
+    /// What the rules drive, built before them.
+    struct Parts {
+        Frame frame;
+        /// The play area, hidden at the end.
+        Object& GamePlay;
+        /// Holds the stacks, and locks them.
+        CanvasGroup& stackList;
+        Button& checkButton;
+        DivisionDisplayAnswer& answerCircle;
+        /// The question card, with its clip.
+        Animation& uiQuestion;
+        Text& uiQuestionText;
+        Text& uiQuestionEndicator;
+        Announcer& uiSpeedyText;
+        Announcer& uiBONUSText;
+        Hearts& healthbar;
+    };
+
+    explicit QuestionLoader(const Parts& parts);
 
 protected:
     void onActivate() override;
@@ -50,14 +58,24 @@ private:
     const QuestionModle& question() const { return state_.question(); }
     std::vector<Pile> piles() const;
 
+    Frame frame_;
+    Ref<Object> GamePlay;
+    Ref<CanvasGroup> stackList;
+    Ref<Button> checkButton_;
+    Ref<DivisionDisplayAnswer> answerCircle;
+    Ref<Animation> uiQuestion;
+    Ref<Text> uiQuestionText, uiQuestionEndicator;
+    Ref<Announcer> uiSpeedyText, uiBONUSText;
+    Ref<Hearts> healthbar;
+    const AudioClip m_rightClip{"game/right"};
+    const AudioClip m_wrongClip{"game/wrong"};
+
     DivisionGlobleVariables state_;
     std::vector<Ref<Stack>> stacks;
 
     /// Game times.
     double gameStartTime = 0;
     double answerClockStart_ = 0;
-    /// The note may already have stopped time when the pause comes.
-    float scaleBeforePause_ = 1;
 };
 
 } // namespace tolvan::division

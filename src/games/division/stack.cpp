@@ -47,18 +47,21 @@ Stack& addColumn(Object& base, const OptionModle& option, Color color) {
     };
     column.add<Animation>().add({"StackRefusingAnimation", 0.45f, wobble});
 
-    Stack& stack = column.add<Stack>(option);
-    stack.block = [color](Object& parent) -> Image& { return addBlock(parent, color); };
     Object& minus = column.addChild("minus").anchored(anchor::bottom).pivoted({0.5f, -0.08f}).inactive();
-    stack.minusSign = addSign(minus.sized(Vec2{60, 60} / zoom), "minus", theme::paper);
-    stack.m_tapClip = AudioClip("division/tap");
-    stack.m_dePopClip = AudioClip("division/take_off");
-    stack.m_fullStackClip = AudioClip("division/full");
+    addSign(minus.sized(Vec2{60, 60} / zoom), "minus", theme::paper);
+    Stack& stack = column.add<Stack>(Stack::Parts{
+        .option = option,
+        .block = [color](Object& parent) -> Image& { return addBlock(parent, color); },
+        .minusSign = minus,
+    });
     column.add<Button>().onClick.add(stack, &Stack::pop);
     return stack;
 }
 
 } // namespace
+
+Stack::Stack(Parts parts)
+    : option(std::move(parts.option)), block_(std::move(parts.block)), minusSign_(parts.minusSign) {}
 
 void Stack::push() {
     play(m_tapClip);
@@ -77,7 +80,7 @@ void Stack::preset(int blocks) {
 }
 
 Object& Stack::stackBlock() {
-    stackItems.push_back(block(object()));
+    stackItems.push_back(block_(object()));
     object().sizeDelta.y += blockPitch;
     return stackItems.back()->object().at(0, blockPitch * Count());
 }
@@ -105,8 +108,8 @@ void Stack::refuse() {
 }
 
 void Stack::changed() {
-    minusSign->at(0, blockPitch * Count()).setActive(Count() > 0);
-    minusSign->bringToFront();
+    minusSign_->at(0, blockPitch * Count()).setActive(Count() > 0);
+    minusSign_->bringToFront();
     onChanged.raise();
 }
 

@@ -12,17 +12,19 @@ class Stack : public Component {
 public:
     static constexpr int mostBlocks = 10;
 
-    explicit Stack(OptionModle option) : option(std::move(option)) {}
+    struct Parts {
+        OptionModle option;
+        /// Makes a block on the column.
+        std::function<Image&(Object& column)> block;
+        /// Rides on the topmost block, to show that a tap takes it off.
+        Object& minusSign;
+    };
+
+    explicit Stack(Parts parts);
 
     const OptionModle option;
     /// A block was added or taken off.
     Event<> onChanged;
-
-    /// The template of a block.
-    std::function<Image&(Object& column)> block;
-    /// Rides on the topmost block, to show that a tap takes it off.
-    Ref<Object> minusSign;
-    AudioClip m_tapClip, m_dePopClip, m_fullStackClip;
 
     int Count() const { return static_cast<int>(stackItems.size()); }
     void push();
@@ -37,6 +39,12 @@ private:
     Object& stackBlock();
     void refuse();
     void changed();
+
+    std::function<Image&(Object& column)> block_;
+    Ref<Object> minusSign_;
+    const AudioClip m_tapClip{"division/tap"};
+    const AudioClip m_dePopClip{"division/take_off"};
+    const AudioClip m_fullStackClip{"division/full"};
 
     std::vector<Ref<Image>> stackItems;
     /// Blocks that were taken off and are still flying away.

@@ -199,6 +199,23 @@ TEST_F(Division, NeitherAnIntroductionHintNorAPauseCostsSpeedyPoints) {
     waitForText("SPEEDY ANSWER + 4");
 }
 
+TEST_F(Division, ThePauseHoldsTheVerdictTheNextQuestionAndTheSpeedyText) {
+    beginThreeSums("practice", 3);
+    answer({1, 2});
+    press("pause");
+    const std::string speedy = textOf("speedy");
+    EXPECT_TRUE(speedy.starts_with("SPEEDY ANSWER + ")) << speedy;
+    wait(10);
+    EXPECT_EQ(textOf("question"), "First");
+    EXPECT_EQ(textOf("speedy"), speedy) << "the announcer's fade is held as well";
+    EXPECT_TRUE(sees("verdict"));
+
+    press("resume");
+    waitForText("Second");
+    EXPECT_EQ(textOf("speedy"), "");
+    EXPECT_FALSE(sees("verdict"));
+}
+
 TEST_F(Division, TheNoteHoldsTheNextQuestionAcrossAPause) {
     beginThreeSums("practice", 3);
     answer({1, 2});
