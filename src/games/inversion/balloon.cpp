@@ -90,13 +90,13 @@ Sprite badgeOf(Power power) {
     return std::string("inversion/power_") + names[static_cast<int>(power)];
 }
 
-BalloonModal& buildBalloon(Object& sky, Deal deal, float size) {
-    const std::string& word = content().pair.at(deal.pair).options.at(deal.side);
+BalloonModal& buildBalloon(Object& sky, Deal deal, const pairs& pair, float size) {
+    const std::string& word = pair.options.at(deal.side);
     Object& object = drawBalloon(sky.addChild("Ballon").anchored(anchor::bottom), deal.side, word, size);
     object.add<CircleCollider>(size / 2 - 5).friction = 0;
     object.add<Rigidbody2D>().freezeRotation = true;
     object.add<Air>();
-    BalloonModal& balloon = object.add<BalloonModal>(deal, word);
+    BalloonModal& balloon = object.add<BalloonModal>(deal, pair);
     balloon.setOpacity(BalloonModal::visibale);
     return balloon;
 }

@@ -17,13 +17,15 @@ public:
     static constexpr float visibale = 0.8f;
     static constexpr float Invisible = 0.3f;
 
-    BalloonModal(Deal deal, std::string word) : deal(deal), MyWord(std::move(word)) {}
+    /// `pair` is the one that `deal` names.
+    BalloonModal(Deal deal, const pairs& pair)
+        : deal(deal), MyWord(pair.options.at(deal.side)), pair_(pair) {}
 
     const Deal deal;
     const std::string MyWord;
     std::optional<Power> powerid;
 
-    const pairs& pair() const { return content().pair.at(deal.pair); }
+    const pairs& pair() const { return pair_; }
     float size() const { return object().size().x; }
     /// Takes no time when `seconds` is 0. The collider has its new size at once either way.
     void resize(float size, float seconds);
@@ -37,6 +39,7 @@ public:
     void hideSkin();
 
 private:
+    const pairs pair_;
     Tween growth_;
 };
 
@@ -44,7 +47,8 @@ private:
 Object& drawBalloon(Object& object, Side side, std::string word, float size);
 Sprite badgeOf(Power power);
 
-/// A balloon at the bottom of `sky`, which it takes a minute or two to rise through.
-BalloonModal& buildBalloon(Object& sky, Deal deal, float size);
+/// A balloon at the bottom of `sky`, which it takes a minute or two to rise through. `pair` is the one that
+/// `deal` names.
+BalloonModal& buildBalloon(Object& sky, Deal deal, const pairs& pair, float size);
 
 } // namespace tolvan::inversion

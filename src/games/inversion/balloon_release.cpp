@@ -10,6 +10,9 @@
 
 namespace tolvan::inversion {
 
+BalloonRelease::BalloonRelease(const Parts& parts)
+    : JsonObject(parts.JsonObject), BalloonContainer(parts.BalloonContainer) {}
+
 void BalloonRelease::update() {
     if (debugBuild && input().keyDown(Key::R))
         log::debug("open stages {}, running {}, snow {}", openStages_, running_, IsFreeze);
@@ -82,7 +85,8 @@ void BalloonRelease::getBalloon() {
 }
 
 BalloonModal& BalloonRelease::SetBalloon(Object& sky, Deal deal) {
-    BalloonModal& fresh = buildBalloon(sky, deal, static_cast<float>(rng().integer(210, 240)));
+    BalloonModal& fresh =
+        buildBalloon(sky, deal, content().pair.at(deal.pair), static_cast<float>(rng().integer(210, 240)));
     fresh.object().name += std::to_string(dealer_.dealt() - 1);
     fresh.object().get<Rigidbody2D>().gravityScale = rng().real(-0.5f, -0.2f);
     fresh.object().at(rng().real(-150, 150), 0);

@@ -8,7 +8,15 @@ namespace tolvan::inversion {
 /// three right pairs; from then on, in the steady phase, each release leads to the next.
 class BalloonRelease : public Component {
 public:
-    Ref<Object> BalloonContainer;
+    struct Parts {
+        /// The level's pairs and waves.
+        const ExtractJsonScriptInversion& JsonObject;
+        /// The sky, under which the balloons rise.
+        Object& BalloonContainer;
+    };
+
+    explicit BalloonRelease(const Parts& parts);
+
     /// A balloon has been set up and is in play.
     Event<BalloonModal&> onReleased;
     /// The snow holds: every release is lost.
@@ -40,6 +48,7 @@ protected:
     void update() override;
 
 private:
+    const InversionModal& content() const { return JsonObject->IM; }
     Task StartNextEntryBalloon();
     void scheduleRelease(int delay);
     void getBalloon();
@@ -47,6 +56,8 @@ private:
     int waveSize() const;
     void freezeAll(bool frozen);
 
+    Ref<const ExtractJsonScriptInversion> JsonObject;
+    Ref<Object> BalloonContainer;
     PairDealer dealer_;
     std::vector<Ref<BalloonModal>> balloon;
     /// The pairs that have had their one power.

@@ -7,19 +7,22 @@
 
 namespace tolvan::inversion {
 
+BalloonSelectionController::BalloonSelectionController(const Parts& parts)
+    : release_(parts.release), clock_(parts.clock), padlock_(parts.padlock) {}
+
 void BalloonSelectionController::onActivate() {
     if (!gate_)
         gate_ = object().add<InputGate>(InputGate::Parts{
-            .clock = *clock,
-            .padlock = padlock,
+            .clock = clock_,
+            .padlock = padlock_,
             // The padlock goes with the end of the level, even where a hint was still pending.
-            .locked = [this] { return !m_starthiting && !clock->levelEnded(); },
-            .refused = [this] { return !release->IsRunning(); },
+            .locked = [this] { return !m_starthiting && !clock_->levelEnded(); },
+            .refused = [this] { return !release_->IsRunning(); },
             // The padlock speaks only of a hint, from the moment it is pending until it has closed.
             .padlockUnderHints = false,
             .padlockUnderPause = false,
         });
-    listen(release->onReleased, [this](BalloonModal& fresh) {
+    listen(release_->onReleased, [this](BalloonModal& fresh) {
         if (SelectedTag == fresh.deal.side)
             fresh.object().get<Image>().color.a = BalloonModal::Invisible;
     });
@@ -32,7 +35,7 @@ void BalloonSelectionController::update() {
     if (!input().pressed() || !gate_->accepts())
         return;
     const Collider* hit = physics().pick(input().world());
-    if (BalloonModal* tapped = hit ? release->inPlay(&hit->object()) : nullptr)
+    if (BalloonModal* tapped = hit ? release_->inPlay(&hit->object()) : nullptr)
         SelectedBalloonForCheck(*tapped);
     else
         ResetAllBalloon();
@@ -49,7 +52,7 @@ void BalloonSelectionController::SelectedBalloonForCheck(BalloonModal& tapped) {
 
 void BalloonSelectionController::SetSelectionBalloon(BalloonModal& chosen) {
     SoundManager::Instance->_PlayOneShotClip(m_initiatlTap);
-    for (BalloonModal& other : release->balloons()) {
+    for (BalloonModal& other : release_->balloons()) {
         if (&other != &chosen && other.deal.side == chosen.deal.side) {
             other.setOpacity(BalloonModal::Invisible);
             SelectedTag = chosen.deal.side;
@@ -62,7 +65,7 @@ void BalloonSelectionController::SetSelectionBalloon(BalloonModal& chosen) {
 void BalloonSelectionController::ResetAllBalloon() {
     selected_ = nullptr;
     SelectedTag.reset();
-    for (BalloonModal& each : release->balloons()) {
+    for (BalloonModal& each : release_->balloons()) {
         each.setOpacity(BalloonModal::visibale);
         each.showRing(false);
     }

@@ -9,11 +9,15 @@ namespace tolvan::inversion {
 /// Turns presses into pairs: one balloon is selected, and one of the other colour completes the pair.
 class BalloonSelectionController : public Component {
 public:
-    Ref<BalloonRelease> release;
-    Ref<PlayClock> clock;
-    /// Shown while a hint keeps the child from tapping.
-    Ref<Object> padlock;
-    AudioClip m_initiatlTap;
+    struct Parts {
+        BalloonRelease& release;
+        PlayClock& clock;
+        /// Shown while a hint keeps the child from tapping.
+        Object& padlock;
+    };
+
+    explicit BalloonSelectionController(const Parts& parts);
+
     /// No hint holds the taps back.
     bool m_starthiting = false;
     /// The balloon selected first, and its partner. The selection is clear again by then.
@@ -29,6 +33,10 @@ private:
     /// Also clears the selection.
     void ResetAllBalloon();
 
+    Ref<BalloonRelease> release_;
+    Ref<PlayClock> clock_;
+    Ref<Object> padlock_;
+    const AudioClip m_initiatlTap{"inversion/select"};
     Ref<InputGate> gate_;
     Ref<BalloonModal> selected_;
     /// The colour whose other balloons are dimmed.

@@ -60,8 +60,4 @@ private:
     void CheckStatus();
 };
 
-inline const InversionModal& content() {
-    return ExtractJsonScriptInversion::Instance->IM;
-}
-
 } // namespace tolvan::inversion

@@ -25,13 +25,21 @@ void play(const AudioClip& clip) {
 
 } // namespace
 
+InversionGameController::InversionGameController(const Parts& parts)
+    : frame(parts.frame), JsonObject(parts.JsonObject), release_(parts.release), selection_(parts.selection),
+      powers_(parts.powers), gameOverLine_(parts.gameOverLine), SnowEffect(parts.SnowEffect),
+      GameOverScreen(parts.frame.winPage), TryAgainPage(parts.frame.lossPage),
+      AttemptScore(parts.frame.score), txtQuestion(parts.txtQuestion),
+      AttemptBalloonCount(parts.AttemptBalloonCount), Totalballoon(parts.Totalballoon),
+      progress_(parts.progress), m_txtConcistencyBONUS(parts.m_txtConcistencyBONUS) {}
+
 void InversionGameController::onActivate() {
     listen(frame.play->onClick, &InversionGameController::GameStart);
     listen(frame.pause->onClick, &InversionGameController::GamePause);
     listen(frame.resume->onClick, &InversionGameController::GameResume);
-    listen(selection->onPaired, &InversionGameController::checkPair);
-    listen(powers->onShotOver, [this] { SetAttempScore(1); });
-    listen(gameOverLine->onEscape, &InversionGameController::escape);
+    listen(selection_->onPaired, &InversionGameController::checkPair);
+    listen(powers_->onShotOver, [this] { SetAttempScore(1); });
+    listen(gameOverLine_->onEscape, &InversionGameController::escape);
     listen(HintController::_HintFinished, [this] { start(_HideHint()); });
     listen(GameEndPage::_UploadJsonDataNow, [this] { SetUploadData(); });
 }
@@ -40,8 +48,8 @@ void InversionGameController::GameStart() {
     paircount = truncate(scoreRules().limiter.questions);
     EcheBalloonScore = truncate(scoreRules().marks.normal.attempt);
     Totalballoon->setText(format("/{}", paircount));
-    progress->setUp((paircount + 1) / 2);
-    release->StartGame();
+    progress_->setUp((paircount + 1) / 2);
+    release_->StartGame();
 
     const std::vector<NEWQUESTIONS>& voices = content().questions;
     start(SoundManager::Instance->setQuestionText(txtQuestion, content().question,
@@ -52,24 +60,24 @@ void InversionGameController::GameStart() {
 }
 
 void InversionGameController::GamePause() {
-    frozenBeforePause_ = release->frozen();
-    release->FreezAllBulloon();
+    frozenBeforePause_ = release_->frozen();
+    release_->FreezAllBulloon();
     setRunning(false);
 }
 
 void InversionGameController::GameResume() {
     if (!frozenBeforePause_)
-        release->DeFreezAllBulloon();
+        release_->DeFreezAllBulloon();
     setRunning(hint_ != Hint::Open);
 }
 
 void InversionGameController::setRunning(bool running) {
-    ParticleSystem& snow = powers->SnowEffect->get<ParticleSystem>();
+    ParticleSystem& snow = SnowEffect->get<ParticleSystem>();
     if (running) {
-        release->goOn();
+        release_->goOn();
         snow.play();
     } else {
-        release->stop();
+        release_->stop();
         snow.pause();
     }
 }
@@ -84,16 +92,16 @@ void InversionGameController::checkPair(BalloonModal& first, BalloonModal& secon
     play(_rightClip);
     CollectingEffect::Instance->_ActivateeffectWithXandY(second.object().worldPosition());
     SetPairData(first.pair().id, true);
-    progress->mark(AttemptBalloon / 2);
+    progress_->mark(AttemptBalloon / 2);
     AttemptBalloon += 2;
-    SetAttempScore(1 + powers->popPair(first, second));
-    release->NextBallon();
+    SetAttempScore(1 + powers_->popPair(first, second));
+    release_->NextBallon();
 }
 
 void InversionGameController::penalise(BalloonModal& balloon) {
     SetPairData(balloon.pair().id, false);
     showWrong(balloon);
-    if (balloon.size() >= MaxBalloonSize || release->IsFreeze)
+    if (balloon.size() >= MaxBalloonSize || release_->IsFreeze)
         return;
     play(m_wrongClip);
     balloon.resize(balloon.size() + IncrementSize, 2);
@@ -131,7 +139,7 @@ Task InversionGameController::_ShowHint(float delay) {
         co_return;
     setHint(Hint::Open);
     setRunning(false);
-    release->FreezAllBulloon();
+    release_->FreezAllBulloon();
     hints()._OpenHint();
 }
 
@@ -141,20 +149,20 @@ Task InversionGameController::_HideHint() {
         co_return;
     setHint(Hint::None);
     setRunning(true);
-    if (!release->IsFreeze)
-        release->DeFreezAllBulloon();
+    if (!release_->IsFreeze)
+        release_->DeFreezAllBulloon();
 }
 
 void InversionGameController::setHint(Hint state) {
     hint_ = state;
-    selection->m_starthiting = state == Hint::None;
+    selection_->m_starthiting = state == Hint::None;
 }
 
 void InversionGameController::escape(BalloonModal& balloon) {
     if (level().ended())
         return;
-    play(escapeClip);
-    powers->burst(balloon);
+    play(escapeClip_);
+    powers_->burst(balloon);
     start(GameOver("Try"));
 }
 
@@ -162,11 +170,11 @@ Task InversionGameController::GameOver(std::string status) {
     if (!level().end(status == "Try" ? Outcome::Lost : Outcome::Won))
         co_return;
     setRunning(false);
-    release->FreezAllBulloon();
-    for (BalloonModal& balloon : release->balloons())
+    release_->FreezAllBulloon();
+    for (BalloonModal& balloon : release_->balloons())
         balloon.object().child("Text").get<Text>().setText("");
     SetGameEndPageData();
-    powers->SnowEffect->setActive(false);
+    SnowEffect->setActive(false);
 
     co_await realSeconds(2);
     if (level().won()) {

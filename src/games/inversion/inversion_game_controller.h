@@ -10,17 +10,24 @@ namespace tolvan::inversion {
 /// The rules: judges each pair, scores, opens the hints, holds play and ends the level.
 class InversionGameController : public Component {
 public:
-    Frame frame;
-    Ref<BalloonRelease> release;
-    Ref<BalloonSelectionController> selection;
-    Ref<PowerBalloonController> powers;
-    Ref<CheckGameOver> gameOverLine;
-    Ref<Object> GameOverScreen, TryAgainPage;
-    Ref<ScoreLabel> AttemptScore;
-    Ref<Text> txtQuestion, AttemptBalloonCount, Totalballoon;
-    Ref<ProgressDots> progress;
-    Ref<Announcer> m_txtConcistencyBONUS;
-    AudioClip _rightClip, m_wrongClip, m_GameCompleteClip, escapeClip;
+    /// What the rules drive, built before them.
+    struct Parts {
+        Frame frame;
+        const ExtractJsonScriptInversion& JsonObject;
+        BalloonRelease& release;
+        BalloonSelectionController& selection;
+        PowerBalloonController& powers;
+        CheckGameOver& gameOverLine;
+        Object& SnowEffect;
+        Text& txtQuestion;
+        /// The count of the balloons popped in right pairs, and the count that wins the level.
+        Text& AttemptBalloonCount;
+        Text& Totalballoon;
+        ProgressDots& progress;
+        Announcer& m_txtConcistencyBONUS;
+    };
+
+    explicit InversionGameController(const Parts& parts);
 
 protected:
     void onActivate() override;
@@ -51,6 +58,24 @@ private:
     void SetGameEndPageData();
     void SetUploadData() const;
     int getConsistencyBONUS() const;
+    const InversionModal& content() const { return JsonObject->IM; }
+
+    Frame frame;
+    Ref<const ExtractJsonScriptInversion> JsonObject;
+    Ref<BalloonRelease> release_;
+    Ref<BalloonSelectionController> selection_;
+    Ref<PowerBalloonController> powers_;
+    Ref<CheckGameOver> gameOverLine_;
+    Ref<Object> SnowEffect;
+    Ref<Object> GameOverScreen, TryAgainPage;
+    Ref<ScoreLabel> AttemptScore;
+    Ref<Text> txtQuestion, AttemptBalloonCount, Totalballoon;
+    Ref<ProgressDots> progress_;
+    Ref<Announcer> m_txtConcistencyBONUS;
+    const AudioClip _rightClip{"inversion/pair"};
+    const AudioClip m_wrongClip{"inversion/swell"};
+    const AudioClip m_GameCompleteClip{"game/complete"};
+    const AudioClip escapeClip_{"inversion/escape"};
 
     Hint hint_ = Hint::None;
     bool frozenBeforePause_ = false;

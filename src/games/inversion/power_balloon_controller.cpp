@@ -37,8 +37,12 @@ void BlastBalloons::onActivate() {
     listen(skin.onContactEnd, [this](const Contact& contact) { std::erase(AttachBalloon, contact.other); });
 }
 
+PowerBalloonController::PowerBalloonController(const Parts& parts)
+    : release_(parts.release), clock_(parts.clock), SnowEffect(parts.SnowEffect),
+      thawCountdown_(parts.thawCountdown) {}
+
 void PowerBalloonController::onActivate() {
-    listen(release->onReleased, [](BalloonModal& fresh) {
+    listen(release_->onReleased, [](BalloonModal& fresh) {
         if (fresh.powerid == Power::Blast)
             fresh.object().add<BlastBalloons>();
     });
@@ -46,8 +50,8 @@ void PowerBalloonController::onActivate() {
 
 int PowerBalloonController::popPair(BalloonModal& first, BalloonModal& second) {
     // Both leave play before either power acts, so that neither acts on the other.
-    release->RemoveBalloon(first);
-    release->RemoveBalloon(second);
+    release_->RemoveBalloon(first);
+    release_->RemoveBalloon(second);
     int blasted = 0;
     for (BalloonModal* balloon : {&first, &second}) {
         showPop(*balloon);
@@ -63,7 +67,7 @@ int PowerBalloonController::popPair(BalloonModal& first, BalloonModal& second) {
 
 void PowerBalloonController::burst(BalloonModal& balloon) {
     showPop(balloon);
-    release->RemoveBalloon(balloon);
+    release_->RemoveBalloon(balloon);
     discard(balloon);
 }
 
@@ -83,42 +87,42 @@ int PowerBalloonController::CheckPower(Power id, BalloonModal& balloon) {
 }
 
 void PowerBalloonController::ResizeAllBalloon() {
-    play(shrinkClip);
-    for (BalloonModal& balloon : release->balloons())
+    play(shrinkClip_);
+    for (BalloonModal& balloon : release_->balloons())
         if (balloon.size() > startsize)
             balloon.resize(balloon.size() - DecrimateSize, 0);
 }
 
 Task PowerBalloonController::SnowPower() {
-    play(snowClip);
+    play(snowClip_);
     SnowEffect->setActive(true);
-    release->FreezAllBulloon();
+    release_->FreezAllBulloon();
     // Snow that falls on snow melts with it.
-    if (std::exchange(release->IsFreeze, true))
+    if (std::exchange(release_->IsFreeze, true))
         co_return;
     do {
         for (int left = snowSeconds; left > 0; --left) {
-            thawCountdown->setNumber(left);
+            thawCountdown_->setNumber(left);
             // The thaw is counted in game time, which runs on under the pause and a hint; it waits
             // for the release to run again only once the count is over.
             co_await seconds(1);
         }
-    } while (!release->IsRunning());
+    } while (!release_->IsRunning());
     CompleteSnowPower();
 }
 
 void PowerBalloonController::CompleteSnowPower() {
-    release->IsFreeze = false;
+    release_->IsFreeze = false;
     SnowEffect->setActive(false);
-    release->getnextBallon(0);
-    release->DeFreezAllBulloon();
+    release_->getnextBallon(0);
+    release_->DeFreezAllBulloon();
 }
 
 int PowerBalloonController::BlastDetectedBalloons(const BlastBalloons& blast) {
-    play(blastClip);
+    play(blastClip_);
     int blasted = 0;
-    for (const Ref<Object>& touching : blast.AttachBalloon) {
-        if (BalloonModal* neighbour = release->inPlay(touching.get())) {
+    for (const Ref<Object>& touching : blast.touching()) {
+        if (BalloonModal* neighbour = release_->inPlay(touching.get())) {
             burst(*neighbour);
             ++blasted;
         }
@@ -127,23 +131,23 @@ int PowerBalloonController::BlastDetectedBalloons(const BlastBalloons& blast) {
 }
 
 Task PowerBalloonController::shoot(Ref<BalloonModal> balloon) {
-    play(bowClip);
+    play(bowClip_);
     balloon->hideSkin();
     balloon->freeze(true);
-    release->FreezAllBulloon();
+    release_->FreezAllBulloon();
     const Ref<Object> BowEffect = balloon->object().child("Power");
     co_await BowImageAnimation(BowEffect);
-    co_await clock->untilResumed();
+    co_await clock_->untilResumed();
     if (level().ended()) {
         discard(balloon);
         co_return;
     }
 
     balloon->object().get<CircleCollider>().setEnabled(false);
-    release->DeFreezAllBulloon();
-    MoveArrow& arrow = loose(BowEffect, release);
+    release_->DeFreezAllBulloon();
+    MoveArrow& arrow = loose(BowEffect, release_);
     arrow.onPierced.add(*this, [this](BalloonModal& pierced) {
-        play(piercedClip);
+        play(piercedClip_);
         burst(pierced);
     });
     arrow.onLeftPlayArea.add(*this, [this, balloon] {

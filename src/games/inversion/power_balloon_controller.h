@@ -10,21 +10,28 @@ namespace tolvan::inversion {
 /// On a blast balloon: keeps track of what touches it.
 class BlastBalloons : public Component {
 public:
-    std::vector<Ref<Object>> AttachBalloon;
+    const std::vector<Ref<Object>>& touching() const { return AttachBalloon; }
 
 protected:
     void onActivate() override;
+
+private:
+    std::vector<Ref<Object>> AttachBalloon;
 };
 
 /// Pops balloons, and lets the powers of rightly paired ones act.
 class PowerBalloonController : public Component {
 public:
-    Ref<BalloonRelease> release;
-    Ref<PlayClock> clock;
-    Ref<Object> SnowEffect;
-    /// Tells a child who has run out of pairs that the game has not stuck.
-    Ref<Text> thawCountdown;
-    AudioClip shrinkClip, snowClip, blastClip, bowClip, piercedClip;
+    struct Parts {
+        BalloonRelease& release;
+        PlayClock& clock;
+        Object& SnowEffect;
+        /// Tells a child who has run out of pairs that the game has not stuck.
+        Text& thawCountdown;
+    };
+
+    explicit PowerBalloonController(const Parts& parts);
+
     /// An arrow has left the play area, which is worth as much as a pair.
     Event<> onShotOver;
 
@@ -44,6 +51,16 @@ private:
     void CompleteSnowPower();
     int BlastDetectedBalloons(const BlastBalloons& blast);
     Task shoot(Ref<BalloonModal> balloon);
+
+    Ref<BalloonRelease> release_;
+    Ref<PlayClock> clock_;
+    Ref<Object> SnowEffect;
+    Ref<Text> thawCountdown_;
+    const AudioClip shrinkClip_{"inversion/shrink"};
+    const AudioClip snowClip_{"inversion/snow"};
+    const AudioClip blastClip_{"inversion/blast"};
+    const AudioClip bowClip_{"inversion/bow"};
+    const AudioClip piercedClip_{"game/pop"};
 };
 
 } // namespace tolvan::inversion

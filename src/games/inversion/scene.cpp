@@ -22,8 +22,17 @@ Object& addWall(Object& stage, float side) {
     return wall;
 }
 
-void addSky(Object& stage, InversionGameController& game) {
-    game.release->BalloonContainer = stage.addChild("sky").stretched({0, 0, tipsDepth, -launchDepth});
+struct Sky {
+    /// Where the balloons rise.
+    Object& balloons;
+    /// Its box trigger is where a balloon escapes.
+    Object& gameOverLine;
+    Object& snow;
+    Text& thawCountdown;
+};
+
+Sky addSky(Object& stage) {
+    Object& balloons = stage.addChild("sky").stretched({0, 0, tipsDepth, -launchDepth});
     addWall(stage, -1).tag = edgeTag;
     addWall(stage, 1);
 
@@ -31,42 +40,42 @@ void addSky(Object& stage, InversionGameController& game) {
     thorns.add<Image>("inversion/thorns").fit = Image::Fit::Tile;
     Object& line = stage.addChild("game-over line").spanning(1, tipsDepth).pivoted(anchor::top);
     line.add<BoxCollider>().isTrigger = true;
-    game.gameOverLine = line.add<CheckGameOver>(game.release);
-    game.powers->SnowEffect = buildSnow(stage, -vineDepth);
-    game.powers->thawCountdown = addThawCountdown(game.powers->SnowEffect, -vineDepth);
+    Object& snow = buildSnow(stage, -vineDepth);
+    return {.balloons = balloons,
+            .gameOverLine = line,
+            .snow = snow,
+            .thawCountdown = addThawCountdown(snow, -vineDepth)};
 }
 
-void addCounter(Object& slot, InversionGameController& game) {
-    Object& pill = slot.addChild("pill").at(60, 0).sized(330, 88);
+struct Hud {
+    Text& popped;
+    Text& total;
+    ProgressDots& progress;
+    Text& question;
+    Announcer& bonus;
+    Object& padlock;
+};
+
+Hud addHud(Object& hud) {
+    Object& pill = hud::firstSlot(hud, "counter").addChild("pill").at(60, 0).sized(330, 88);
     ui::box(pill, theme::night.withAlpha(0.8f), 44);
     ui::image(pill.addChild("green").at(-104, 0).sized(76, 76).turned(-12), "inversion/green_balloon");
     ui::image(pill.addChild("blue").at(-150, 4).sized(84, 84).turned(12), "inversion/blue_balloon");
     constexpr TextStyle digits{.size = 54, .color = theme::white, .bold = true, .wrap = false};
-    game.AttemptBalloonCount =
+    Text& popped =
         ui::label(pill.addChild("popped").at(-12, 0).sized(90, 80), "0", ui::aligned(digits, Align::Right));
-    game.Totalballoon = ui::label(pill.addChild("total").at(95, 0).sized(116, 80), "",
-                                  ui::aligned(ui::colored(digits, theme::lilac), Align::Left));
-}
+    Text& total = ui::label(pill.addChild("total").at(95, 0).sized(116, 80), "",
+                            ui::aligned(ui::colored(digits, theme::lilac), Align::Left));
 
-void addHud(Object& hud, InversionGameController& game) {
-    addCounter(hud::firstSlot(hud, "counter"), game);
-    game.progress = hud::secondSlot(hud, "progress").add<ProgressDots>();
-    game.txtQuestion = hud::addQuestion(hud);
-    game.m_txtConcistencyBONUS = addAnnouncer(hud.addChild("bonus").at(0, 160));
-    game.selection->padlock = addPadlock(hud.addChild("lock").anchored(anchor::bottomLeft).at(100, 110));
-}
-
-void addSounds(InversionGameController& game) {
-    game._rightClip = AudioClip("inversion/pair");
-    game.m_wrongClip = AudioClip("inversion/swell");
-    game.m_GameCompleteClip = AudioClip("game/complete");
-    game.escapeClip = AudioClip("inversion/escape");
-    game.selection->m_initiatlTap = AudioClip("inversion/select");
-    game.powers->shrinkClip = AudioClip("inversion/shrink");
-    game.powers->snowClip = AudioClip("inversion/snow");
-    game.powers->blastClip = AudioClip("inversion/blast");
-    game.powers->bowClip = AudioClip("inversion/bow");
-    game.powers->piercedClip = AudioClip("game/pop");
+    ProgressDots& progress = hud::secondSlot(hud, "progress").add<ProgressDots>();
+    Text& question = hud::addQuestion(hud);
+    Announcer& bonus = addAnnouncer(hud.addChild("bonus").at(0, 160));
+    return {.popped = popped,
+            .total = total,
+            .progress = progress,
+            .question = question,
+            .bonus = bonus,
+            .padlock = addPadlock(hud.addChild("lock").anchored(anchor::bottomLeft).at(100, 110))};
 }
 
 } // namespace
@@ -74,23 +83,34 @@ void addSounds(InversionGameController& game) {
 void buildScene(Scene& scene) {
     const Frame frame = buildFrame(scene, {.instructions = instructions()});
     Object& holder = scene.world().addChild("inversion");
-    holder.add<ExtractJsonScriptInversion>();
-    InversionGameController& game = holder.add<InversionGameController>();
-    game.frame = frame;
-    game.GameOverScreen = frame.winPage;
-    game.TryAgainPage = frame.lossPage;
-    game.AttemptScore = frame.score;
-    game.release = holder.add<BalloonRelease>();
-    game.selection = holder.add<BalloonSelectionController>();
-    game.powers = holder.add<PowerBalloonController>();
-    game.selection->release = game.release;
-    game.selection->clock = frame.clock;
-    game.powers->release = game.release;
-    game.powers->clock = frame.clock;
+    const ExtractJsonScriptInversion& content = holder.add<ExtractJsonScriptInversion>();
+    const Sky sky = addSky(frame.stage);
+    const Hud hud = addHud(frame.hud);
 
-    addSky(frame.stage, game);
-    addHud(frame.hud, game);
-    addSounds(game);
+    BalloonRelease& release = holder.add<BalloonRelease>(
+        BalloonRelease::Parts{.JsonObject = content, .BalloonContainer = sky.balloons});
+    CheckGameOver& gameOverLine = sky.gameOverLine.add<CheckGameOver>(release);
+    BalloonSelectionController& selection = holder.add<BalloonSelectionController>(
+        BalloonSelectionController::Parts{.release = release, .clock = frame.clock, .padlock = hud.padlock});
+    PowerBalloonController& powers =
+        holder.add<PowerBalloonController>(PowerBalloonController::Parts{.release = release,
+                                                                         .clock = frame.clock,
+                                                                         .SnowEffect = sky.snow,
+                                                                         .thawCountdown = sky.thawCountdown});
+    holder.add<InversionGameController>(InversionGameController::Parts{
+        .frame = frame,
+        .JsonObject = content,
+        .release = release,
+        .selection = selection,
+        .powers = powers,
+        .gameOverLine = gameOverLine,
+        .SnowEffect = sky.snow,
+        .txtQuestion = hud.question,
+        .AttemptBalloonCount = hud.popped,
+        .Totalballoon = hud.total,
+        .progress = hud.progress,
+        .m_txtConcistencyBONUS = hud.bonus,
+    });
 }
 
 } // namespace tolvan::inversion
