@@ -9,33 +9,64 @@ namespace {
 constexpr float tuckedLabelY = 90;
 constexpr Ease m_ExprimentalEase = Ease::Linear;
 
-Card& buildCard(Object& parent, const std::string& kind) {
+/// Where a kind of card has its goods and its price.
+struct Kind {
+    std::string sprite;
+    Vec2 iconPlace, iconSize, upperPlace, upperSize;
+    bool discount = false;
+};
+
+Card& buildCard(Object& parent, const Kind& kind) {
     Object& root = parent.addChild("card").sized(cardSize);
     root.add<Button>();
-    Card& card = root.add<Card>();
-    const std::string sprite = "discount/" + kind;
-    card.m_normalsprite = Sprite(sprite + ".plain");
-    card.m_rightsprite = Sprite(sprite + ".right");
-    card.m_wrongsprite = Sprite(sprite + ".wrong");
+    const std::string sprite = "discount/" + kind.sprite;
+    const Sprite normal(sprite + ".plain");
 
     Object& face = root.addChild("face");
-    card.m_mainImage = ui::image(face, card.m_normalsprite);
-    card.m_Icon = ui::image(face.addChild("icon").sized(124, 124), {});
-    const auto wave = [](Object& icon, float moment) {
-        icon.turned(curve(moment, {{0, 0}, {0.1f, 9}, {0.25f, -7}, {0.4f, 0}}));
+    Image& mainImage = ui::image(face, normal);
+    Image& icon = ui::image(face.addChild("icon").at(kind.iconPlace).sized(kind.iconSize), {});
+    const auto wave = [](Object& goods, float moment) {
+        goods.turned(curve(moment, {{0, 0}, {0.1f, 9}, {0.25f, -7}, {0.4f, 0}}));
     };
-    card.m_Icon->object().add<Animation>().add({"wave", 3, wave, true});
-    card.m_UppderText = ui::label(face.addChild("upper"), "", ui::maths(80, true));
-    card.badge = ui::image(root.addChild("badge").at(168, 152).sized(84, 84), {});
-    return card;
+    icon.object().add<Animation>().add({"wave", 3, wave, true});
+    Text& upper =
+        ui::label(face.addChild("upper").at(kind.upperPlace).sized(kind.upperSize), "", ui::maths(80, true));
+    Image& badge = ui::image(root.addChild("badge").at(168, 152).sized(84, 84), {});
+
+    Ref<Object> label;
+    Ref<Text> lower;
+    if (kind.discount) {
+        Object& slot = face.addChild("slot").at(36, -60).sized(324, 120);
+        slot.add<Mask>();
+        label = ui::image(slot.addChild("discount"), "discount/label").object();
+        lower = ui::label(label->addChild("lower").stretched({22, 22, 2, 6}), "",
+                          ui::colored(ui::maths(56, true), theme::white));
+    }
+    return root.add<Card>(Card::Parts{
+        .m_mainImage = mainImage,
+        .m_Icon = icon,
+        .badge = badge,
+        .m_UppderText = upper,
+        .m_LowerText = lower,
+        .m_DiscountImage = label,
+        .m_normalsprite = normal,
+        .m_rightsprite = Sprite(sprite + ".right"),
+        .m_wrongsprite = Sprite(sprite + ".wrong"),
+    });
 }
 
 } // namespace
 
+Card::Card(const Parts& parts)
+    : m_mainImage(parts.m_mainImage), m_Icon(parts.m_Icon), badge_(parts.badge),
+      m_UppderText(parts.m_UppderText), m_LowerText(parts.m_LowerText),
+      m_DiscountImage(parts.m_DiscountImage), m_normalsprite(parts.m_normalsprite),
+      m_rightsprite(parts.m_rightsprite), m_wrongsprite(parts.m_wrongsprite) {}
+
 void Card::DataAssign(const Items& option, Sprite icon) {
     option_ = option;
-    m_Icon->sprite = std::move(icon);
-    m_UppderText->setText(option.Upper);
+    m_Icon.sprite = std::move(icon);
+    m_UppderText.setText(option.Upper);
     if (m_LowerText)
         m_LowerText->setText(option.Lower);
     showFace(Face::Normal);
@@ -43,9 +74,9 @@ void Card::DataAssign(const Items& option, Sprite icon) {
 
 void Card::showFace(Face face) {
     const bool right = face == Face::Right;
-    m_mainImage->sprite = face == Face::Normal ? m_normalsprite : right ? m_rightsprite : m_wrongsprite;
-    badge->sprite = right ? "ui/right" : "ui/wrong";
-    badge->object().setActive(face != Face::Normal);
+    m_mainImage.sprite = face == Face::Normal ? m_normalsprite : right ? m_rightsprite : m_wrongsprite;
+    badge_.sprite = right ? "ui/right" : "ui/wrong";
+    badge_.object().setActive(face != Face::Normal);
 }
 
 void Card::appear(Vec2 place) {
@@ -64,7 +95,7 @@ Task Card::DiscountCardAnimation() {
     if (m_DiscountImage)
         tween::moveY(m_DiscountImage, 0, 0.4f, {.delay = 0.4f, .ease = Ease::OutBounce});
     co_await realSeconds(0.5f);
-    m_Icon->object().get<Animation>().play();
+    m_Icon.object().get<Animation>().play();
 }
 
 void Card::StartSqquesnceOfRightCard(std::optional<float> settledScale) {
@@ -97,23 +128,20 @@ bool Card::StopSeqenceOfRightCard() {
 }
 
 Card& buildMoneyCard(Object& parent) {
-    Card& card = buildCard(parent, "note");
-    card.m_Icon->object().at(-120, 6);
-    card.m_UppderText->object().at(76, 6).sized(226, 150);
-    return card;
+    return buildCard(parent, {.sprite = "note",
+                              .iconPlace = {-120, 6},
+                              .iconSize = {124, 124},
+                              .upperPlace = {76, 6},
+                              .upperSize = {226, 150}});
 }
 
 Card& buildDiscountCard(Object& parent) {
-    Card& card = buildCard(parent, "tag");
-    card.m_Icon->object().at(-84, 68).sized(112, 112);
-    card.m_UppderText->object().at(86, 60).sized(216, 120);
-
-    Object& slot = card.m_mainImage->object().addChild("slot").at(36, -60).sized(324, 120);
-    slot.add<Mask>();
-    card.m_DiscountImage = ui::image(slot.addChild("discount"), "discount/label").object();
-    card.m_LowerText = ui::label(card.m_DiscountImage->addChild("lower").stretched({22, 22, 2, 6}), "",
-                                 ui::colored(ui::maths(56, true), theme::white));
-    return card;
+    return buildCard(parent, {.sprite = "tag",
+                              .iconPlace = {-84, 68},
+                              .iconSize = {112, 112},
+                              .upperPlace = {86, 60},
+                              .upperSize = {216, 120},
+                              .discount = true});
 }
 
 } // namespace tolvan::discount

@@ -13,16 +13,24 @@ enum class Face { Normal, Right, Wrong };
 /// A money card, which is a banknote, or a discount card, which is a price tag. Cards are reused.
 class Card : public Component {
 public:
-    Ref<Image> m_mainImage, m_Icon;
-    /// A tick or a cross, so that the faces differ by more than their colour.
-    Ref<Image> badge;
-    Ref<Text> m_UppderText, m_LowerText;
-    /// The label that slides into place. A money card has neither it nor the lower text.
-    Ref<Object> m_DiscountImage;
-    Sprite m_normalsprite, m_rightsprite, m_wrongsprite;
+    struct Parts {
+        Image& m_mainImage;
+        Image& m_Icon;
+        /// A tick or a cross, so that the faces differ by more than their colour.
+        Image& badge;
+        Text& m_UppderText;
+        /// A money card has neither the lower text nor the label that slides into place.
+        Ref<Text> m_LowerText{};
+        Ref<Object> m_DiscountImage{};
+        Sprite m_normalsprite, m_rightsprite, m_wrongsprite;
+    };
+
+    explicit Card(const Parts& parts);
 
     const Items& option() const { return option_; }
     Vec2 home() const { return m_MyAnchorPos; }
+    /// What bounces and shakes, without the badge.
+    Object& face() const { return m_mainImage.object(); }
 
     /// Shows an option, with a plain face.
     void DataAssign(const Items& option, Sprite icon);
@@ -38,6 +46,14 @@ public:
 private:
     Task DiscountCardAnimation();
     Task highlight();
+
+    Image& m_mainImage;
+    Image& m_Icon;
+    Image& badge_;
+    Text& m_UppderText;
+    Ref<Text> m_LowerText;
+    Ref<Object> m_DiscountImage;
+    Sprite m_normalsprite, m_rightsprite, m_wrongsprite;
 
     Items option_;
     Vec2 m_MyAnchorPos;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "frame/frame.h"
 #include "frame/level/game_hint_mode.h"
 #include "frame/play/countdown.h"
@@ -13,13 +14,17 @@ namespace tolvan::discount {
 /// It must outlast the in-game panel, since it fills the result tree from the end page.
 class DiscountManager : public Component {
 public:
-    Frame frame;
-    Ref<DiscountJson> content;
-    Ref<GamePlayMaker> cards;
-    Ref<InGameUIDiscount> panel;
-    /// The time bar. It empties, and is filled again for the next section, but never blinks.
-    TimeBar m_FillerImage;
-    AudioClip m_rightANswerClip, m_wrongAnswerClip, m_TimeOverClip;
+    /// What the rules drive, built before them.
+    struct Parts {
+        Frame frame;
+        DiscountJson& content;
+        GamePlayMaker& cards;
+        InGameUIDiscount& panel;
+        /// The time bar. It empties, and is filled again for the next section, but never blinks.
+        TimeBar m_FillerImage;
+    };
+
+    explicit DiscountManager(const Parts& parts);
 
 protected:
     void onActivate() override;
@@ -60,9 +65,18 @@ private:
 
     /// Taps pass, and the speedy clock runs.
     bool m_InputEnable() const { return gate_->accepts(); }
-    const SectionsOfDiscount& section() const { return content->m_Sections.at(m_CurruntQuestionCount); }
+    const SectionsOfDiscount& section() const { return content_.m_Sections.at(m_CurruntQuestionCount); }
     bool lastCardTaken() const { return m_CurruntSequenceNo > std::ssize(section().ItemsList); }
     EndGameMarks levelMarks() const;
+
+    Frame frame_;
+    DiscountJson& content_;
+    GamePlayMaker& cards_;
+    InGameUIDiscount& panel_;
+    TimeBar m_FillerImage;
+    const AudioClip m_rightANswerClip{"discount/till"};
+    const AudioClip m_wrongAnswerClip{"game/wrong"};
+    const AudioClip m_TimeOverClip{"discount/time_over"};
 
     Phase phase_ = Phase::Closed;
     Results results_;
@@ -75,8 +89,8 @@ private:
     int m_WinAnswerCount = 0;
     /// Taps pass while the section is open, and not under the pause.
     Ref<InputGate> gate_;
-    /// The section timer, made at Play.
-    std::optional<Countdown> countdown_;
+    /// The section timer.
+    Countdown countdown_;
     /// The section timer runs, unless the game is paused. A wrong tap stops it until the next right one.
     bool m_BgTimer = false;
     /// The card that was pointed out earns nothing.

@@ -8,8 +8,14 @@ namespace tolvan::discount {
 /// Hands out the goods that the cards show, and sparkles where a card is taken.
 class DiscountingIconFeeder : public Component {
 public:
-    std::vector<Sprite> m_Icons;
-    Ref<Object> m_PooledParticle;
+    struct Parts {
+        /// At least one.
+        std::vector<Sprite> m_Icons;
+        Object& m_PooledParticle;
+    };
+
+    explicit DiscountingIconFeeder(const Parts& parts)
+        : m_Icons(parts.m_Icons), m_PooledParticle(parts.m_PooledParticle) {}
 
     /// The next icon in turn, beginning with the second.
     const Sprite& GeIcon() {
@@ -18,12 +24,14 @@ public:
     }
 
     void TurnOnEffct(Vec3 position) {
-        m_PooledParticle->setActive(false);
-        m_PooledParticle->setWorldPosition(position);
-        m_PooledParticle->setActive(true);
+        m_PooledParticle.setActive(false);
+        m_PooledParticle.setWorldPosition(position);
+        m_PooledParticle.setActive(true);
     }
 
 private:
+    std::vector<Sprite> m_Icons;
+    Object& m_PooledParticle;
     std::size_t m_IconIncrimental = 0;
 };
 

@@ -18,6 +18,9 @@ T& firstFree(const std::vector<Ref<T>>& pool) {
 
 } // namespace
 
+GamePlayMaker::GamePlayMaker(const Parts& parts)
+    : feeder_(parts.feeder), m_DaragBackground(parts.m_DaragBackground) {}
+
 void GamePlayMaker::PoolPobjects(const std::vector<SectionsOfDiscount>& sections) {
     std::size_t poolSize = 6;
     for (const SectionsOfDiscount& section : sections)
@@ -40,7 +43,7 @@ void GamePlayMaker::placeCards(const std::vector<Items>& options) {
     object().scaled(layout.scale);
     for (std::size_t index = 0; index < options.size(); ++index) {
         Card& card = firstFree(options[index].isDiscount() ? m_DiscountCardList : m_MoneyCardList);
-        card.DataAssign(options[index], feeder->GeIcon());
+        card.DataAssign(options[index], feeder_.GeIcon());
         card.appear(layout.places.at(index));
         m_TotalGenratedCards.push_back(card);
     }
@@ -49,12 +52,12 @@ void GamePlayMaker::placeCards(const std::vector<Items>& options) {
 
 void GamePlayMaker::inviteTaps() {
     for (Card& card : m_TotalGenratedCards)
-        tween::punchScale(card.m_mainImage->object(), 0.08f, 0.4f, 2);
+        tween::punchScale(card.face(), 0.08f, 0.4f, 2);
 }
 
 void GamePlayMaker::take(Card& card) {
     card.object().setActive(false);
-    feeder->TurnOnEffct(card.object().worldPosition());
+    feeder_.TurnOnEffct(card.object().worldPosition());
     CorrectCard& answer = firstFree(m_CorrectCardList);
     answer.appear(card.home(), card.option().Attempted);
     m_CorrectCards.push_back(answer);
@@ -63,14 +66,14 @@ void GamePlayMaker::take(Card& card) {
 void GamePlayMaker::markWrong(Card& card) {
     m_WrongObj = card;
     card.showFace(Face::Wrong);
-    tween::shake(card.m_mainImage->object(), {16, 0}, 0.4f, 6);
-    m_DaragBackground->setActive(true);
+    tween::shake(card.face(), {16, 0}, 0.4f, 6);
+    m_DaragBackground.setActive(true);
 }
 
 void GamePlayMaker::clearWrongMark() {
     if (const Ref<Card> card = std::exchange(m_WrongObj, nullptr))
         card->showFace(Face::Normal);
-    m_DaragBackground->setActive(false);
+    m_DaragBackground.setActive(false);
 }
 
 void GamePlayMaker::highlight(int sequence) {

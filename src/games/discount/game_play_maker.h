@@ -10,10 +10,13 @@ namespace tolvan::discount {
 /// Owns the cards, which are its object's children, and shows on them what the rules decide.
 class GamePlayMaker : public Component {
 public:
-    Ref<DiscountingIconFeeder> feeder;
-    /// Dims the stall from a wrong tap until the next tap.
-    Ref<Object> m_DaragBackground;
-    AudioClip m_spwanAnswerClip;
+    struct Parts {
+        DiscountingIconFeeder& feeder;
+        /// Dims the stall from a wrong tap until the next tap.
+        Object& m_DaragBackground;
+    };
+
+    explicit GamePlayMaker(const Parts& parts);
 
     Event<Card&> E_Clicked_Event;
 
@@ -37,6 +40,10 @@ public:
 
 private:
     bool stopHighlight();
+
+    DiscountingIconFeeder& feeder_;
+    Object& m_DaragBackground;
+    const AudioClip m_spwanAnswerClip{"discount/deal"};
 
     std::vector<Ref<Card>> m_DiscountCardList, m_MoneyCardList;
     std::vector<Ref<CorrectCard>> m_CorrectCardList;

@@ -18,7 +18,7 @@ Card& addExample(Object& picture, Vec2 place, const char* goods, const char* pri
 
 void addReceipt(Object& picture, Vec2 place, const char* answer) {
     CorrectCard& receipt = buildCorrectCard(picture);
-    receipt.m_Answer->setText(answer);
+    receipt.TextSetup(answer);
     receipt.object().at(place).scaled(exampleScale).name = "example";
 }
 

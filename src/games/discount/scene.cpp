@@ -25,24 +25,31 @@ void addStall(Object& stage) {
 }
 
 InGameUIDiscount& addPanel(const Frame& frame) {
-    InGameUIDiscount& panel = frame.hud->add<InGameUIDiscount>();
-    panel.m_Lives = hud::firstSlot(frame.hud, "lives").add<Hearts>();
-    panel.m_Lives->emptiesFromRight = true;
-    panel.m_GameScoreText = frame.score;
-    panel.m_InstructionText = hud::addQuestion(frame.hud);
-    panel.m_SpeedyText = addAnnouncer(frame.hud->addChild("speedy").at(0, announcerY));
-    panel.m_BONUSText = addAnnouncer(frame.hud->addChild("bonus").at(0, announcerY));
+    Hearts& lives = hud::firstSlot(frame.hud, "lives").add<Hearts>();
+    lives.emptiesFromRight = true;
+    Text& question = hud::addQuestion(frame.hud);
+    Announcer& speedy = addAnnouncer(frame.hud->addChild("speedy").at(0, announcerY));
+    Announcer& bonus = addAnnouncer(frame.hud->addChild("bonus").at(0, announcerY));
 
     Object& sign = frame.stage->addChild("round").at(0, awningY - 36).sized(520, 104);
-    panel.m_roundbg = sign.add<CanvasGroup>(0);
+    CanvasGroup& roundSign = sign.add<CanvasGroup>(0);
     ui::card(sign, theme::purple);
     ui::box(sign.addChild("separator").at(0, -30).sized(380, 6), theme::gold, 3);
-    panel.m_RountCounterText = ui::label(sign.addChild("label").stretched({20, 20, 4, 24}), "",
-                                         ui::colored(ui::maths(54, true), theme::white));
+    Text& round = ui::label(sign.addChild("label").stretched({20, 20, 4, 24}), "",
+                            ui::colored(ui::maths(54, true), theme::white));
 
-    panel.m_DarkWrongBackground =
+    Image& wrongFlash =
         ui::box(frame.stage->addChild("wrong flash").stretched(), theme::wrong.shaded(0.5f).withAlpha(0), 0);
-    return panel;
+    return frame.hud->add<InGameUIDiscount>(InGameUIDiscount::Parts{
+        .m_Lives = lives,
+        .m_GameScoreText = *frame.score,
+        .m_SpeedyText = speedy,
+        .m_BONUSText = bonus,
+        .m_InstructionText = question,
+        .m_roundbg = roundSign,
+        .m_RountCounterText = round,
+        .m_DarkWrongBackground = wrongFlash,
+    });
 }
 
 GamePlayMaker& addCards(Object& stage) {
@@ -51,17 +58,14 @@ GamePlayMaker& addCards(Object& stage) {
 
     Object& board = stage.addChild("cards").at(0, middleShelfY);
     board.add<CanvasGroup>();
-    DiscountingIconFeeder& feeder = board.add<DiscountingIconFeeder>();
-    for (const char* goods : {"teddy", "kite", "ball", "backpack", "boat", "cap", "paints"})
-        feeder.m_Icons.emplace_back(std::string("discount/goods/") + goods);
-    feeder.m_PooledParticle = stage.addChild("sparkles").onLayer(layer::effects).inactive();
-    feeder.m_PooledParticle->add<ParticleSystem>(sparkles());
-
-    GamePlayMaker& cards = board.add<GamePlayMaker>();
-    cards.feeder = feeder;
-    cards.m_DaragBackground = backdrop;
-    cards.m_spwanAnswerClip = AudioClip("discount/deal");
-    return cards;
+    Object& sparkling = stage.addChild("sparkles").onLayer(layer::effects).inactive();
+    sparkling.add<ParticleSystem>(sparkles());
+    std::vector<Sprite> goods;
+    for (const char* name : {"teddy", "kite", "ball", "backpack", "boat", "cap", "paints"})
+        goods.emplace_back(std::string("discount/goods/") + name);
+    DiscountingIconFeeder& feeder = board.add<DiscountingIconFeeder>(
+        DiscountingIconFeeder::Parts{.m_Icons = goods, .m_PooledParticle = sparkling});
+    return board.add<GamePlayMaker>(GamePlayMaker::Parts{.feeder = feeder, .m_DaragBackground = backdrop});
 }
 
 } // namespace
@@ -73,15 +77,17 @@ void buildScene(Scene& scene) {
     addStall(frame.stage);
 
     Object& holder = scene.world().addChild("discount");
-    DiscountManager& game = holder.add<DiscountManager>();
-    game.frame = frame;
-    game.content = holder.add<DiscountJson>();
-    game.panel = addPanel(frame);
-    game.cards = addCards(frame.stage);
-    game.m_FillerImage = addTimeBar(hud::secondSlot(frame.hud, "time"));
-    game.m_rightANswerClip = AudioClip("discount/till");
-    game.m_wrongAnswerClip = AudioClip("game/wrong");
-    game.m_TimeOverClip = AudioClip("discount/time_over");
+    DiscountJson& content = holder.add<DiscountJson>();
+    InGameUIDiscount& panel = addPanel(frame);
+    GamePlayMaker& cards = addCards(frame.stage);
+    const TimeBar timer = addTimeBar(hud::secondSlot(frame.hud, "time"));
+    holder.add<DiscountManager>(DiscountManager::Parts{
+        .frame = frame,
+        .content = content,
+        .cards = cards,
+        .panel = panel,
+        .m_FillerImage = timer,
+    });
 }
 
 } // namespace tolvan::discount

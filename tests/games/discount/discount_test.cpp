@@ -191,6 +191,35 @@ TEST_F(Discount, LosingTheLastLifeEndsTheLevelOnceItsHintIsRead) {
     picture("loss");
 }
 
+/// How long the child leaves the hint of a wrong tap open, and the speedy points that the rest of the
+/// round then earns.
+struct HeldHint {
+    float seconds;
+    double speedy;
+};
+
+struct DiscountHint : Discount, testing::WithParamInterface<HeldHint> {};
+
+TEST_P(DiscountHint, LeavesTheSpeedyClockRunningOnceTheWrongTapIsAnswered) {
+    beginThreeRounds("learning", 1);
+    tapCard(0, 0);
+    waitForText("Halve it");
+    wait(GetParam().seconds);
+    closeHelp();
+    // The card that was pointed out earns nothing; the last card and the round are speedy while the
+    // clock is under its limit of 5 seconds.
+    tapCard(0, 1);
+    tapCard(0, 0);
+    const Json upload = expectWin();
+    EXPECT_EQ(upload["game_attempt_data"]["marks"]["speedy"].number(), GetParam().speedy);
+}
+
+// Closed at once, the hint leaves the clock where the reaction to the wrong tap stopped it, and both
+// awards are nearly full. Left open after the reaction, it lets the clock run on, in the end past the limit.
+INSTANTIATE_TEST_SUITE_P(Held, DiscountHint,
+                         testing::Values(HeldHint{0, 19}, HeldHint{3.5f, 12}, HeldHint{9, 0}),
+                         [](const auto& held) { return format("{}ds", truncate(held.param.seconds * 10)); });
+
 TEST_F(Discount, RunningOutOfSectionsLoses) {
     beginThreeRounds("practice", 3);
     playSection(*this, sections_[0]);
