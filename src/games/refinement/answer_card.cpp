@@ -37,9 +37,9 @@ RefinmentSubOptions& buildAnswer(Object& object, std::string answer) {
 
 Task AnswerCard::unfold(Ref<RefinmentOptions> from, RBlock block) {
     m_selectedOption = from;
-    from->glow->setActive(true);
-    m_suboptionTitleIcon->sprite = from->m_myIcon->sprite;
-    rim_->color = badge_->color = from->stone->color;
+    from->shine(true);
+    m_suboptionTitleIcon->sprite = from->icon().sprite;
+    rim_->color = badge_->color = from->stone().color;
     m_SectionQuestion->setText(block.question);
     m_timerImage.show(1);
 
@@ -67,7 +67,7 @@ Task AnswerCard::foldAway() {
     tween::move(cover, blockPlace(), 0.1f);
     co_await realSeconds(0.1f);
     tween::fade(m_blankAnimation, 0, 0.2f);
-    m_selectedOption->glow->setActive(false);
+    m_selectedOption->shine(false);
     co_await realSeconds(0.2f);
     cover.setActive(false);
     m_subOptionPanel->object().setActive(false);
@@ -78,8 +78,8 @@ Task AnswerCard::foldAway() {
 
 Object& AnswerCard::showCover() {
     Object& cover = m_blankAnimation->object();
-    cover.get<Image>().color = m_selectedOption->stone->color;
-    cover.child("icon").get<Image>().sprite = m_selectedOption->m_myIcon->sprite;
+    cover.get<Image>().color = m_selectedOption->stone().color;
+    cover.child("icon").get<Image>().sprite = m_selectedOption->icon().sprite;
     m_blankAnimation->alpha = 1;
     cover.setActive(true);
     return cover;

@@ -22,20 +22,25 @@ SoundManager& sound() {
 
 } // namespace
 
+// Only the pause stops a block's countdown and its answers; no hint opens while they run.
+RefineuiSetup::RefineuiSetup(const Parts& parts)
+    : frame(parts.frame), content(parts.content), handller(parts.handller),
+      m_optionPanel(parts.m_optionPanel), card(parts.card), m_lifeObjectsList(parts.m_lifeObjectsList),
+      m_MainQuestion(parts.m_MainQuestion), replay(parts.replay),
+      countdown_(Countdown::Parts{.clock = *frame.clock,
+                                  .bar = card->m_timerImage,
+                                  .hints = UnderHints::RunOn,
+                                  .fromTimeUsed = true,
+                                  .lowBelowSeconds = blinkBelowSeconds}) {}
+
 void RefineuiSetup::onActivate() {
-    // Only the pause stops a block's countdown and its answers; no hint opens while they run.
+    // The answers, like the countdown, are refused only under the pause.
     if (!gate_)
         gate_ = object().add<InputGate>(InputGate::Parts{
             .clock = *frame.clock,
             .refused = [this] { return !m_canSubOptionClick; },
             .hints = UnderHints::RunOn,
         });
-    if (!countdown_)
-        countdown_.emplace(Countdown::Parts{.clock = *frame.clock,
-                                            .bar = card->m_timerImage,
-                                            .hints = UnderHints::RunOn,
-                                            .fromTimeUsed = true,
-                                            .lowBelowSeconds = blinkBelowSeconds});
     listen(frame.play->onClick, &RefineuiSetup::_PlayButtonMethod);
     listen(replay->onClick, &RefineuiSetup::startVoiceAudio);
     listen(m_optionPanel->onChosen, &RefineuiSetup::_myClickEvent);
@@ -56,8 +61,8 @@ void RefineuiSetup::awaitAnswer(bool awaited) {
     card->acceptAnswers(awaited);
     if (awaited)
         return;
-    countdown_->stop();
-    attempt_.m_currntOptionTimer = countdown_->used();
+    countdown_.stop();
+    attempt_.m_currntOptionTimer = countdown_.used();
 }
 
 void RefineuiSetup::_PlayButtonMethod() {
@@ -101,12 +106,12 @@ Task RefineuiSetup::_setupSubOptionPanel(Ref<RefinmentOptions> button) {
 
 Task RefineuiSetup::_StartTimer() {
     co_await realSeconds(0.2f);
-    countdown_->start(static_cast<float>(block().time));
+    countdown_.start(static_cast<float>(block().time));
     awaitAnswer(true);
 }
 
 void RefineuiSetup::_TimerFiller() {
-    if (countdown_->tick()) {
+    if (countdown_.tick()) {
         awaitAnswer(false);
         _OnWrongAnswer();
     }
