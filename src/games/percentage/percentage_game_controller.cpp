@@ -16,10 +16,6 @@
 namespace tolvan::percentage {
 namespace {
 
-const std::vector<psections>& sections() {
-    return ExtractJsonScriptPercentage::Instance->PM.sections;
-}
-
 bool hasHintFor(GameHintMode::m_HintMode mode) {
     return hintMode() == mode && hints().hasHint();
 }
@@ -37,6 +33,11 @@ void GameResume() {
 }
 
 } // namespace
+
+PercentageGameController::PercentageGameController(const Parts& parts)
+    : frame(parts.frame), content_(parts.content), keypad(parts.keypad), presentation(parts.presentation),
+      btnSubmit(parts.btnSubmit), hearts(parts.hearts), m_txtTimeLeft(parts.m_txtTimeLeft),
+      txtRound(parts.txtRound), m_speedyTime(parts.m_speedyTime), m_BONUS(parts.m_BONUS) {}
 
 void PercentageGameController::onActivate() {
     listen(frame.play->onClick, &PercentageGameController::StartGame);
@@ -72,7 +73,7 @@ Task PercentageGameController::SetSection() {
     keypad->SetKeyPade(section().numpad, section().answer);
     keypad->EnableAllButton();
 
-    co_await SoundManager::Instance->setQuestionText(presentation->txtQuestion, section().question,
+    co_await SoundManager::Instance->setQuestionText(presentation->questionText(), section().question,
                                                      section().audio_url);
     if (hasHintFor(GameHintMode::introduction)) {
         // The scroll takes every touch well before it shows, so the keys must not look ready.
@@ -151,7 +152,7 @@ bool PercentageGameController::judge() {
 
 Task PercentageGameController::afterRightAnswer() {
     SoundManager::Instance->_PlayOneShotClip(keypad->m_trueClip);
-    CollectingEffect::Instance->_Activateeffect(presentation->CircleImage1->object().worldPosition());
+    CollectingEffect::Instance->_Activateeffect(presentation->burstPosition());
     if (CheckSectionCompleteOrNot(questionno)) {
         co_await GameEndController(Outcome::Won);
         co_return;

@@ -13,14 +13,22 @@ namespace tolvan::percentage {
 /// a life left has won.
 class PercentageGameController : public Component {
 public:
-    Frame frame;
-    Ref<KeyPadController> keypad;
-    Ref<Presentation> presentation;
-    Ref<Button> btnSubmit;
-    Ref<Hearts> hearts;
-    /// The countdown's panel is the parent of its text.
-    Ref<Text> m_txtTimeLeft, txtRound;
-    Ref<Announcer> m_speedyTime, m_BONUS;
+    /// What the rules drive, built before them.
+    struct Parts {
+        Frame frame;
+        const ExtractJsonScriptPercentage& content;
+        KeyPadController& keypad;
+        Presentation& presentation;
+        Button& btnSubmit;
+        Hearts& hearts;
+        /// The countdown's panel is the parent of its text.
+        Text& m_txtTimeLeft;
+        Text& txtRound;
+        Announcer& m_speedyTime;
+        Announcer& m_BONUS;
+    };
+
+    explicit PercentageGameController(const Parts& parts);
 
 protected:
     void onActivate() override;
@@ -47,8 +55,17 @@ private:
     Task GameEndController(Outcome outcome);
     void GameendPageDataFeeder();
 
+    const std::vector<psections>& sections() const { return content_->PM.sections; }
     const psections& section() const;
 
+    Frame frame;
+    Ref<const ExtractJsonScriptPercentage> content_;
+    Ref<KeyPadController> keypad;
+    Ref<Presentation> presentation;
+    Ref<Button> btnSubmit;
+    Ref<Hearts> hearts;
+    Ref<Text> m_txtTimeLeft, txtRound;
+    Ref<Announcer> m_speedyTime, m_BONUS;
     Results results_;
     int questionno = 0;
     int m_GameWinCount = 0;
