@@ -37,7 +37,10 @@ void GameResume() {
 PercentageGameController::PercentageGameController(const Parts& parts)
     : frame(parts.frame), content_(parts.content), keypad(parts.keypad), presentation(parts.presentation),
       btnSubmit(parts.btnSubmit), hearts(parts.hearts), m_txtTimeLeft(parts.m_txtTimeLeft),
-      txtRound(parts.txtRound), m_speedyTime(parts.m_speedyTime), m_BONUS(parts.m_BONUS) {}
+      txtRound(parts.txtRound), m_speedyTime(parts.m_speedyTime), m_BONUS(parts.m_BONUS),
+      // By the game's rules the question's time runs on under a hint, and a second that has begun runs
+      // to its end under the pause as well.
+      countdown_(Countdown::Parts{.clock = *frame.clock, .hints = UnderHints::RunOn, .wholeSeconds = true}) {}
 
 void PercentageGameController::onActivate() {
     listen(frame.play->onClick, &PercentageGameController::StartGame);
@@ -94,15 +97,19 @@ Task PercentageGameController::startSpeedyClock() {
 }
 
 Task PercentageGameController::UpdateAnsTime() {
-    float Qtime = scoreRules().limiter.time.per_question;
-    co_await frame.clock->untilResumed();
-    while (Qtime > 0) {
-        if (--Qtime < 10) {
-            m_txtTimeLeft->object().parent()->setActive(true);
-            m_txtTimeLeft->setText(format("{:.0f} SECONDS LEFT", std::max(Qtime, 0.f)));
+    countdown_.start(scoreRules().limiter.time.per_question);
+    float shown = countdown_.left();
+    // Ticked once a frame from this task, so that the first second begins in the very frame in which
+    // the countdown starts.
+    while (!countdown_.tick()) {
+        if (const float Qtime = countdown_.left(); Qtime != shown) {
+            shown = Qtime;
+            if (Qtime < 10) {
+                m_txtTimeLeft->object().parent()->setActive(true);
+                m_txtTimeLeft->setText(format("{:.0f} SECONDS LEFT", Qtime));
+            }
         }
-        co_await realSeconds(1);
-        co_await frame.clock->untilResumed();
+        co_await nextFrame();
     }
     SubmitAnswer();
 }
@@ -124,6 +131,7 @@ void PercentageGameController::SubmitAnswer() {
         return;
     // Whatever of the question is still to come (its tips, its hint, its countdown) must not come now.
     asking_.stop();
+    countdown_.stop();
     speedyClock_.stop();
     SoundManager::Instance->StopVoiceAudio();
     m_txtTimeLeft->object().parent()->setActive(false);

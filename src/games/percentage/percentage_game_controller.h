@@ -2,6 +2,7 @@
 
 #include "frame/frame.h"
 #include "frame/level/level_flow.h"
+#include "frame/play/countdown.h"
 #include "games/percentage/content.h"
 #include "games/percentage/key_pad_controller.h"
 #include "games/percentage/presentation.h"
@@ -37,6 +38,7 @@ private:
     void StartGame();
     Task SetSection();
     Task startSpeedyClock();
+    /// Counts the question's time down, and submits what has been typed when it has run out.
     Task UpdateAnsTime();
     /// Opens the question's hint, and ends when the child has closed it.
     Task ShowHint();
@@ -67,6 +69,8 @@ private:
     Ref<Text> m_txtTimeLeft, txtRound;
     Ref<Announcer> m_speedyTime, m_BONUS;
     Results results_;
+    /// The question's time, which the child reads in whole seconds.
+    Countdown countdown_;
     int questionno = 0;
     int m_GameWinCount = 0;
     double AnsStartTime = 0;
