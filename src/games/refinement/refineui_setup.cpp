@@ -28,7 +28,7 @@ RefineuiSetup::RefineuiSetup(const Parts& parts)
       m_optionPanel(parts.m_optionPanel), card(parts.card), m_lifeObjectsList(parts.m_lifeObjectsList),
       m_MainQuestion(parts.m_MainQuestion), replay(parts.replay),
       countdown_(Countdown::Parts{.clock = *frame.clock,
-                                  .bar = card->m_timerImage,
+                                  .bar = card->timer(),
                                   .hints = UnderHints::RunOn,
                                   .fromTimeUsed = true,
                                   .lowBelowSeconds = blinkBelowSeconds}) {}
