@@ -35,8 +35,8 @@ void GameResume() {
 } // namespace
 
 PercentageGameController::PercentageGameController(const Parts& parts)
-    : frame(parts.frame), content_(parts.content), keypad(parts.keypad), presentation(parts.presentation),
-      btnSubmit(parts.btnSubmit), hearts(parts.hearts), m_txtTimeLeft(parts.m_txtTimeLeft),
+    : frame(parts.frame), content_(parts.content), keypad_(parts.keypad), presentation_(parts.presentation),
+      btnSubmit(parts.btnSubmit), hearts_(parts.hearts), m_txtTimeLeft(parts.m_txtTimeLeft),
       txtRound(parts.txtRound), m_speedyTime(parts.m_speedyTime), m_BONUS(parts.m_BONUS),
       // By the game's rules the question's time runs on under a hint, and a second that has begun runs
       // to its end under the pause as well.
@@ -58,31 +58,31 @@ const psections& PercentageGameController::section() const {
 
 void PercentageGameController::StartGame() {
     m_GameWinCount = truncate(scoreRules().limiter.questions);
-    hearts->setUp(truncate(scoreRules().limiter.lives));
-    presentation->open();
+    hearts_->setUp(truncate(scoreRules().limiter.lives));
+    presentation_->open();
     asking_ = start(SetSection());
 }
 
 Task PercentageGameController::SetSection() {
-    SoundManager::Instance->_PlayOneShotClip(keypad->m_startGameClip);
+    SoundManager::Instance->_PlayOneShotClip(keypad_->m_startGameClip);
     if (questionno != 0)
-        start(presentation->sweep());
+        start(presentation_->sweep());
     txtRound->setText(format("Round {}/{}", questionno + 1, m_GameWinCount));
-    presentation->bringQuestion();
+    presentation_->bringQuestion();
     speedyClock_ = start(startSpeedyClock());
 
     hints().m_hintstructure = section().hint_structure;
-    keypad->Mode = section().mode;
-    keypad->SetKeyPade(section().numpad, section().answer);
-    keypad->EnableAllButton();
+    keypad_->Mode = section().mode;
+    keypad_->SetKeyPade(section().numpad, section().answer);
+    keypad_->EnableAllButton();
 
-    co_await SoundManager::Instance->setQuestionText(presentation->questionText(), section().question,
+    co_await SoundManager::Instance->setQuestionText(presentation_->questionText(), section().question,
                                                      section().audio_url);
     if (hasHintFor(GameHintMode::introduction)) {
         // The scroll takes every touch well before it shows, so the keys must not look ready.
-        keypad->DisableAllButton();
+        keypad_->DisableAllButton();
         co_await ShowHint();
-        keypad->EnableAllButton();
+        keypad_->EnableAllButton();
     }
     co_await UpdateAnsTime();
 }
@@ -93,7 +93,7 @@ Task PercentageGameController::startSpeedyClock() {
     AnsStartTime = gameTime().now();
     co_await realSeconds(1);
     AnsStartTime = gameTime().now();
-    presentation->settle(section().tips);
+    presentation_->settle(section().tips);
 }
 
 Task PercentageGameController::UpdateAnsTime() {
@@ -116,13 +116,13 @@ Task PercentageGameController::UpdateAnsTime() {
 
 Task PercentageGameController::ShowHint() {
     co_await frame.clock->untilResumed();
-    SoundManager::Instance->_PlayOneShotClip(keypad->m_openHint, 1);
+    SoundManager::Instance->_PlayOneShotClip(keypad_->m_openHint, 1);
     hints()._OpenHint();
     co_await frame.clock->untilHintClosed();
 }
 
 void PercentageGameController::_OnHintFinishes() {
-    SoundManager::Instance->_PlayOneShotClip(keypad->m_openHint, 1);
+    SoundManager::Instance->_PlayOneShotClip(keypad_->m_openHint, 1);
 }
 
 void PercentageGameController::SubmitAnswer() {
@@ -135,7 +135,7 @@ void PercentageGameController::SubmitAnswer() {
     speedyClock_.stop();
     SoundManager::Instance->StopVoiceAudio();
     m_txtTimeLeft->object().parent()->setActive(false);
-    keypad->DisableAllButton();
+    keypad_->DisableAllButton();
     start(judge() ? afterRightAnswer() : afterWrongAnswer());
 }
 
@@ -143,7 +143,7 @@ bool PercentageGameController::judge() {
     const auto elapsed = static_cast<float>(gameTime().now() - AnsStartTime);
     EndGameDataObject attempt{.displayed = true,
                               .time_spent = static_cast<float>(truncate(elapsed)),
-                              .user_input = keypad->typed()};
+                              .user_input = keypad_->typed()};
     attempt.passed = attempt.user_input == section().answer;
     log::debug("{}: answer is {}", section().answer, attempt.passed ? "true" : "Fals");
     if (attempt.passed) {
@@ -159,30 +159,30 @@ bool PercentageGameController::judge() {
 }
 
 Task PercentageGameController::afterRightAnswer() {
-    SoundManager::Instance->_PlayOneShotClip(keypad->m_trueClip);
-    CollectingEffect::Instance->_Activateeffect(presentation->burstPosition());
+    SoundManager::Instance->_PlayOneShotClip(keypad_->m_trueClip);
+    CollectingEffect::Instance->_Activateeffect(presentation_->burstPosition());
     if (CheckSectionCompleteOrNot(questionno)) {
         co_await GameEndController(Outcome::Won);
         co_return;
     }
     // From here on, leaving must not lose a win.
-    if (const std::optional<Outcome> outcome = outcomeWith(hearts->left()))
+    if (const std::optional<Outcome> outcome = outcomeWith(hearts_->left()))
         level().end(*outcome);
-    co_await presentation->celebrate(keypad->slots());
+    co_await presentation_->celebrate(keypad_->slots());
     co_await frame.clock->untilResumed();
     MoveNextQuestion();
 }
 
 Task PercentageGameController::afterWrongAnswer() {
-    SoundManager::Instance->_PlayOneShotClip(keypad->m_WrongClip);
+    SoundManager::Instance->_PlayOneShotClip(keypad_->m_WrongClip);
     // The end of the level takes hints away, so a loss waits for a hint that is due. A win does not:
     // leaving during the hint would lose it.
-    const std::optional<Outcome> outcome = outcomeWith(hearts->left() - 1);
+    const std::optional<Outcome> outcome = outcomeWith(hearts_->left() - 1);
     const bool hintFollows = hasHintFor(GameHintMode::learning) && outcome != Outcome::Won;
     if (outcome && !hintFollows)
         level().end(*outcome);
-    co_await presentation->showCorrectAnswer(section().answer);
-    hearts->loseOne();
+    co_await presentation_->showCorrectAnswer(section().answer);
+    hearts_->loseOne();
     if (hintFollows)
         co_await ShowHint();
     co_await frame.clock->untilResumed();
@@ -190,11 +190,11 @@ Task PercentageGameController::afterWrongAnswer() {
 }
 
 void PercentageGameController::MoveNextQuestion() {
-    const std::optional<Outcome> outcome = outcomeWith(hearts->left());
+    const std::optional<Outcome> outcome = outcomeWith(hearts_->left());
     if (outcome != Outcome::Lost) {
         ++questionno;
         callAfter(0.3f, [this] { m_speedyTime->hide(0.5f); });
-        presentation->leaveQuestion(outcome.has_value());
+        presentation_->leaveQuestion(outcome.has_value());
     }
     if (outcome)
         start(GameEndController(*outcome));
@@ -223,7 +223,7 @@ Task PercentageGameController::GameEndController(Outcome outcome) {
 
 void PercentageGameController::GameendPageDataFeeder() {
     const EndCounts counts{.score = truncate(results_.m_score),
-                           .livesLeft = hearts->left(),
+                           .livesLeft = hearts_->left(),
                            .speedyAnswers = results_.speedyquestionCount,
                            .speedyPoints = results_.speedyquestion};
     const Bonuses bonuses = endPage().setCounts(counts);

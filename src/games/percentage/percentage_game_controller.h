@@ -62,10 +62,10 @@ private:
 
     Frame frame;
     Ref<const ExtractJsonScriptPercentage> content_;
-    Ref<KeyPadController> keypad;
-    Ref<Presentation> presentation;
+    Ref<KeyPadController> keypad_;
+    Ref<Presentation> presentation_;
     Ref<Button> btnSubmit;
-    Ref<Hearts> hearts;
+    Ref<Hearts> hearts_;
     Ref<Text> m_txtTimeLeft, txtRound;
     Ref<Announcer> m_speedyTime, m_BONUS;
     Results results_;

@@ -62,19 +62,19 @@ private:
     /// Ends the level as won if the last block has been survived.
     void secureWin();
 
-    const Rsections& section() const { return content->RM.sections.at(m_CurruntSetction); }
+    const Rsections& section() const { return content_->RM.sections.at(m_CurruntSetction); }
     const RBlock& block() const { return section().block.at(openBlock_); }
-    bool lastSection() const { return m_CurruntSetction + 1 == std::ssize(content->RM.sections); }
+    bool lastSection() const { return m_CurruntSetction + 1 == std::ssize(content_->RM.sections); }
     bool countingDown() const;
 
     Frame frame;
-    Ref<const RefinmentJson> content;
-    Ref<RefinmentHandller> handller;
+    Ref<const RefinmentJson> content_;
+    Ref<RefinmentHandller> handller_;
     Ref<BlockRow> m_optionPanel;
-    Ref<AnswerCard> card;
+    Ref<AnswerCard> card_;
     Ref<Hearts> m_lifeObjectsList;
     Ref<Text> m_MainQuestion;
-    Ref<Button> replay;
+    Ref<Button> replay_;
     const AudioClip m_optionClip{"refinement/open_block"};
     const AudioClip m_rightClip{"game/right"};
     const AudioClip m_wrongClip{"game/wrong"};
