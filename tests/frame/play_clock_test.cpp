@@ -10,27 +10,31 @@
 namespace tolvan {
 namespace {
 
-/// Waits for three seconds of play, and counts five down twice: by what is left, and from the time used.
+/// Waits for three seconds of play, and counts five down three times: by what is left, from the time used
+/// and in whole seconds.
 class Rules : public Component {
 public:
     Rules(PlayClock& clock, TimeBar bar)
         : countdown(Countdown::Parts{.clock = clock, .bar = bar}),
-          fromTimeUsed(Countdown::Parts{.clock = clock, .fromTimeUsed = true}), clock_(clock) {}
+          fromTimeUsed(Countdown::Parts{.clock = clock, .fromTimeUsed = true}),
+          wholeSeconds(Countdown::Parts{.clock = clock, .wholeSeconds = true}), clock_(clock) {}
 
-    Countdown countdown, fromTimeUsed;
+    Countdown countdown, fromTimeUsed, wholeSeconds;
     double startedAt = 0;
     double waitedUntil = 0;
-    int expiries = 0, expiriesFromTimeUsed = 0;
+    int expiries = 0, expiriesFromTimeUsed = 0, expiriesInWholeSeconds = 0;
 
 protected:
     void onStart() override {
         countdown.start(5);
         fromTimeUsed.start(5);
+        wholeSeconds.start(5);
         start(waitForPlay());
     }
     void update() override {
         expiries += countdown.tick();
         expiriesFromTimeUsed += fromTimeUsed.tick();
+        expiriesInWholeSeconds += wholeSeconds.tick();
     }
 
 private:
@@ -82,6 +86,38 @@ TEST(PlayClock, StandsStillUnderThePausePanelAndTheCountdownEndsOnce) {
     EXPECT_EQ(rules->expiriesFromTimeUsed, 1);
     EXPECT_TRUE(rules->fromTimeUsed.expired());
     EXPECT_EQ(rules->fromTimeUsed.left(), 0);
+    EXPECT_EQ(player.faults(), 0);
+}
+
+TEST(PlayClock, AWholeSecondThatHasBegunRunsOutUnderThePause) {
+    Player player({.platform = {.dataDir = "", .devices = false}, .scenes = {{"clock", buildClockScene}}});
+    scene().load("clock");
+    player.wait(0.5f);
+    const Ref<Rules> rules = scene().world().child("rules").get<Rules>();
+    // The first second is taken off as it begins.
+    EXPECT_EQ(rules->wholeSeconds.left(), 4);
+    player.wait(1);
+    player.press("pause");
+    player.wait(10);
+    EXPECT_EQ(rules->wholeSeconds.left(), 3);
+
+    // The second under way ran out under the pause, so the next one begins with the play.
+    player.press("resume");
+    player.wait(0.25f);
+    EXPECT_EQ(rules->wholeSeconds.left(), 2);
+    player.wait(2.25f);
+    EXPECT_EQ(rules->wholeSeconds.left(), 0);
+    EXPECT_FALSE(rules->wholeSeconds.expired());
+
+    // The last second runs out under the pause, but the time runs out only with the play.
+    player.wait(0.3f);
+    player.press("pause");
+    player.wait(3);
+    EXPECT_EQ(rules->expiriesInWholeSeconds, 0);
+    player.press("resume");
+    player.wait(0.1f);
+    EXPECT_EQ(rules->expiriesInWholeSeconds, 1);
+    EXPECT_TRUE(rules->wholeSeconds.expired());
     EXPECT_EQ(player.faults(), 0);
 }
 

@@ -1,28 +1,55 @@
 #include "frame/play/countdown.h"
 
+#include "engine/scene/time.h"
+
 namespace tolvan {
 
 Countdown::Countdown(Parts parts)
     : clock_(parts.clock), bar_(std::move(parts.bar)), hints_(parts.hints),
       blinkWhile_(std::move(parts.blinkWhile)), fromTimeUsed_(parts.fromTimeUsed),
-      lowBelowSeconds_(parts.lowBelowSeconds) {}
+      lowBelowSeconds_(parts.lowBelowSeconds), wholeSeconds_(parts.wholeSeconds) {}
 
 void Countdown::start(float seconds) {
-    *state_ = {.limit = seconds, .left = seconds, .counting = true, .expired = false};
+    *state_ = {.limit = seconds, .left = seconds, .counting = true, .expired = false, .secondEnds = {}};
     if (bar_)
         bar_->show(fraction());
+}
+
+bool Countdown::countDelta() {
+    State& state = *state_;
+    const float delta = clock_->delta(hints_);
+    state.used += delta;
+    state.left = std::max(fromTimeUsed_ ? state.limit - state.used : state.left - delta, 0.f);
+    return state.left <= 0;
+}
+
+bool Countdown::countWholeSecond() {
+    State& state = *state_;
+    // As a wait for real time ends; a hair short of the second must not cost another frame.
+    constexpr double slack = 1e-5;
+    const double now = gameTime().realNow();
+    if (state.secondEnds && now + slack < *state.secondEnds)
+        return false;
+    state.secondEnds.reset();
+    if (!clock_->running(hints_))
+        return false;
+    if (state.left <= 0)
+        return true;
+    // A limit of 2.5 shows 1.5, 0.5 and 0, and runs out after three whole seconds.
+    state.used += 1;
+    state.left = std::max(state.left - 1, 0.f);
+    state.secondEnds = now + 1;
+    return false;
 }
 
 bool Countdown::tick() {
     State& state = *state_;
     if (!state.counting)
         return false;
-    const float delta = clock_->delta(hints_);
-    state.used += delta;
-    state.left = std::max(fromTimeUsed_ ? state.limit - state.used : state.left - delta, 0.f);
+    const bool ranOut = wholeSeconds_ ? countWholeSecond() : countDelta();
     if (bar_)
         bar_->show(fraction());
-    if (state.left <= 0) {
+    if (ranOut) {
         state.counting = false;
         state.expired = true;
         return true;

@@ -24,6 +24,10 @@ public:
         bool fromTimeUsed = false;
         /// The time is low in its last so many seconds, rather than in its last tenth.
         std::optional<float> lowBelowSeconds{};
+        /// Counts whole seconds, as a child reads them off a clock: each second is taken off as it
+        /// begins and then runs to its end in real time, under the pause as well. The next second begins,
+        /// and the time runs out, in the first frame after it in which the clock runs.
+        bool wholeSeconds = false;
     };
 
     explicit Countdown(Parts parts);
@@ -37,6 +41,7 @@ public:
     void stop();
 
     float limit() const { return state_->limit; }
+    /// With `wholeSeconds`, less the second under way.
     float left() const { return state_->left; }
     /// The play time counted off since the start.
     float used() const { return state_->used; }
@@ -54,7 +59,13 @@ private:
         float used = 0;
         bool counting = false;
         bool expired = false;
+        /// With `wholeSeconds`, the real time at which the second under way ends.
+        std::optional<double> secondEnds{};
     };
+
+    /// Count off this frame's time, and say whether the time has run out.
+    bool countDelta();
+    bool countWholeSecond();
 
     Ref<PlayClock> clock_;
     std::optional<TimeBar> bar_;
@@ -62,6 +73,7 @@ private:
     std::function<bool()> blinkWhile_;
     bool fromTimeUsed_;
     std::optional<float> lowBelowSeconds_;
+    bool wholeSeconds_;
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 

@@ -3,15 +3,13 @@
 namespace tolvan::percentage {
 
 Chest addChest(Object& object) {
-    Chest chest;
     ui::image(object.addChild("treasure").at(0, 190), "percentage/treasure");
     ui::image(object.addChild("body"), "percentage/chest");
-    chest.lid = object.addChild("lid");
-    ui::image(chest.lid->addChild("top").at(0, 230), "percentage/lid");
+    Object& lid = object.addChild("lid");
+    ui::image(lid.addChild("top").at(0, 230), "percentage/lid");
     Object& lock = object.addChild("lock");
-    chest.lock = ui::image(lock, "percentage/lock", theme::blue);
-    chest.slots = lock.addChild("answer").sized(780, 120);
-    return chest;
+    Image& image = ui::image(lock, "percentage/lock", theme::blue);
+    return {.lid = lid, .lock = image, .slots = lock.addChild("answer").sized(780, 120)};
 }
 
 } // namespace tolvan::percentage

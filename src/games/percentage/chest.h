@@ -7,10 +7,10 @@ namespace tolvan::percentage {
 /// The treasure chest, whose lock takes the answer.
 struct Chest {
     /// Closed at y 0.
-    Ref<Object> lid;
-    Ref<Image> lock;
+    Object& lid;
+    Image& lock;
     /// For the answer's slots.
-    Ref<Object> slots;
+    Object& slots;
 };
 
 /// The object becomes the middle of the lock. The chest stands 135 units below it and reaches 330 above.

@@ -8,10 +8,10 @@ namespace {
 /// A chest with characters in its slots, and the cursor on the first one that is empty.
 Chest addExample(Object& picture, float y, const std::vector<std::string>& characters) {
     const Chest chest = addChest(picture.addChild("example").at(0, y).scaled(0.72f));
-    const auto slots = addSlots(chest.slots->scaled(1.2f), static_cast<int>(characters.size()));
+    const auto slots = addSlots(chest.slots.scaled(1.2f), static_cast<int>(characters.size()));
     for (std::size_t index = 0; index < slots.size(); ++index) {
         slots[index]->write(characters[index]);
-        slots[index]->m_outline->setActive(characters[index].empty());
+        slots[index]->showOutline(characters[index].empty());
     }
     return chest;
 }
@@ -43,7 +43,7 @@ void showDirection(Object& picture) {
 }
 
 void showUnlocking(Object& picture) {
-    addExample(picture, 20, {"4", "5"}).lid->at(0, 90);
+    addExample(picture, 20, {"4", "5"}).lid.at(0, 90);
     ui::image(picture.addChild("tick").at(290, 100).sized(130, 130), "ui/right");
     Object& button = picture.addChild("example button").at(0, -220).sized(480, 140);
     ui::button(button, "Submit", theme::green, "check");

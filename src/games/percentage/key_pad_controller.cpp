@@ -8,13 +8,18 @@
 
 namespace tolvan::percentage {
 
+KeyPadController::KeyPadController(const Parts& parts)
+    : buttons_(parts.buttons), KeyPadeParent(parts.KeyPadeParent), AnsTxtParent(parts.AnsTxtParent) {
+    DisableAllButton();
+}
+
 void KeyPadController::SetKeyPade(const std::vector<std::string>& numpadeArray,
                                   std::string_view m_finalanswer) {
     ResetAnswer();
     const int length = static_cast<int>(utf8::length(m_finalanswer));
     m_answerlist = addSlots(AnsTxtParent, length);
     m_answercounter = Mode == "left" ? 0 : length - 1;
-    current().m_outline->setActive(true);
+    current().showOutline(true);
 
     KeyPadeParent->destroyChildren();
     for (Button& key : addKeys(KeyPadeParent, numpadeArray)) {
@@ -43,10 +48,10 @@ void KeyPadController::RemoveFromAns() {
 }
 
 void KeyPadController::moveCursor(int steps) {
-    current().m_outline->setActive(false);
+    current().showOutline(false);
     const int m_lenghtsofanswer = static_cast<int>(m_answerlist.size()) - 1;
     m_answercounter = std::clamp(m_answercounter + (Mode == "left" ? steps : -steps), 0, m_lenghtsofanswer);
-    current().m_outline->setActive(true);
+    current().showOutline(true);
 }
 
 void KeyPadController::FadeObject(Object& Obj) {
@@ -56,19 +61,19 @@ void KeyPadController::FadeObject(Object& Obj) {
 }
 
 void KeyPadController::DisableAllButton() {
-    buttons->interactable = false;
-    buttons->alpha = 0.5f;
+    buttons_->interactable = false;
+    buttons_->alpha = 0.5f;
 }
 
 void KeyPadController::EnableAllButton() {
-    buttons->interactable = true;
-    buttons->alpha = 1;
+    buttons_->interactable = true;
+    buttons_->alpha = 1;
 }
 
 std::string KeyPadController::typed() const {
     std::string text;
     for (const PercentageAnswer& slot : m_answerlist)
-        text += slot.m_answertext->text();
+        text += slot.text();
     return text;
 }
 

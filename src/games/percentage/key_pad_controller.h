@@ -9,11 +9,21 @@ namespace tolvan::percentage {
 /// The input: keys that write into one slot after another.
 class KeyPadController : public Component {
 public:
-    /// Holds the question's keys, the backspace and the submit button.
-    Ref<CanvasGroup> buttons;
-    Ref<Object> KeyPadeParent, AnsTxtParent;
-    Ease m_MyEase = Ease::OutQuad;
-    AudioClip m_tapClip, m_trueClip, m_WrongClip, m_startGameClip, m_openHint;
+    struct Parts {
+        /// Holds the question's keys, the backspace and the submit button.
+        CanvasGroup& buttons;
+        Object& KeyPadeParent;
+        Object& AnsTxtParent;
+    };
+
+    /// Starts with the keys switched off.
+    explicit KeyPadController(const Parts& parts);
+
+    const AudioClip m_tapClip{"percentage/key"};
+    const AudioClip m_trueClip{"game/right"};
+    const AudioClip m_WrongClip{"game/wrong"};
+    const AudioClip m_startGameClip{"percentage/question"};
+    const AudioClip m_openHint{"ui/hint_open"};
     /// "left" fills the slots from the first one; anything else from the last one.
     std::string Mode;
 
@@ -37,6 +47,9 @@ private:
     void moveCursor(int steps);
     PercentageAnswer& current() const { return m_answerlist.at(m_answercounter); }
 
+    Ref<CanvasGroup> buttons_;
+    Ref<Object> KeyPadeParent, AnsTxtParent;
+    const Ease m_MyEase = Ease::OutQuad;
     std::vector<Ref<PercentageAnswer>> m_answerlist;
     int m_answercounter = 0;
 };

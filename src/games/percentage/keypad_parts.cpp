@@ -18,14 +18,14 @@ Markup markupOf(std::string_view label) {
 }
 
 PercentageAnswer& addSlot(Object& object, float size) {
-    PercentageAnswer& slot = object.sized(size, size).add<PercentageAnswer>();
-    slot.m_outline = object.addChild("outline").stretched(Insets::all(-8)).inactive();
-    ui::box(slot.m_outline, theme::gold, size * 0.18f + 8);
+    Object& outline = object.sized(size, size).addChild("outline").stretched(Insets::all(-8)).inactive();
+    ui::box(outline, theme::gold, size * 0.18f + 8);
     ui::box(object.addChild("face").stretched(), theme::paper, size * 0.18f);
     // A line of text is taller than its letters, so it gets more room than the slot has.
-    slot.m_answertext = ui::label(object.addChild("character").sized(size, size * 1.6f), "",
-                                  {.size = size * 0.8f, .bold = true, .wrap = false});
-    return slot;
+    Text& character = ui::label(object.addChild("character").sized(size, size * 1.6f), "",
+                                {.size = size * 0.8f, .bold = true, .wrap = false});
+    return object.add<PercentageAnswer>(
+        PercentageAnswer::Parts{.m_answertext = character, .m_outline = outline});
 }
 
 Button& addKey(Object& object, const std::string& label) {
@@ -40,11 +40,31 @@ Button& addKey(Object& object, const std::string& label) {
 
 } // namespace
 
+PercentageAnswer::PercentageAnswer(const Parts& parts)
+    : m_answertext(parts.m_answertext), m_outline(parts.m_outline) {}
+
 void PercentageAnswer::write(std::string label) {
     TextStyle style = m_answertext->style();
     style.markup = markupOf(label);
     m_answertext->setStyle(style);
     m_answertext->setText(std::move(label));
+}
+
+std::string PercentageAnswer::text() const {
+    return m_answertext->text();
+}
+
+void PercentageAnswer::showOutline(bool shown) {
+    m_outline->setActive(shown);
+}
+
+void PercentageAnswer::showRight(Color color, std::optional<float> size) {
+    TextStyle style = m_answertext->style();
+    style.color = color;
+    if (size)
+        style.size = *size;
+    m_answertext->setStyle(style);
+    m_outline->setActive(false);
 }
 
 float slotSize(int length) {

@@ -8,11 +8,23 @@ namespace tolvan::percentage {
 /// The place of one character of the answer.
 class PercentageAnswer : public Component {
 public:
-    Ref<Text> m_answertext;
-    /// Shown on the slot that the next key fills.
-    Ref<Object> m_outline;
+    struct Parts {
+        Text& m_answertext;
+        /// Shown on the slot that the next key fills.
+        Object& m_outline;
+    };
+
+    explicit PercentageAnswer(const Parts& parts);
 
     void write(std::string label);
+    std::string text() const;
+    void showOutline(bool shown);
+    /// Shows the character in the colour of a right answer, smaller if `size` says so, and no outline.
+    void showRight(Color color, std::optional<float> size);
+
+private:
+    Ref<Text> m_answertext;
+    Ref<Object> m_outline;
 };
 
 /// The width and height of each slot of an answer with that many characters.

@@ -16,10 +16,6 @@
 namespace tolvan::percentage {
 namespace {
 
-const std::vector<psections>& sections() {
-    return ExtractJsonScriptPercentage::Instance->PM.sections;
-}
-
 bool hasHintFor(GameHintMode::m_HintMode mode) {
     return hintMode() == mode && hints().hasHint();
 }
@@ -38,6 +34,14 @@ void GameResume() {
 
 } // namespace
 
+PercentageGameController::PercentageGameController(const Parts& parts)
+    : frame(parts.frame), content_(parts.content), keypad_(parts.keypad), presentation_(parts.presentation),
+      btnSubmit(parts.btnSubmit), hearts_(parts.hearts), m_txtTimeLeft(parts.m_txtTimeLeft),
+      txtRound(parts.txtRound), m_speedyTime(parts.m_speedyTime), m_BONUS(parts.m_BONUS),
+      // By the game's rules the question's time runs on under a hint, and a second that has begun runs
+      // to its end under the pause as well.
+      countdown_(Countdown::Parts{.clock = *frame.clock, .hints = UnderHints::RunOn, .wholeSeconds = true}) {}
+
 void PercentageGameController::onActivate() {
     listen(frame.play->onClick, &PercentageGameController::StartGame);
     listen(btnSubmit->onClick, &PercentageGameController::SubmitAnswer);
@@ -54,31 +58,31 @@ const psections& PercentageGameController::section() const {
 
 void PercentageGameController::StartGame() {
     m_GameWinCount = truncate(scoreRules().limiter.questions);
-    hearts->setUp(truncate(scoreRules().limiter.lives));
-    presentation->open();
+    hearts_->setUp(truncate(scoreRules().limiter.lives));
+    presentation_->open();
     asking_ = start(SetSection());
 }
 
 Task PercentageGameController::SetSection() {
-    SoundManager::Instance->_PlayOneShotClip(keypad->m_startGameClip);
+    SoundManager::Instance->_PlayOneShotClip(keypad_->m_startGameClip);
     if (questionno != 0)
-        start(presentation->sweep());
+        start(presentation_->sweep());
     txtRound->setText(format("Round {}/{}", questionno + 1, m_GameWinCount));
-    presentation->bringQuestion();
+    presentation_->bringQuestion();
     speedyClock_ = start(startSpeedyClock());
 
     hints().m_hintstructure = section().hint_structure;
-    keypad->Mode = section().mode;
-    keypad->SetKeyPade(section().numpad, section().answer);
-    keypad->EnableAllButton();
+    keypad_->Mode = section().mode;
+    keypad_->SetKeyPade(section().numpad, section().answer);
+    keypad_->EnableAllButton();
 
-    co_await SoundManager::Instance->setQuestionText(presentation->txtQuestion, section().question,
+    co_await SoundManager::Instance->setQuestionText(presentation_->questionText(), section().question,
                                                      section().audio_url);
     if (hasHintFor(GameHintMode::introduction)) {
         // The scroll takes every touch well before it shows, so the keys must not look ready.
-        keypad->DisableAllButton();
+        keypad_->DisableAllButton();
         co_await ShowHint();
-        keypad->EnableAllButton();
+        keypad_->EnableAllButton();
     }
     co_await UpdateAnsTime();
 }
@@ -89,32 +93,36 @@ Task PercentageGameController::startSpeedyClock() {
     AnsStartTime = gameTime().now();
     co_await realSeconds(1);
     AnsStartTime = gameTime().now();
-    presentation->settle(section().tips);
+    presentation_->settle(section().tips);
 }
 
 Task PercentageGameController::UpdateAnsTime() {
-    float Qtime = scoreRules().limiter.time.per_question;
-    co_await frame.clock->untilResumed();
-    while (Qtime > 0) {
-        if (--Qtime < 10) {
-            m_txtTimeLeft->object().parent()->setActive(true);
-            m_txtTimeLeft->setText(format("{:.0f} SECONDS LEFT", std::max(Qtime, 0.f)));
+    countdown_.start(scoreRules().limiter.time.per_question);
+    float shown = countdown_.left();
+    // Ticked once a frame from this task, so that the first second begins in the very frame in which
+    // the countdown starts.
+    while (!countdown_.tick()) {
+        if (const float Qtime = countdown_.left(); Qtime != shown) {
+            shown = Qtime;
+            if (Qtime < 10) {
+                m_txtTimeLeft->object().parent()->setActive(true);
+                m_txtTimeLeft->setText(format("{:.0f} SECONDS LEFT", Qtime));
+            }
         }
-        co_await realSeconds(1);
-        co_await frame.clock->untilResumed();
+        co_await nextFrame();
     }
     SubmitAnswer();
 }
 
 Task PercentageGameController::ShowHint() {
     co_await frame.clock->untilResumed();
-    SoundManager::Instance->_PlayOneShotClip(keypad->m_openHint, 1);
+    SoundManager::Instance->_PlayOneShotClip(keypad_->m_openHint, 1);
     hints()._OpenHint();
     co_await frame.clock->untilHintClosed();
 }
 
 void PercentageGameController::_OnHintFinishes() {
-    SoundManager::Instance->_PlayOneShotClip(keypad->m_openHint, 1);
+    SoundManager::Instance->_PlayOneShotClip(keypad_->m_openHint, 1);
 }
 
 void PercentageGameController::SubmitAnswer() {
@@ -123,10 +131,11 @@ void PercentageGameController::SubmitAnswer() {
         return;
     // Whatever of the question is still to come (its tips, its hint, its countdown) must not come now.
     asking_.stop();
+    countdown_.stop();
     speedyClock_.stop();
     SoundManager::Instance->StopVoiceAudio();
     m_txtTimeLeft->object().parent()->setActive(false);
-    keypad->DisableAllButton();
+    keypad_->DisableAllButton();
     start(judge() ? afterRightAnswer() : afterWrongAnswer());
 }
 
@@ -134,7 +143,7 @@ bool PercentageGameController::judge() {
     const auto elapsed = static_cast<float>(gameTime().now() - AnsStartTime);
     EndGameDataObject attempt{.displayed = true,
                               .time_spent = static_cast<float>(truncate(elapsed)),
-                              .user_input = keypad->typed()};
+                              .user_input = keypad_->typed()};
     attempt.passed = attempt.user_input == section().answer;
     log::debug("{}: answer is {}", section().answer, attempt.passed ? "true" : "Fals");
     if (attempt.passed) {
@@ -150,30 +159,30 @@ bool PercentageGameController::judge() {
 }
 
 Task PercentageGameController::afterRightAnswer() {
-    SoundManager::Instance->_PlayOneShotClip(keypad->m_trueClip);
-    CollectingEffect::Instance->_Activateeffect(presentation->CircleImage1->object().worldPosition());
+    SoundManager::Instance->_PlayOneShotClip(keypad_->m_trueClip);
+    CollectingEffect::Instance->_Activateeffect(presentation_->burstPosition());
     if (CheckSectionCompleteOrNot(questionno)) {
         co_await GameEndController(Outcome::Won);
         co_return;
     }
     // From here on, leaving must not lose a win.
-    if (const std::optional<Outcome> outcome = outcomeWith(hearts->left()))
+    if (const std::optional<Outcome> outcome = outcomeWith(hearts_->left()))
         level().end(*outcome);
-    co_await presentation->celebrate(keypad->slots());
+    co_await presentation_->celebrate(keypad_->slots());
     co_await frame.clock->untilResumed();
     MoveNextQuestion();
 }
 
 Task PercentageGameController::afterWrongAnswer() {
-    SoundManager::Instance->_PlayOneShotClip(keypad->m_WrongClip);
+    SoundManager::Instance->_PlayOneShotClip(keypad_->m_WrongClip);
     // The end of the level takes hints away, so a loss waits for a hint that is due. A win does not:
     // leaving during the hint would lose it.
-    const std::optional<Outcome> outcome = outcomeWith(hearts->left() - 1);
+    const std::optional<Outcome> outcome = outcomeWith(hearts_->left() - 1);
     const bool hintFollows = hasHintFor(GameHintMode::learning) && outcome != Outcome::Won;
     if (outcome && !hintFollows)
         level().end(*outcome);
-    co_await presentation->showCorrectAnswer(section().answer);
-    hearts->loseOne();
+    co_await presentation_->showCorrectAnswer(section().answer);
+    hearts_->loseOne();
     if (hintFollows)
         co_await ShowHint();
     co_await frame.clock->untilResumed();
@@ -181,11 +190,11 @@ Task PercentageGameController::afterWrongAnswer() {
 }
 
 void PercentageGameController::MoveNextQuestion() {
-    const std::optional<Outcome> outcome = outcomeWith(hearts->left());
+    const std::optional<Outcome> outcome = outcomeWith(hearts_->left());
     if (outcome != Outcome::Lost) {
         ++questionno;
         callAfter(0.3f, [this] { m_speedyTime->hide(0.5f); });
-        presentation->leaveQuestion(outcome.has_value());
+        presentation_->leaveQuestion(outcome.has_value());
     }
     if (outcome)
         start(GameEndController(*outcome));
@@ -214,7 +223,7 @@ Task PercentageGameController::GameEndController(Outcome outcome) {
 
 void PercentageGameController::GameendPageDataFeeder() {
     const EndCounts counts{.score = truncate(results_.m_score),
-                           .livesLeft = hearts->left(),
+                           .livesLeft = hearts_->left(),
                            .speedyAnswers = results_.speedyquestionCount,
                            .speedyPoints = results_.speedyquestion};
     const Bonuses bonuses = endPage().setCounts(counts);

@@ -2,6 +2,7 @@
 
 #include "frame/frame.h"
 #include "frame/level/level_flow.h"
+#include "frame/play/countdown.h"
 #include "games/percentage/content.h"
 #include "games/percentage/key_pad_controller.h"
 #include "games/percentage/presentation.h"
@@ -13,14 +14,22 @@ namespace tolvan::percentage {
 /// a life left has won.
 class PercentageGameController : public Component {
 public:
-    Frame frame;
-    Ref<KeyPadController> keypad;
-    Ref<Presentation> presentation;
-    Ref<Button> btnSubmit;
-    Ref<Hearts> hearts;
-    /// The countdown's panel is the parent of its text.
-    Ref<Text> m_txtTimeLeft, txtRound;
-    Ref<Announcer> m_speedyTime, m_BONUS;
+    /// What the rules drive, built before them.
+    struct Parts {
+        Frame frame;
+        const ExtractJsonScriptPercentage& content;
+        KeyPadController& keypad;
+        Presentation& presentation;
+        Button& btnSubmit;
+        Hearts& hearts;
+        /// The countdown's panel is the parent of its text.
+        Text& m_txtTimeLeft;
+        Text& txtRound;
+        Announcer& m_speedyTime;
+        Announcer& m_BONUS;
+    };
+
+    explicit PercentageGameController(const Parts& parts);
 
 protected:
     void onActivate() override;
@@ -29,6 +38,7 @@ private:
     void StartGame();
     Task SetSection();
     Task startSpeedyClock();
+    /// Counts the question's time down, and submits what has been typed when it has run out.
     Task UpdateAnsTime();
     /// Opens the question's hint, and ends when the child has closed it.
     Task ShowHint();
@@ -47,9 +57,20 @@ private:
     Task GameEndController(Outcome outcome);
     void GameendPageDataFeeder();
 
+    const std::vector<psections>& sections() const { return content_->PM.sections; }
     const psections& section() const;
 
+    Frame frame;
+    Ref<const ExtractJsonScriptPercentage> content_;
+    Ref<KeyPadController> keypad_;
+    Ref<Presentation> presentation_;
+    Ref<Button> btnSubmit;
+    Ref<Hearts> hearts_;
+    Ref<Text> m_txtTimeLeft, txtRound;
+    Ref<Announcer> m_speedyTime, m_BONUS;
     Results results_;
+    /// The question's time, which the child reads in whole seconds.
+    Countdown countdown_;
     int questionno = 0;
     int m_GameWinCount = 0;
     double AnsStartTime = 0;

@@ -17,8 +17,17 @@ bool nearlyEqual(Color a, Color b) {
 
 } // namespace
 
+Presentation::Presentation(const Parts& parts)
+    : QuestionBackImage(parts.QuestionBackImage), QuestionEffectParent(parts.QuestionEffectParent),
+      txtQuestion(parts.txtQuestion), NumberPade(parts.NumberPade), m_tipsbg(parts.m_tipsbg),
+      m_Tips(parts.m_Tips), Background(parts.Background), BackGroundColor(parts.BackGroundColor),
+      box_(parts.box), BoxColor(parts.BoxColor), BoxColor1(parts.BoxColor1), AnswerObjet(parts.AnswerObjet),
+      lid_(parts.lid), wrongMark_(parts.wrongMark), lidClip_(parts.lidClip),
+      AnswerAnimObj(parts.AnswerAnimObj), CircleImage1(parts.CircleImage1), CircleImage2(parts.CircleImage2),
+      CircleImage3(parts.CircleImage3), UpdateColor(parts.UpdateColor) {}
+
 void Presentation::open() {
-    box->color = BoxColor;
+    box_->color = BoxColor;
     tween::rotate(QuestionBackImage, 360, 0.5f);
     tween::scale(QuestionBackImage->scaled(0), 1, 0.5f);
     tween::move(QuestionEffectParent, {0, cardY}, 0.5f);
@@ -29,8 +38,8 @@ void Presentation::open() {
 void Presentation::update() {
     if (!firstFade)
         return;
-    box->color = mix(box->color, BoxColor1, gameTime().delta());
-    firstFade = !nearlyEqual(box->color, BoxColor1);
+    box_->color = mix(box_->color, BoxColor1, gameTime().delta());
+    firstFade = !nearlyEqual(box_->color, BoxColor1);
 }
 
 Task Presentation::sweep() {
@@ -66,34 +75,28 @@ void Presentation::showTips(std::string text) {
 Task Presentation::showCorrectAnswer(std::string answer) {
     showTips("Correct answer was " + answer);
     tween::moveY(m_tipsbg, correctionY, 0.5f);
-    wrongMark->setActive(true);
-    tween::scale(wrongMark->scaled(0), 1, 0.3f, {.ease = Ease::OutBack});
-    tween::shake(box->object(), {18, 0}, 0.5f);
+    wrongMark_->setActive(true);
+    tween::scale(wrongMark_->scaled(0), 1, 0.3f, {.ease = Ease::OutBack});
+    tween::shake(box_->object(), {18, 0}, 0.5f);
     co_await seconds(4);
     tween::moveY(m_tipsbg, tipsY, 0.1f);
     m_tipsbg->setActive(false);
     m_Tips->setText("");
-    wrongMark->setActive(false);
+    wrongMark_->setActive(false);
 }
 
 Task Presentation::celebrate(std::vector<Ref<PercentageAnswer>> slots) {
-    for (const PercentageAnswer& slot : slots) {
-        TextStyle style = slot.m_answertext->style();
-        style.color = UpdateColor;
-        if (slots.size() >= 6)
-            style.size = 50;
-        slot.m_answertext->setStyle(style);
-        slot.m_outline->setActive(false);
-    }
+    for (PercentageAnswer& slot : slots)
+        slot.showRight(UpdateColor, slots.size() >= 6 ? std::optional<float>(50) : std::nullopt);
     burst();
-    SoundManager::Instance->_PlaySingleClip(lidClip, 0.2f);
-    tween::moveY(lid, 90, 0.4f, {.ease = Ease::OutBack});
-    tween::moveY(lid, 0, 0.25f, {.delay = 1.5f, .ease = Ease::InQuad});
+    SoundManager::Instance->_PlaySingleClip(lidClip_, 0.2f);
+    tween::moveY(lid_, 90, 0.4f, {.ease = Ease::OutBack});
+    tween::moveY(lid_, 0, 0.25f, {.delay = 1.5f, .ease = Ease::InQuad});
     tween::scale(AnswerObjet, 1.2f, 0.5f, {.delay = 1});
     tween::scale(AnswerObjet, 0, 0, {.delay = 1.5f});
     tween::fade(txtQuestion, 0, 0, {.delay = 1.5f});
     co_await realSeconds(1.8f);
-    box->color = BoxColor;
+    box_->color = BoxColor;
     firstFade = false;
     AnswerAnimObj->setActive(false);
 }

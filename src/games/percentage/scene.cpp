@@ -11,24 +11,34 @@ constexpr float wallTop = 740;
 constexpr float lockY = wallTop + 125;
 constexpr float tipsCentre = 1340;
 
-void addBackdrop(Object& stage, Presentation& show) {
-    show.Background = ui::box(stage.addChild("wash").stretched(), theme::clear, 0);
-    show.BackGroundColor = {theme::gold.withAlpha(0.5f), theme::coral.withAlpha(0.5f),
-                            theme::lilac.withAlpha(0.5f), theme::sky.withAlpha(0.5f), theme::clear};
-}
+/// The question card with the sparkles above it.
+struct QuestionCard {
+    Text& text;
+    Object& card;
+    Object& sparkles;
+};
 
-void addQuestion(Object& stage, Presentation& show) {
+QuestionCard addQuestion(Object& stage) {
     Object& rail = stage.addChild("rail").anchored(anchor::top).at(0, -146);
-    show.txtQuestion = hud::addQuestion(rail);
-    show.QuestionBackImage = show.txtQuestion->object().parent()->at(0, Presentation::cardY);
+    Text& text = hud::addQuestion(rail);
+    Object& card = text.object().parent()->at(0, Presentation::cardY);
 
     Object& sparkles = rail.addChild("sparkles").at(0, 250);
     for (const Vec2 place : {Vec2{-490, 92}, Vec2{488, -84}})
         ui::image(sparkles.addChild("sparkle").at(place).sized(56, 56), "ui/sparkle", theme::gold);
-    show.QuestionEffectParent = sparkles;
+    return {text, card, sparkles};
 }
 
-void addBurst(Object& chest, Presentation& show) {
+/// What a right answer sets off on the chest, and the mark of a wrong one.
+struct Burst {
+    Object& burst;
+    Image& halo;
+    Image& stars;
+    Image& right;
+    Object& wrong;
+};
+
+Burst addBurst(Object& chest) {
     Object& burst = chest.addChild("burst").inactive();
     const auto circle = [&](std::string name, Sprite sprite, Vec2 place, float size) -> Image& {
         constexpr float scale = Presentation::burstScale;
@@ -36,54 +46,48 @@ void addBurst(Object& chest, Presentation& show) {
                          std::move(sprite));
     };
     constexpr Vec2 markPlace{420, 130};
-    show.AnswerAnimObj = burst;
-    show.CircleImage1 = circle("halo", "percentage/halo", {}, 700);
-    show.CircleImage2 = circle("stars", "percentage/stars", {}, 800);
-    show.CircleImage3 = circle("right", "ui/right", markPlace, 160);
-    show.wrongMark = chest.addChild("wrong").at(markPlace).sized(160, 160).inactive();
-    ui::image(show.wrongMark, "ui/wrong");
+    Image& halo = circle("halo", "percentage/halo", {}, 700);
+    Image& stars = circle("stars", "percentage/stars", {}, 800);
+    Image& right = circle("right", "ui/right", markPlace, 160);
+    Object& wrong = chest.addChild("wrong").at(markPlace).sized(160, 160).inactive();
+    ui::image(wrong, "ui/wrong");
+    return {burst, halo, stars, right, wrong};
 }
 
-void addLock(Object& vault, Presentation& show, KeyPadController& keypad) {
-    Object& place = vault.addChild("chest").at(0, lockY);
-    const Chest chest = addChest(place);
-    addBurst(place, show);
-    show.lid = chest.lid;
-    show.lidClip = AudioClip("percentage/unlock");
-    show.box = chest.lock;
-    show.BoxColor = theme::purple;
-    show.BoxColor1 = theme::blue;
-    show.UpdateColor = theme::right;
-    show.AnswerObjet = keypad.AnsTxtParent = chest.slots;
+/// The keys, the backspace and the submit button.
+struct Keys {
+    CanvasGroup& buttons;
+    Object& keys;
+    Button& backspace;
+    Button& submit;
+};
+
+Keys addKeys(Object& vault) {
+    Object& buttons = vault.addChild("keypad");
+    CanvasGroup& group = buttons.add<CanvasGroup>();
+    Object& keys = buttons.addChild("keys").at(0, 432).sized(960, 456);
+
+    Object& backspace = buttons.addChild("backspace").at(-330, 120).sized(290, 146);
+    Button& back = ui::button(backspace, "", theme::orange);
+    ui::icon(backspace.addChild("glyph").at(0, 6).sized(84, 84), "backspace");
+    Button& submit =
+        ui::button(buttons.addChild("submit").at(155, 120).sized(640, 146), "Submit", theme::green, "check");
+    return {group, keys, back, submit};
 }
 
-void addTips(Object& vault, Presentation& show) {
+/// The tips panel and its text.
+struct Tips {
+    Object& panel;
+    Text& text;
+};
+
+Tips addTips(Object& vault) {
     Object& rail = vault.addChild("tips rail").at(0, tipsCentre - Presentation::tipsY);
     Object& panel = rail.addChild("tips panel").at(0, Presentation::tipsY).sized(940, 190).inactive();
     panel.add<CanvasGroup>(0);
     ui::card(panel.addChild("note").stretched(), theme::parchment);
     ui::icon(panel.addChild("bulb").anchored(anchor::left).at(72, 4).sized(72, 72), "hint", theme::orange);
-    show.m_tipsbg = panel;
-    show.m_Tips = ui::label(panel.addChild("tips").stretched({124, 30, 12, 20}), "", ui::maths(46));
-}
-
-void addKeyPad(Object& vault, PercentageGameController& game) {
-    KeyPadController& keypad = game.keypad;
-    Object& buttons = vault.addChild("keypad");
-    keypad.buttons = buttons.add<CanvasGroup>();
-    keypad.DisableAllButton();
-    keypad.KeyPadeParent = buttons.addChild("keys").at(0, 432).sized(960, 456);
-    keypad.m_tapClip = AudioClip("percentage/key");
-    keypad.m_trueClip = AudioClip("game/right");
-    keypad.m_WrongClip = AudioClip("game/wrong");
-    keypad.m_startGameClip = AudioClip("percentage/question");
-    keypad.m_openHint = AudioClip("ui/hint_open");
-
-    Object& backspace = buttons.addChild("backspace").at(-330, 120).sized(290, 146);
-    ui::button(backspace, "", theme::orange).onClick.add(keypad, &KeyPadController::RemoveFromAns);
-    ui::icon(backspace.addChild("glyph").at(0, 6).sized(84, 84), "backspace");
-    game.btnSubmit =
-        ui::button(buttons.addChild("submit").at(155, 120).sized(640, 146), "Submit", theme::green, "check");
+    return {panel, ui::label(panel.addChild("tips").stretched({124, 30, 12, 20}), "", ui::maths(46))};
 }
 
 Text& addPill(Object& pill, Color color) {
@@ -92,39 +96,72 @@ Text& addPill(Object& pill, Color color) {
                      {.size = theme::bodySize, .color = theme::white, .bold = true, .wrap = false});
 }
 
-void addHud(const Frame& frame, PercentageGameController& game) {
-    game.hearts = hud::firstSlot(frame.hud, "lives").add<Hearts>();
-    Object& line = hud::secondSlot(frame.hud, "status");
-    game.txtRound = addPill(line.addChild("round").at(-340, 0).sized(320, 68), theme::night.withAlpha(0.8f));
-    game.m_txtTimeLeft = addPill(line.addChild("countdown").at(280, 0).sized(440, 68).inactive(), theme::red);
-    game.m_speedyTime =
-        addAnnouncer(frame.hud->addChild("speedy").anchored(anchor::bottom).at(0, wallTop - 10));
-    game.m_BONUS =
-        addAnnouncer(frame.hud->addChild("bonus").anchored(anchor::bottom).at(0, tipsCentre + 160));
-}
-
 } // namespace
 
 void buildScene(Scene& scene) {
     const Frame frame = buildFrame(scene, {.instructions = instructions()});
     Object& holder = scene.world().addChild("percentage");
-    holder.add<ExtractJsonScriptPercentage>();
-    PercentageGameController& game = holder.add<PercentageGameController>();
-    Presentation& show = holder.add<Presentation>();
-    game.frame = frame;
-    game.presentation = show;
-    game.keypad = holder.add<KeyPadController>();
+    const ExtractJsonScriptPercentage& content = holder.add<ExtractJsonScriptPercentage>();
 
-    addBackdrop(frame.stage, show);
+    Image& wash = ui::box(frame.stage->addChild("wash").stretched(), theme::clear, 0);
     // The wall with its keys, and the chest on top of it, rise into view together.
     Object& vault = frame.stage->addChild("vault").anchored(anchor::bottom).at(0, -400);
-    show.NumberPade = vault.add<CanvasGroup>(0);
+    CanvasGroup& rising = vault.add<CanvasGroup>(0);
     ui::image(vault.addChild("wall").pivoted(anchor::top).at(0, wallTop), "percentage/wall");
-    addKeyPad(vault, game);
-    addLock(vault, show, game.keypad);
-    addTips(vault, show);
-    addQuestion(frame.stage, show);
-    addHud(frame, game);
+    const Keys keys = addKeys(vault);
+    Object& place = vault.addChild("chest").at(0, lockY);
+    const Chest chest = addChest(place);
+    const Burst burst = addBurst(place);
+    const Tips tips = addTips(vault);
+    const QuestionCard question = addQuestion(frame.stage);
+
+    Hearts& hearts = hud::firstSlot(frame.hud, "lives").add<Hearts>();
+    Object& line = hud::secondSlot(frame.hud, "status");
+    Text& round = addPill(line.addChild("round").at(-340, 0).sized(320, 68), theme::night.withAlpha(0.8f));
+    Text& timeLeft = addPill(line.addChild("countdown").at(280, 0).sized(440, 68).inactive(), theme::red);
+    Announcer& speedy =
+        addAnnouncer(frame.hud->addChild("speedy").anchored(anchor::bottom).at(0, wallTop - 10));
+    Announcer& bonus =
+        addAnnouncer(frame.hud->addChild("bonus").anchored(anchor::bottom).at(0, tipsCentre + 160));
+
+    KeyPadController& keypad = holder.add<KeyPadController>(KeyPadController::Parts{
+        .buttons = keys.buttons, .KeyPadeParent = keys.keys, .AnsTxtParent = chest.slots});
+    keys.backspace.onClick.add(keypad, &KeyPadController::RemoveFromAns);
+    Presentation& show = holder.add<Presentation>(Presentation::Parts{
+        .QuestionBackImage = question.card,
+        .QuestionEffectParent = question.sparkles,
+        .txtQuestion = question.text,
+        .NumberPade = rising,
+        .m_tipsbg = tips.panel,
+        .m_Tips = tips.text,
+        .Background = wash,
+        .BackGroundColor = {theme::gold.withAlpha(0.5f), theme::coral.withAlpha(0.5f),
+                            theme::lilac.withAlpha(0.5f), theme::sky.withAlpha(0.5f), theme::clear},
+        .box = chest.lock,
+        .BoxColor = theme::purple,
+        .BoxColor1 = theme::blue,
+        .AnswerObjet = chest.slots,
+        .lid = chest.lid,
+        .wrongMark = burst.wrong,
+        .lidClip = AudioClip("percentage/unlock"),
+        .AnswerAnimObj = burst.burst,
+        .CircleImage1 = burst.halo,
+        .CircleImage2 = burst.stars,
+        .CircleImage3 = burst.right,
+        .UpdateColor = theme::right,
+    });
+    holder.add<PercentageGameController>(PercentageGameController::Parts{
+        .frame = frame,
+        .content = content,
+        .keypad = keypad,
+        .presentation = show,
+        .btnSubmit = keys.submit,
+        .hearts = hearts,
+        .m_txtTimeLeft = timeLeft,
+        .txtRound = round,
+        .m_speedyTime = speedy,
+        .m_BONUS = bonus,
+    });
 }
 
 } // namespace tolvan::percentage

@@ -37,9 +37,9 @@ RefinmentSubOptions& buildAnswer(Object& object, std::string answer) {
 
 Task AnswerCard::unfold(Ref<RefinmentOptions> from, RBlock block) {
     m_selectedOption = from;
-    from->glow->setActive(true);
-    m_suboptionTitleIcon->sprite = from->m_myIcon->sprite;
-    rim_->color = badge_->color = from->stone->color;
+    from->shine(true);
+    m_suboptionTitleIcon->sprite = from->icon().sprite;
+    rim_->color = badge_->color = from->stone().color;
     m_SectionQuestion->setText(block.question);
     m_timerImage.show(1);
 
@@ -67,7 +67,7 @@ Task AnswerCard::foldAway() {
     tween::move(cover, blockPlace(), 0.1f);
     co_await realSeconds(0.1f);
     tween::fade(m_blankAnimation, 0, 0.2f);
-    m_selectedOption->glow->setActive(false);
+    m_selectedOption->shine(false);
     co_await realSeconds(0.2f);
     cover.setActive(false);
     m_subOptionPanel->object().setActive(false);
@@ -78,8 +78,8 @@ Task AnswerCard::foldAway() {
 
 Object& AnswerCard::showCover() {
     Object& cover = m_blankAnimation->object();
-    cover.get<Image>().color = m_selectedOption->stone->color;
-    cover.child("icon").get<Image>().sprite = m_selectedOption->m_myIcon->sprite;
+    cover.get<Image>().color = m_selectedOption->stone().color;
+    cover.child("icon").get<Image>().sprite = m_selectedOption->icon().sprite;
     m_blankAnimation->alpha = 1;
     cover.setActive(true);
     return cover;
@@ -108,31 +108,44 @@ Vec2 AnswerCard::blockPlace() const {
     return object().worldMatrix().unmap(m_selectedOption->object().worldPosition()).xy();
 }
 
+AnswerCard::AnswerCard(const Parts& parts)
+    : m_subOptionPanel(parts.m_subOptionPanel), m_blankAnimation(parts.m_blankAnimation), rim_(parts.rim),
+      badge_(parts.badge), m_suboptionTitleIcon(parts.m_suboptionTitleIcon), m_timerImage(parts.m_timerImage),
+      m_SectionQuestion(parts.m_SectionQuestion), answers_(parts.answers) {
+    acceptAnswers(false);
+}
+
 AnswerCard& buildAnswerCard(Object& board) {
-    AnswerCard& card = board.add<AnswerCard>();
     Object& panel = board.addChild("card").at(cardPlace).sized(cardSize).inactive();
-    card.m_subOptionPanel = panel.add<CanvasGroup>(0);
-    card.acceptAnswers(false);
-    card.rim_ = ui::card(panel);
+    CanvasGroup& group = panel.add<CanvasGroup>(0);
+    Image& rim = ui::card(panel);
     ui::box(panel.addChild("paper").stretched({18, 18, 18, 25}), theme::paper, 20);
 
     Object& badge = panel.addChild("badge").anchored(anchor::topLeft).at(110, -106).sized(124, 124);
-    card.badge_ = ui::image(badge, "refinement/block");
-    card.m_suboptionTitleIcon = ui::image(badge.addChild("icon").at(0, 4).sized(68, 68), {});
-    card.m_timerImage = addTimeBar(panel.addChild("time").anchored(anchor::top).at(76, -106).sized(750, 100));
-    card.m_timerImage.blink->tintSeconds = 0.2f;
-    card.m_timerImage.blink->beatSeconds = 0.8f;
-    card.m_SectionQuestion =
+    Image& badgeImage = ui::image(badge, "refinement/block");
+    Image& icon = ui::image(badge.addChild("icon").at(0, 4).sized(68, 68), {});
+    const TimeBar timer =
+        addTimeBar(panel.addChild("time").anchored(anchor::top).at(76, -106).sized(750, 100));
+    timer.blink->tintSeconds = 0.2f;
+    timer.blink->beatSeconds = 0.8f;
+    Text& question =
         ui::label(panel.addChild("block question").anchored(anchor::top).at(0, -318).sized(880, 270), "",
                   ui::maths(68));
-    card.answers_ = panel.addChild("answers").anchored(anchor::bottom).at(0, 290).sized(920, 490);
+    Object& answers = panel.addChild("answers").anchored(anchor::bottom).at(0, 290).sized(920, 490);
 
     Object& cover = board.addChild("cover").inactive();
-    card.m_blankAnimation = cover.add<CanvasGroup>();
+    CanvasGroup& coverGroup = cover.add<CanvasGroup>();
     ui::card(cover);
     ui::box(cover.addChild("inlay").stretched({18, 18, 18, 25}), theme::night.withAlpha(0.18f), 20);
     ui::image(cover.addChild("icon").at(0, 4).sized(104, 104), {});
-    return card;
+    return board.add<AnswerCard>(AnswerCard::Parts{.m_subOptionPanel = group,
+                                                   .m_blankAnimation = coverGroup,
+                                                   .rim = rim,
+                                                   .badge = badgeImage,
+                                                   .m_suboptionTitleIcon = icon,
+                                                   .m_timerImage = timer,
+                                                   .m_SectionQuestion = question,
+                                                   .answers = answers});
 }
 
 } // namespace tolvan::refinement

@@ -19,7 +19,23 @@ RefinmentSubOptions& buildAnswer(Object& object, std::string answer);
 /// The card that a block unfolds into: its countdown, its question and its answers.
 class AnswerCard : public Component {
 public:
-    TimeBar m_timerImage;
+    struct Parts {
+        /// The card itself, with the block's countdown, its question and its answers.
+        CanvasGroup& m_subOptionPanel;
+        /// The cover, which travels between a block and the card.
+        CanvasGroup& m_blankAnimation;
+        /// Take the open block's colour.
+        Image& rim;
+        Image& badge;
+        Image& m_suboptionTitleIcon;
+        TimeBar m_timerImage;
+        Text& m_SectionQuestion;
+        Object& answers;
+    };
+
+    /// Takes no answers until it is told to.
+    explicit AnswerCard(const Parts& parts);
+
     /// The child has tapped the answer of that index.
     Event<int> onAnswer;
 
@@ -30,10 +46,9 @@ public:
     bool isOut() const { return m_subOptionPanel->object().active(); }
     void acceptAnswers(bool accepted) { m_subOptionPanel->interactable = accepted; }
     RefinmentSubOptions& answer(int index) const { return m_subOptionButtonsList.at(index); }
+    const TimeBar& timer() const { return m_timerImage; }
 
 private:
-    friend AnswerCard& buildAnswerCard(Object& board);
-
     /// Shows the cover, looking like the open block.
     Object& showCover();
     void addAnswers(const std::vector<ROption>& options);
@@ -41,9 +56,9 @@ private:
     Vec2 blockPlace() const;
 
     Ref<CanvasGroup> m_subOptionPanel;
-    /// The cover, which travels between a block and the card.
     Ref<CanvasGroup> m_blankAnimation;
     Ref<Image> rim_, badge_, m_suboptionTitleIcon;
+    TimeBar m_timerImage;
     Ref<Text> m_SectionQuestion;
     Ref<Object> answers_;
     std::vector<Ref<RefinmentSubOptions>> m_subOptionButtonsList;

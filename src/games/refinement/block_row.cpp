@@ -27,8 +27,11 @@ int rowsFor(int count, Vec2 room) {
 
 } // namespace
 
+RefinmentOptions::RefinmentOptions(const Parts& parts)
+    : stone_(parts.stone), m_myIcon(parts.m_myIcon), glow_(parts.glow) {}
+
 void RefinmentOptions::showResult(bool right) {
-    stone->color = right ? theme::right : theme::wrong;
+    stone_->color = right ? theme::right : theme::wrong;
     m_myIcon->sprite = right ? "icons/check" : "icons/close";
     tween::punchScale(m_myIcon->object(), 0.35f, 0.5f);
 }
@@ -36,16 +39,18 @@ void RefinmentOptions::showResult(bool right) {
 RefinmentOptions& buildBlock(Object& parent, int index, float size) {
     const std::size_t kind = index % m_optionColorList.size();
     Object& object = parent.addChild(format("block {}", index + 1)).sized(size, size);
-    RefinmentOptions& block = object.add<RefinmentOptions>();
-    block.glow = object.addChild("glow").stretched(Insets::all(-0.45f * size)).inactive();
-    ui::image(block.glow, "ui/glow", theme::gold);
-    block.stone =
+    Object& glow = object.addChild("glow").stretched(Insets::all(-0.45f * size)).inactive();
+    ui::image(glow, "ui/glow", theme::gold);
+    Image& stone =
         ui::image(object.addChild("stone").stretched(), "refinement/block", m_optionColorList[kind]);
-    block.m_myIcon = ui::image(object.addChild("icon").at(0, 0.03f * size).sized(Vec2{size, size} * 0.54f),
-                               format("refinement/gem_{}", kind + 1));
+    Image& icon = ui::image(object.addChild("icon").at(0, 0.03f * size).sized(Vec2{size, size} * 0.54f),
+                            format("refinement/gem_{}", kind + 1));
     ui::image(object.addChild("shine").stretched(), "refinement/shine", theme::clear);
-    return block;
+    return object.add<RefinmentOptions>(
+        RefinmentOptions::Parts{.stone = stone, .m_myIcon = icon, .glow = glow});
 }
+
+BlockRow::BlockRow(const Parts& parts) : prompt_(parts.prompt) {}
 
 void BlockRow::setUp(int count) {
     const Vec2 room = object().size();
@@ -56,10 +61,11 @@ void BlockRow::setUp(int count) {
     for (int index = 0; index < count; ++index) {
         object().spawn([&](Object& row) -> Object& {
             RefinmentOptions& block = buildBlock(row, index, size);
-            block.button = block.object().add<Button>();
-            block.button->dims = false;
-            block.button->onClick.add(*this, [this, index] { onChosen.raise(index); });
+            Button& button = block.object().add<Button>();
+            button.dims = false;
+            button.onClick.add(*this, [this, index] { onChosen.raise(index); });
             m_OptionsButtonsList.push_back(block);
+            buttons_.push_back(button);
             return block.object();
         });
         const int shelf = rows - 1 - index / columns;
@@ -68,10 +74,11 @@ void BlockRow::setUp(int count) {
         tween::scale(placed, 1, 0.3f, {.delay = 0.3f * index / count, .ease = Ease::OutBack});
     }
     m_freeTime = 0;
-    prompt->setActive(true);
+    prompt_->setActive(true);
 }
 
 void BlockRow::clear() {
+    buttons_.clear();
     for (const Ref<RefinmentOptions>& block : std::exchange(m_OptionsButtonsList, {}))
         tween::scale(block->object(), 0, 0.25f,
                      {.ease = Ease::InBack, .then = [block] { block->object().destroy(); }});
@@ -91,13 +98,13 @@ RefinmentOptions& BlockRow::open(int index) {
 }
 
 void BlockRow::_AfterFisrtClickDisabledButtons() {
-    prompt->setActive(false);
-    for (const Ref<RefinmentOptions>& block : m_OptionsButtonsList)
-        block->button->interactable = false;
+    prompt_->setActive(false);
+    for (const Ref<Button>& button : buttons_)
+        button->interactable = false;
 }
 
 void BlockRow::update() {
-    if (!prompt->active() || shining_.running())
+    if (!prompt_->active() || shining_.running())
         return;
     // The idle time grows by the scaled frame time, under the pause and a hint as well.
     m_freeTime += gameTime().delta();

@@ -7,13 +7,25 @@ namespace tolvan::refinement {
 /// One block button: a coloured stone with a gem in it, and later a tick or a cross.
 class RefinmentOptions : public Component {
 public:
-    Ref<Button> button;
-    Ref<Image> stone, m_myIcon;
-    /// Shines behind the block whose card is out.
-    Ref<Object> glow;
+    struct Parts {
+        Image& stone;
+        Image& m_myIcon;
+        /// Shines behind the block whose card is out.
+        Object& glow;
+    };
+
+    explicit RefinmentOptions(const Parts& parts);
+
     bool m_amIopened = false;
 
     void showResult(bool right);
+    const Image& stone() const { return *stone_; }
+    const Image& icon() const { return *m_myIcon; }
+    void shine(bool on) { glow_->setActive(on); }
+
+private:
+    Ref<Image> stone_, m_myIcon;
+    Ref<Object> glow_;
 };
 
 /// The block for a place in the row, which decides its colour and its gem.
@@ -22,8 +34,13 @@ RefinmentOptions& buildBlock(Object& parent, int index, float size);
 /// A section's blocks, standing on the bottom edge of this object. Many blocks shrink and pile up.
 class BlockRow : public Component {
 public:
-    /// Asks for a tap, for as long as the child may choose.
-    Ref<Object> prompt;
+    struct Parts {
+        /// Asks for a tap, for as long as the child may choose.
+        Object& prompt;
+    };
+
+    explicit BlockRow(const Parts& parts);
+
     /// The child has tapped the block of that index.
     Event<int> onChosen;
 
@@ -43,7 +60,9 @@ private:
     /// Sends a shine along the row, to remind an idle child.
     Task _AnimBlink();
 
+    Ref<Object> prompt_;
     std::vector<Ref<RefinmentOptions>> m_OptionsButtonsList;
+    std::vector<Ref<Button>> buttons_;
     TaskHandle shining_;
     float m_freeTime = 0;
 };

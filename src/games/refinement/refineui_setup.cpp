@@ -22,24 +22,29 @@ SoundManager& sound() {
 
 } // namespace
 
+// Only the pause stops a block's countdown and its answers; no hint opens while they run.
+RefineuiSetup::RefineuiSetup(const Parts& parts)
+    : frame(parts.frame), content_(parts.content), handller_(parts.handller),
+      m_optionPanel(parts.m_optionPanel), card_(parts.card), m_lifeObjectsList(parts.m_lifeObjectsList),
+      m_MainQuestion(parts.m_MainQuestion), replay_(parts.replay),
+      countdown_(Countdown::Parts{.clock = *frame.clock,
+                                  .bar = card_->timer(),
+                                  .hints = UnderHints::RunOn,
+                                  .fromTimeUsed = true,
+                                  .lowBelowSeconds = blinkBelowSeconds}) {}
+
 void RefineuiSetup::onActivate() {
-    // Only the pause stops a block's countdown and its answers; no hint opens while they run.
+    // The answers, like the countdown, are refused only under the pause.
     if (!gate_)
         gate_ = object().add<InputGate>(InputGate::Parts{
             .clock = *frame.clock,
             .refused = [this] { return !m_canSubOptionClick; },
             .hints = UnderHints::RunOn,
         });
-    if (!countdown_)
-        countdown_.emplace(Countdown::Parts{.clock = *frame.clock,
-                                            .bar = card->m_timerImage,
-                                            .hints = UnderHints::RunOn,
-                                            .fromTimeUsed = true,
-                                            .lowBelowSeconds = blinkBelowSeconds});
     listen(frame.play->onClick, &RefineuiSetup::_PlayButtonMethod);
-    listen(replay->onClick, &RefineuiSetup::startVoiceAudio);
+    listen(replay_->onClick, &RefineuiSetup::startVoiceAudio);
     listen(m_optionPanel->onChosen, &RefineuiSetup::_myClickEvent);
-    listen(card->onAnswer, &RefineuiSetup::_MyClickEvent);
+    listen(card_->onAnswer, &RefineuiSetup::_MyClickEvent);
 }
 
 void RefineuiSetup::update() {
@@ -53,11 +58,11 @@ bool RefineuiSetup::countingDown() const {
 
 void RefineuiSetup::awaitAnswer(bool awaited) {
     m_canSubOptionClick = awaited;
-    card->acceptAnswers(awaited);
+    card_->acceptAnswers(awaited);
     if (awaited)
         return;
-    countdown_->stop();
-    attempt_.m_currntOptionTimer = countdown_->used();
+    countdown_.stop();
+    attempt_.m_currntOptionTimer = countdown_.used();
 }
 
 void RefineuiSetup::_PlayButtonMethod() {
@@ -79,7 +84,7 @@ Task RefineuiSetup::speakQuestion() {
     co_await sound().setQuestionText(m_MainQuestion, section().question, section().audio_url);
     // The open block may make no sense without its own line.
     co_await realSeconds(1);
-    if (card->isOut())
+    if (card_->isOut())
         m_MainQuestion->setText(block().section_question);
 }
 
@@ -93,7 +98,7 @@ void RefineuiSetup::_myClickEvent(int index) {
 }
 
 Task RefineuiSetup::_setupSubOptionPanel(Ref<RefinmentOptions> button) {
-    co_await card->unfold(button, block());
+    co_await card_->unfold(button, block());
     if (hintDueIn(GameHintMode::introduction))
         co_await ShowHint();
     start(_StartTimer());
@@ -101,12 +106,12 @@ Task RefineuiSetup::_setupSubOptionPanel(Ref<RefinmentOptions> button) {
 
 Task RefineuiSetup::_StartTimer() {
     co_await realSeconds(0.2f);
-    countdown_->start(static_cast<float>(block().time));
+    countdown_.start(static_cast<float>(block().time));
     awaitAnswer(true);
 }
 
 void RefineuiSetup::_TimerFiller() {
-    if (countdown_->tick()) {
+    if (countdown_.tick()) {
         awaitAnswer(false);
         _OnWrongAnswer();
     }
@@ -123,11 +128,11 @@ void RefineuiSetup::_MyClickEvent(int index) {
 Task RefineuiSetup::_OnClickAnimationAndCallBack(int index) {
     const ROption& option = block().option.at(index);
     attempt_.m_curruntSubBlockID = option.id;
-    card->answer(index).showResult(option.correct, 0.1f);
+    card_->answer(index).showResult(option.correct, 0.1f);
     sound()._PlayOneShotClip(option.correct ? m_rightClip : m_wrongClip);
 
     if (option.correct) {
-        CollectingEffect::Instance->_Activateeffect(card->answer(index).object().worldPosition());
+        CollectingEffect::Instance->_Activateeffect(card_->answer(index).object().worldPosition());
         co_await realSeconds(0.1f);
         _OnRightAnswer();
     } else {
@@ -142,7 +147,7 @@ Task RefineuiSetup::_OnClickAnimationAndCallBack(int index) {
 void RefineuiSetup::_OnWrongAttemptShowCorrectAnswer() {
     const std::vector<ROption>& options = block().option;
     if (const auto right = std::ranges::find_if(options, &ROption::correct); right != options.end())
-        card->answer(static_cast<int>(right - options.begin())).showResult(true, 0.2f);
+        card_->answer(static_cast<int>(right - options.begin())).showResult(true, 0.2f);
 }
 
 void RefineuiSetup::_OnRightAnswer() {
@@ -158,7 +163,7 @@ void RefineuiSetup::_OnWrongAnswer() {
 
 Task RefineuiSetup::_StartNewSubOptions() {
     m_optionPanel->block(openBlock_).showResult(attempt_.m_CurruntAnswerStatus);
-    handller->_ScoreUpdator(attempt_);
+    handller_->_ScoreUpdator(attempt_);
 
     const bool explain = !attempt_.m_CurruntAnswerStatus && hintDueIn(GameHintMode::learning);
     // Leaving a won level waits for its upload, which an open hint would hold up.
@@ -179,22 +184,22 @@ void RefineuiSetup::secureWin() {
 }
 
 Task RefineuiSetup::ShowAfterHint() {
-    co_await card->foldAway();
+    co_await card_->foldAway();
     m_MainQuestion->setText(section().question);
     _ContentReportSetup();
-    handller->_DataToBeSendOnEveryQuestion(attempt_);
+    handller_->_DataToBeSendOnEveryQuestion(attempt_);
     co_await realSeconds(0.1f);
 
     if (m_lifeObjectsList->left() == 0) {
         level().end(Outcome::Lost);
-        start(handller->_Gameover(0));
+        start(handller_->_Gameover(0));
     } else if (m_optionPanel->firstUnopened()) {
         co_await realSeconds(0.5f);
         start(_StartAutomatiOption());
     } else {
-        handller->_DataUploadOnSectionEnd(section().id);
+        handller_->_DataUploadOnSectionEnd(section().id);
         co_await realSeconds(0.2f);
-        start(lastSection() ? handller->_Gameover(m_lifeObjectsList->left()) : _StartingNextSection());
+        start(lastSection() ? handller_->_Gameover(m_lifeObjectsList->left()) : _StartingNextSection());
     }
 }
 

@@ -11,16 +11,20 @@ namespace tolvan::refinement {
 /// The rules: opens a section's blocks one by one, runs their countdowns, judges and takes lives.
 class RefineuiSetup : public Component {
 public:
-    Frame frame;
-    Ref<RefinmentJson> content;
-    Ref<RefinmentHandller> handller;
-    Ref<BlockRow> m_optionPanel;
-    Ref<AnswerCard> card;
-    Ref<Hearts> m_lifeObjectsList;
-    Ref<Text> m_MainQuestion;
-    /// Has the section's question spoken again.
-    Ref<Button> replay;
-    AudioClip m_optionClip, m_rightClip, m_wrongClip, m_LiveLostClip, m_openHint;
+    /// What the rules drive, built before them.
+    struct Parts {
+        Frame frame;
+        const RefinmentJson& content;
+        RefinmentHandller& handller;
+        BlockRow& m_optionPanel;
+        AnswerCard& card;
+        Hearts& m_lifeObjectsList;
+        Text& m_MainQuestion;
+        /// Has the section's question spoken again.
+        Button& replay;
+    };
+
+    explicit RefineuiSetup(const Parts& parts);
 
 protected:
     void onActivate() override;
@@ -58,10 +62,24 @@ private:
     /// Ends the level as won if the last block has been survived.
     void secureWin();
 
-    const Rsections& section() const { return content->RM.sections.at(m_CurruntSetction); }
+    const Rsections& section() const { return content_->RM.sections.at(m_CurruntSetction); }
     const RBlock& block() const { return section().block.at(openBlock_); }
-    bool lastSection() const { return m_CurruntSetction + 1 == std::ssize(content->RM.sections); }
+    bool lastSection() const { return m_CurruntSetction + 1 == std::ssize(content_->RM.sections); }
     bool countingDown() const;
+
+    Frame frame;
+    Ref<const RefinmentJson> content_;
+    Ref<RefinmentHandller> handller_;
+    Ref<BlockRow> m_optionPanel;
+    Ref<AnswerCard> card_;
+    Ref<Hearts> m_lifeObjectsList;
+    Ref<Text> m_MainQuestion;
+    Ref<Button> replay_;
+    const AudioClip m_optionClip{"refinement/open_block"};
+    const AudioClip m_rightClip{"game/right"};
+    const AudioClip m_wrongClip{"game/wrong"};
+    const AudioClip m_LiveLostClip{"game/life_lost"};
+    const AudioClip m_openHint{"ui/hint_open"};
 
     int m_CurruntSetction = 0;
     int openBlock_ = 0;
@@ -71,7 +89,7 @@ private:
     /// Answers are taken while one is awaited and the pause panel does not show.
     Ref<InputGate> gate_;
     /// The open block's time, from the moment its answers are taken.
-    std::optional<Countdown> countdown_;
+    Countdown countdown_;
     TaskHandle speaking_;
 };
 

@@ -28,6 +28,9 @@ void addPoints(int& sum, int points) {
 
 } // namespace
 
+RefinmentHandller::RefinmentHandller(const Parts& parts)
+    : frame(parts.frame), m_speedyAnswerText(parts.m_speedyAnswerText), m_BONUSText(parts.m_BONUSText) {}
+
 void RefinmentHandller::onActivate() {
     listen(GameEndPage::_UploadJsonDataNow, [this] { _DataSendOnGameOver(); });
 }

@@ -18,8 +18,13 @@ struct Attempt {
 /// Keeps the score and the result records, and hands the finished level over to the frame.
 class RefinmentHandller : public Component {
 public:
-    Frame frame;
-    Ref<Announcer> m_speedyAnswerText, m_BONUSText;
+    struct Parts {
+        Frame frame;
+        Announcer& m_speedyAnswerText;
+        Announcer& m_BONUSText;
+    };
+
+    explicit RefinmentHandller(const Parts& parts);
 
     /// Counts an answer, notes in it the speedy points that it earns, and records it in the attempt log.
     void _ScoreUpdator(Attempt& attempt);
@@ -34,6 +39,9 @@ protected:
 
 private:
     void _DataSendOnGameOver() const;
+
+    Frame frame;
+    Ref<Announcer> m_speedyAnswerText, m_BONUSText;
 
     /// Normal and speedy points together.
     int m_gameScore = 0;

@@ -22,13 +22,18 @@ Object& addPrompt(Object& stage) {
     return sign;
 }
 
-void addMine(Object& stage, RefineuiSetup& game) {
+/// The mine with its row of blocks, and the board that the answer card hangs from.
+struct Mine {
+    BlockRow& blocks;
+    AnswerCard& card;
+};
+
+Mine addMine(Object& stage) {
     ui::image(stage.addChild("mine").pivoted(anchor::top).at(0, beamY + 130), "refinement/mine");
     ui::image(stage.addChild("cart").at(0, -610), "refinement/cart");
-    game.m_optionPanel =
-        stage.addChild("blocks").pivoted(anchor::bottom).at(0, beamY).sized(1000, 284).add<BlockRow>();
-    game.m_optionPanel->prompt = addPrompt(stage);
-    game.card = buildAnswerCard(stage.addChild("board").at(0, beamY - 110));
+    Object& row = stage.addChild("blocks").pivoted(anchor::bottom).at(0, beamY).sized(1000, 284);
+    BlockRow& blocks = row.add<BlockRow>(BlockRow::Parts{.prompt = addPrompt(stage)});
+    return {blocks, buildAnswerCard(stage.addChild("board").at(0, beamY - 110))};
 }
 
 /// The mentor's portrait is the button, and a badge on it says so.
@@ -40,32 +45,32 @@ Button& addReplay(Object& questionCard) {
     return button.add<Button>();
 }
 
-void addHud(const Frame& frame, RefineuiSetup& game) {
-    game.m_lifeObjectsList = hud::firstSlot(frame.hud, "lives").add<Hearts>();
-    game.m_lifeObjectsList->emptiesFromRight = true;
-    game.m_MainQuestion = hud::addQuestion(frame.hud);
-    game.replay = addReplay(*game.m_MainQuestion->object().parent());
-    game.handller->m_speedyAnswerText = addAnnouncer(hud::secondSlot(frame.hud, "speedy"));
-    game.handller->m_BONUSText = addAnnouncer(frame.hud->addChild("bonus").at(0, -130));
-    frame.score->pace = {.step = 50};
-}
-
 } // namespace
 
 void buildScene(Scene& scene) {
     const Frame frame = buildFrame(scene, {.instructions = instructions()});
     Object& holder = scene.world().addChild("refinement");
-    RefineuiSetup& game = holder.add<RefineuiSetup>();
-    game.content = holder.add<RefinmentJson>();
-    game.handller = holder.add<RefinmentHandller>();
-    game.frame = game.handller->frame = frame;
-    game.m_optionClip = AudioClip("refinement/open_block");
-    game.m_rightClip = AudioClip("game/right");
-    game.m_wrongClip = AudioClip("game/wrong");
-    game.m_LiveLostClip = AudioClip("game/life_lost");
-    game.m_openHint = AudioClip("ui/hint_open");
-    addMine(frame.stage, game);
-    addHud(frame, game);
+    const Mine mine = addMine(frame.stage);
+
+    Hearts& lives = hud::firstSlot(frame.hud, "lives").add<Hearts>();
+    lives.emptiesFromRight = true;
+    Text& question = hud::addQuestion(frame.hud);
+    Button& replay = addReplay(*question.object().parent());
+    Announcer& speedy = addAnnouncer(hud::secondSlot(frame.hud, "speedy"));
+    Announcer& bonus = addAnnouncer(frame.hud->addChild("bonus").at(0, -130));
+    frame.score->pace = {.step = 50};
+
+    holder.add<RefineuiSetup>(RefineuiSetup::Parts{
+        .frame = frame,
+        .content = holder.add<RefinmentJson>(),
+        .handller = holder.add<RefinmentHandller>(
+            RefinmentHandller::Parts{.frame = frame, .m_speedyAnswerText = speedy, .m_BONUSText = bonus}),
+        .m_optionPanel = mine.blocks,
+        .card = mine.card,
+        .m_lifeObjectsList = lives,
+        .m_MainQuestion = question,
+        .replay = replay,
+    });
 }
 
 } // namespace tolvan::refinement

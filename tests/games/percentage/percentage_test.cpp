@@ -45,7 +45,7 @@ protected:
         std::string text;
         for (const Object* slot :
              scene().canvas().child("game/stage/vault/chest/lock/answer/row").children()) {
-            const std::string character = slot->get<PercentageAnswer>().m_answertext->text();
+            const std::string character = slot->get<PercentageAnswer>().text();
             text += character.empty() ? "_" : character;
         }
         return text;
