@@ -20,9 +20,9 @@ int uploadedStars(float score, const Star_Thresholds& thresholds) {
 } // namespace
 
 AgilityGameManager::AgilityGameManager(const Parts& parts)
-    : state_(parts.state), QL(parts.QL), apmHandler(parts.apmHandler), hearts_(parts.hearts),
-      btnGroup(parts.btnGroup), backdrop_(parts.backdrop), speedyText_(parts.speedyText),
-      gamePlayPanel(parts.gamePlayPanel), GamePlayScreen(parts.GamePlayScreen),
+    : state_(parts.state), attempts_(parts.attempts), QL(parts.QL), apmHandler(parts.apmHandler),
+      hearts_(parts.hearts), btnGroup(parts.btnGroup), backdrop_(parts.backdrop),
+      speedyText_(parts.speedyText), gamePlayPanel(parts.gamePlayPanel), GamePlayScreen(parts.GamePlayScreen),
       tryAgainPanel(parts.tryAgainPanel), gameEndPanel(parts.gameEndPanel), LZ(parts.LZ) {}
 
 void AgilityGameManager::onActivate() {
@@ -102,7 +102,7 @@ void AgilityGameManager::setupEndGameData(bool passed) {
         .displayed = true,
         .time_spent = static_cast<float>(gameTime().now() - startTime),
         .passed = passed,
-        .correct_count = game.correctCounter,
+        .correct_count = attempts_->rightAnswers(),
         .star_count = uploadedStars(static_cast<float>(game.score), rules.end_screen.star_thresholds),
         .marks = {.normal = game.totalNormalPoints,
                   .speedy = game.totalSpeedyPOints,

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "frame/play/announcer.h"
+#include "frame/play/attempt_log.h"
 #include "games/agility/agility_question_loader.h"
 
 namespace tolvan::agility {
@@ -11,6 +12,8 @@ class AgilityGameManager : public Component {
 public:
     struct Parts {
         AgilityGlobleVariables& state;
+        /// The right answers of the level's record.
+        const AttemptLog& attempts;
         AgilityQuestionLoader& QL;
         AiroPlaneMovementHandler& apmHandler;
         HealthHandler& hearts;
@@ -55,6 +58,7 @@ private:
     void setupEndGameData(bool passed);
 
     AgilityGlobleVariables& state_;
+    Ref<const AttemptLog> attempts_;
     Ref<AgilityQuestionLoader> QL;
     Ref<AiroPlaneMovementHandler> apmHandler;
     Ref<HealthHandler> hearts_;

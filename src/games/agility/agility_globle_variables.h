@@ -26,7 +26,6 @@ public:
     int hintTime = 0;
 
     int score = 0;
-    int correctCounter = 0;
     int speedyCount = 0;
     int totalNormalPoints = 0;
     int totalSpeedyPOints = 0;

@@ -70,7 +70,6 @@ EndGameMarks AnswareVarifier::rightAnswer(int index, float timeSpent) {
         speedyPoint = marks.speedy.pointsAfter(timeSpent);
         speedyText->flash(format("SPEEDY ANSWER + {}", truncate(speedyPoint)));
     }
-    ++game.correctCounter;
     addPoints(game.totalNormalPoints, marks.normal.attempt);
     addPoints(game.totalSpeedyPOints, speedyPoint);
     addPoints(game.score, marks.normal.attempt + speedyPoint);

@@ -193,6 +193,7 @@ void buildScene(Scene& scene) {
     frame.menu->QL = [&loader] { loader.loadNewQuestion(); };
     AgilityGameManager& game = holder.add<AgilityGameManager>(AgilityGameManager::Parts{
         .state = state,
+        .attempts = frame.attempts,
         .QL = loader,
         .apmHandler = plane.handler,
         .hearts = hud.hearts,
