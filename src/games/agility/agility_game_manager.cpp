@@ -7,9 +7,6 @@
 #include "frame/hints/hint_controller.h"
 #include "frame/level/level_flow.h"
 #include "frame/level/menu_controller.h"
-#include "games/agility/agility_globle_variables.h"
-#include "games/agility/agility_question_loader.h"
-#include "games/agility/backdrop.h"
 #include "services/sound_manager.h"
 
 namespace tolvan::agility {
@@ -22,22 +19,18 @@ int uploadedStars(float score, const Star_Thresholds& thresholds) {
 
 } // namespace
 
+AgilityGameManager::AgilityGameManager(const Parts& parts)
+    : state_(parts.state), attempts_(parts.attempts), QL(parts.QL), apmHandler(parts.apmHandler),
+      hearts_(parts.hearts), btnGroup(parts.btnGroup), backdrop_(parts.backdrop),
+      speedyText_(parts.speedyText), gamePlayPanel(parts.gamePlayPanel), GamePlayScreen(parts.GamePlayScreen),
+      tryAgainPanel(parts.tryAgainPanel), gameEndPanel(parts.gameEndPanel), LZ(parts.LZ) {}
+
 void AgilityGameManager::onActivate() {
     startTime = gameTime().now();
     listen(HintController::_HintFinished, &AgilityGameManager::_CloseHint);
-}
-
-bool AgilityGameManager::playStatus() const {
-    // Under a hint the plane flies on, except in the introduction below.
-    if (phase_ == Phase::Grounded || level().ended() || !clock->running(UnderHints::RunOn))
-        return false;
-    // The first hint of the introduction is asked for on the ground, and waits for the launch.
-    return phase_ == Phase::LiftOff || hintMode() != GameHintMode::introduction || !clock->hintOpen();
-}
-
-void AgilityGameManager::startGame() {
-    phase_ = Phase::Flying;
-    GamePlayScreen->setActive(true);
+    listen(QL->onHintWanted, &AgilityGameManager::_ShowHint);
+    listen(QL->onQuestionsUsedUp, &AgilityGameManager::questionsUsedUp);
+    listen(hearts_->onLastHeart, &AgilityGameManager::TryAgain);
 }
 
 void AgilityGameManager::_ShowHint() {
@@ -52,23 +45,30 @@ void AgilityGameManager::_CloseHint() {
     SoundManager::Instance->_PlayOneShotClip(m_continueClip, 1);
     apmHandler->BoostPlane();
     apmHandler->OnCountinuePressed();
-    state().hinted = false;
+    state_.hinted = false;
     QL->loadNewQuestion();
+}
+
+void AgilityGameManager::questionsUsedUp() {
+    if (hearts_->healthCount() < 1)
+        GameOver();
+    else
+        EndGame();
 }
 
 void AgilityGameManager::EndGame() {
     if (!level().end(Outcome::Won))
         return;
-    const AgilityGlobleVariables& game = state();
+    const AgilityGlobleVariables& game = state_;
     const Bonuses bonuses = endPage().setCounts({.score = game.score - game.totalSpeedyPOints,
-                                                 .livesLeft = hearts->healthCount(),
+                                                 .livesLeft = hearts_->healthCount(),
                                                  .speedyAnswers = game.speedyCount,
                                                  .speedyPoints = game.totalSpeedyPOints});
-    speedyText->show(bonusText({{"LIVES REMAINING BONUS + ", bonuses.remainingLives},
-                                {"SPEEDY ANSWER BONUS + ", game.totalSpeedyPOints}}));
+    speedyText_->show(bonusText({{"LIVES REMAINING BONUS + ", bonuses.remainingLives},
+                                 {"SPEEDY ANSWER BONUS + ", game.totalSpeedyPOints}}));
     windDown(true);
     GamePlayScreen->setActive(false);
-    backdrop->descend();
+    backdrop_->descend();
     LZ->setActive(true);
 }
 
@@ -83,7 +83,7 @@ void AgilityGameManager::GameOver() {
 void AgilityGameManager::lose(Object& page) {
     if (!level().end(Outcome::Lost))
         return;
-    endPage().m_gamescorecount = state().score;
+    endPage().m_gamescorecount = state_.score;
     windDown(false);
     gamePlayPanel->setActive(false);
     page.setActive(true);
@@ -95,19 +95,19 @@ void AgilityGameManager::windDown(bool passed) {
 }
 
 void AgilityGameManager::setupEndGameData(bool passed) {
-    const AgilityGlobleVariables& game = state();
+    const AgilityGlobleVariables& game = state_;
     const Score_algo& rules = scoreRules();
     resultTree().game_id = ExtractGameStartPage::Instance->GameId;
     resultTree().game_attempt_data = {
         .displayed = true,
         .time_spent = static_cast<float>(gameTime().now() - startTime),
         .passed = passed,
-        .correct_count = game.correctCounter,
+        .correct_count = attempts_->rightAnswers(),
         .star_count = uploadedStars(static_cast<float>(game.score), rules.end_screen.star_thresholds),
         .marks = {.normal = game.totalNormalPoints,
                   .speedy = game.totalSpeedyPOints,
                   .remaining_lives =
-                      truncate(1.0 * hearts->healthCount() * truncate(rules.marks.remaining_lives))}};
+                      truncate(1.0 * hearts_->healthCount() * truncate(rules.marks.remaining_lives))}};
 }
 
 } // namespace tolvan::agility

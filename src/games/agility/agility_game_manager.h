@@ -2,67 +2,73 @@
 
 #include "engine/audio/audio_clip.h"
 #include "frame/play/announcer.h"
-#include "frame/play/play_clock.h"
+#include "frame/play/attempt_log.h"
+#include "games/agility/agility_question_loader.h"
 
 namespace tolvan::agility {
 
-class AgilityQuestionLoader;
-class AiroPlaneMovementHandler;
-class Backdrop;
-class HealthHandler;
-class OptionButtons;
-
-/// Knows whether the game is running, opens and closes the hints, and ends the level.
+/// Opens and closes the hints, and ends the level.
 class AgilityGameManager : public Component {
 public:
+    struct Parts {
+        AgilityGlobleVariables& state;
+        /// The right answers of the level's record.
+        const AttemptLog& attempts;
+        AgilityQuestionLoader& QL;
+        AiroPlaneMovementHandler& apmHandler;
+        HealthHandler& hearts;
+        OptionButtons& btnGroup;
+        Backdrop& backdrop;
+        Announcer& speedyText;
+        /// All of the game's screen, and the part of it that holds the quiz.
+        Object& gamePlayPanel;
+        Object& GamePlayScreen;
+        Object& tryAgainPanel;
+        Object& gameEndPanel;
+        /// The landing zone, which brings up the win page.
+        Object& LZ;
+    };
+
+    explicit AgilityGameManager(const Parts& parts);
+
     static inline Ref<AgilityGameManager> Instance;
 
-    Ref<PlayClock> clock;
-    Ref<AgilityQuestionLoader> QL;
-    Ref<AiroPlaneMovementHandler> apmHandler;
-    Ref<HealthHandler> hearts;
-    Ref<OptionButtons> btnGroup;
-    Ref<Backdrop> backdrop;
-    Ref<Announcer> speedyText;
-    /// All of the game's screen, and the part of it that holds the quiz.
-    Ref<Object> gamePlayPanel, GamePlayScreen;
-    Ref<Object> tryAgainPanel, gameEndPanel;
-    /// The landing zone, which brings up the win page.
-    Ref<Object> LZ;
-    AudioClip m_gamestartClip, m__rightanswerClip, m_wronganswerClip, m_continueClip, m_landingClip;
-
-    /// The plane flies, the scenery moves and taps are judged. Timed steps go on regardless.
-    bool playStatus() const;
-    void liftOff() { phase_ = Phase::LiftOff; }
-    void startGame();
+    const AudioClip m_gamestartClip{"agility/launch"};
+    const AudioClip m__rightanswerClip{"agility/boost"};
+    const AudioClip m_wronganswerClip{"agility/sputter"};
+    const AudioClip m_continueClip{"agility/climb"};
+    const AudioClip m_landingClip{"agility/landing"};
 
     void _ShowHint();
-
-    /// The win: the questions are used up with hearts left.
-    void EndGame();
-    /// The last heart is gone.
-    void TryAgain();
-    /// The questions are used up in a level without hearts.
-    void GameOver();
 
 protected:
     void onCreate() override { claim(Instance, *this); }
     void onActivate() override;
 
 private:
-    enum class Phase { Grounded, LiftOff, Flying };
-
     void _CloseHint();
+    /// The questions are used up: a win with hearts left, and in a level without hearts the game-over page.
+    void questionsUsedUp();
+    void EndGame();
+    /// The last heart is gone.
+    void TryAgain();
+    void GameOver();
     void lose(Object& page);
     void windDown(bool passed);
     void setupEndGameData(bool passed);
 
-    Phase phase_ = Phase::Grounded;
+    AgilityGlobleVariables& state_;
+    Ref<const AttemptLog> attempts_;
+    Ref<AgilityQuestionLoader> QL;
+    Ref<AiroPlaneMovementHandler> apmHandler;
+    Ref<HealthHandler> hearts_;
+    Ref<OptionButtons> btnGroup;
+    Ref<Backdrop> backdrop_;
+    Ref<Announcer> speedyText_;
+    Ref<Object> gamePlayPanel, GamePlayScreen;
+    Ref<Object> tryAgainPanel, gameEndPanel;
+    Ref<Object> LZ;
     double startTime = 0;
 };
-
-inline AgilityGameManager& manager() {
-    return AgilityGameManager::Instance;
-}
 
 } // namespace tolvan::agility

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "frame/play/play_clock.h"
 #include "games/agility/content.h"
 #include "services/constant_helper.h"
 
@@ -9,7 +9,7 @@ namespace tolvan::agility {
 /// What the game's components share. It lives and dies with the scene, so every play starts clean.
 class AgilityGlobleVariables : public Component {
 public:
-    static inline Ref<AgilityGlobleVariables> Instance;
+    explicit AgilityGlobleVariables(PlayClock& clock) : clock_(clock) {}
 
     /// The settings key of the best score.
     static constexpr const char* HIGHSCORE = settingsKey::highScore;
@@ -26,7 +26,6 @@ public:
     int hintTime = 0;
 
     int score = 0;
-    int correctCounter = 0;
     int speedyCount = 0;
     int totalNormalPoints = 0;
     int totalSpeedyPOints = 0;
@@ -36,12 +35,17 @@ public:
 
     const QuestionModel& question() const { return questions.at(questionIndex); }
 
-protected:
-    void onCreate() override { claim(Instance, *this); }
-};
+    /// The plane flies, the scenery moves and taps are judged. Timed steps go on regardless.
+    bool playStatus() const;
+    /// The launch's two steps: the plane leaves the ground, and then the quiz begins.
+    void liftOff() { phase_ = Phase::LiftOff; }
+    void startFlight() { phase_ = Phase::Flying; }
 
-inline AgilityGlobleVariables& state() {
-    return AgilityGlobleVariables::Instance;
-}
+private:
+    enum class Phase { Grounded, LiftOff, Flying };
+
+    Ref<PlayClock> clock_;
+    Phase phase_ = Phase::Grounded;
+};
 
 } // namespace tolvan::agility

@@ -7,15 +7,17 @@
 #include "frame/level/level_content.h"
 #include "frame/level/level_flow.h"
 #include "frame/level/menu_controller.h"
-#include "games/agility/agility_game_manager.h"
-#include "games/agility/agility_globle_variables.h"
 
 namespace tolvan::agility {
+
+AgilityQuestionLoader::AgilityQuestionLoader(const Parts& parts)
+    : state_(parts.state), hh(parts.hh), m_Plane(parts.m_Plane), ladder_(parts.ladder),
+      buttonGroup(parts.buttonGroup), questionText(parts.questionText), uiHighScore(parts.uiHighScore),
+      playButton(parts.playButton), m_background(parts.m_background) {}
 
 void AgilityQuestionLoader::onCreate() {
     loadHighScore();
     playButton->onClick.add(*this, &AgilityQuestionLoader::_OnPlayButton);
-    buttonGroup->onTap.add(*af, &AnswareVarifier::checkAnswer);
 }
 
 void AgilityQuestionLoader::onActivate() {
@@ -34,17 +36,17 @@ void AgilityQuestionLoader::LoadQuestionOnPlay() {
 
 void AgilityQuestionLoader::loadQuestionsToList() {
     const Json content = Json::parse(ExtractGameStartPage::Instance->GameJson);
-    state().hintTime = readHintTime(content);
-    state().questions = readQuestions(content);
+    state_.hintTime = readHintTime(content);
+    state_.questions = readQuestions(content);
     hh->setUpTheHealthBar(roundLives(scoreRules().limiter.lives));
     m_Plane->calculateDownSpeed();
-    ladder->setUp(static_cast<int>(state().questions.size()));
+    ladder_->setUp(static_cast<int>(state_.questions.size()));
 }
 
 void AgilityQuestionLoader::loadNewQuestion() {
     if (level().ended())
         return;
-    AgilityGlobleVariables& game = state();
+    AgilityGlobleVariables& game = state_;
     game.questionStartTime = gameTime().now();
     if (++game.questionIndex >= std::ssize(game.questions))
         return finish();
@@ -66,16 +68,13 @@ void AgilityQuestionLoader::_OnPlayButton() {
 
 void AgilityQuestionLoader::introduceQuestion() {
     if (hintMode() == GameHintMode::introduction && hints().hasHint())
-        manager()._ShowHint();
+        onHintWanted.raise();
 }
 
 void AgilityQuestionLoader::finish() {
-    if (state().score > settings().getInt(AgilityGlobleVariables::HIGHSCORE))
-        settings().setInt(AgilityGlobleVariables::HIGHSCORE, state().score);
-    if (hh->healthCount() < 1)
-        manager().GameOver();
-    else
-        manager().EndGame();
+    if (state_.score > settings().getInt(AgilityGlobleVariables::HIGHSCORE))
+        settings().setInt(AgilityGlobleVariables::HIGHSCORE, state_.score);
+    onQuestionsUsedUp.raise();
 }
 
 } // namespace tolvan::agility

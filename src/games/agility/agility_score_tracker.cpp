@@ -1,18 +1,17 @@
 #include "games/agility/agility_score_tracker.h"
 
 #include "engine/base/format.h"
-#include "games/agility/agility_globle_variables.h"
 
 namespace tolvan::agility {
 
 void AgilityScoreTracker::fixedUpdate() {
-    if (currentScore < state().score) {
+    if (currentScore < state_.score) {
         currentScore += adder;
     } else if (adder >= 3) {
         --adder;
     } else {
         adder = fullStep;
-        currentScore = state().score;
+        currentScore = state_.score;
     }
     object().get<Text>().setText(format("{:04}", currentScore));
 }

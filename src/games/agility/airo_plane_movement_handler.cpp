@@ -3,8 +3,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
-#include "games/agility/agility_game_manager.h"
-#include "games/agility/agility_globle_variables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +22,13 @@ float camHeight() {
 
 } // namespace
 
+AiroPlaneMovementHandler::AiroPlaneMovementHandler(const Parts& parts)
+    : state_(parts.state), backdrop_(parts.backdrop), bottomCollider(parts.bottomCollider),
+      offsetSpeedMultiplier(parts.offsetSpeedMultiplier), frequency(parts.frequency),
+      m_SpeedAfterRightClick(parts.m_SpeedAfterRightClick),
+      m_SpeedAfterWrongClick(parts.m_SpeedAfterWrongClick),
+      m_SpeedOfGoingUpFromDown(parts.m_SpeedOfGoingUpFromDown) {}
+
 void AiroPlaneMovementHandler::onCreate() {
     Collider& hull = object().get<Collider>();
     hull.onContactBegin.add(*this, &AiroPlaneMovementHandler::touch);
@@ -31,16 +36,16 @@ void AiroPlaneMovementHandler::onCreate() {
     hull.onContactStay.add(*this, &AiroPlaneMovementHandler::touch);
 }
 
-float AiroPlaneMovementHandler::topLimit() const {
+float AiroPlaneMovementHandler::topLimit() {
     return camHeight() / 2 - 1.625f;
 }
 
-float AiroPlaneMovementHandler::fallDistance() const {
-    return camHeight() - 4 - object().scale.y / 2;
+float AiroPlaneMovementHandler::fallDistance(const Object& plane) {
+    return camHeight() - 4 - plane.scale.y / 2;
 }
 
 void AiroPlaneMovementHandler::calculateDownSpeed() {
-    m_SpeedOfFalling = -fallDistance() / static_cast<float>(state().hintTime);
+    m_SpeedOfFalling = -fallDistance(object()) / static_cast<float>(state_.hintTime);
 }
 
 void AiroPlaneMovementHandler::StartMovement() {
@@ -58,7 +63,7 @@ void AiroPlaneMovementHandler::PlaneSetupOnGameStart() {
 }
 
 void AiroPlaneMovementHandler::update() {
-    if (!m_StartGame || !manager().playStatus())
+    if (!m_StartGame || !state_.playStatus())
         return;
     float& height = object().position.y;
     height = std::max(height + m_moveSpeed * gameTime().delta(), lowestHeight);
@@ -79,22 +84,22 @@ void AiroPlaneMovementHandler::drift() {
 
 void AiroPlaneMovementHandler::reachTop() {
     object().position.y = topLimit();
-    figure->burn(PlaneFigure::Fire::Cruise);
-    backdrop->setHaste(1);
+    onBurn.raise(PlaneFigure::Fire::Cruise);
+    backdrop_->setHaste(1);
     bottomCollider->isTrigger = false;
-    state().hinted = false;
+    state_.hinted = false;
     changeSpeed(0, 0.01f, m_SpeedOfFalling);
 }
 
 void AiroPlaneMovementHandler::OnWrongAnswer() {
     setSpeed(m_SpeedAfterWrongClick);
-    figure->sputter();
+    onSputter.raise();
 }
 
 void AiroPlaneMovementHandler::BoostPlane() {
-    figure->burn(PlaneFigure::Fire::Boost);
-    state().speedMultipliyer = 1.5f;
-    backdrop->setHaste(offsetSpeedMultiplier);
+    onBurn.raise(PlaneFigure::Fire::Boost);
+    state_.speedMultipliyer = 1.5f;
+    backdrop_->setHaste(offsetSpeedMultiplier);
 }
 
 void AiroPlaneMovementHandler::touch(const Contact& contact) {
@@ -102,7 +107,7 @@ void AiroPlaneMovementHandler::touch(const Contact& contact) {
         return;
     if (contact.tag == "bottomBarrer") {
         bottomCollider->isTrigger = true;
-        figure->sputter();
+        onSputter.raise();
         onBottom.raise();
     } else if (contact.tag == "stopbariar") {
         setSpeed(0);

@@ -10,7 +10,7 @@
 namespace tolvan::agility {
 
 void AnimationChecker::onActivate() {
-    SoundManager::Instance->_PlayOneShotClip(manager().m_landingClip);
+    SoundManager::Instance->_PlayOneShotClip(game_.m_landingClip);
     object().get<Animation>().play();
 }
 
@@ -26,7 +26,7 @@ Object& addPad(Object& parent) {
     return ui::image(parent.addChild("pad").at(0, 26), "agility/pad").object();
 }
 
-AnimationChecker& buildLandingZone(Object& zone) {
+AnimationChecker& buildLandingZone(Object& zone, const AnimationChecker::Parts& parts) {
     constexpr float touchdown = 0.6f;
     Image& pad = addPad(zone).get<Image>();
     Object& plane = zone.addChild("landing plane");
@@ -44,7 +44,7 @@ AnimationChecker& buildLandingZone(Object& zone) {
         cheer.setActive(moment >= touchdown);
     };
     zone.add<Animation>().add({"land", 2.9f, pose});
-    return zone.add<AnimationChecker>();
+    return zone.add<AnimationChecker>(parts);
 }
 
 } // namespace tolvan::agility

@@ -7,9 +7,6 @@
 #include "frame/level/extract_game_start_page.h"
 #include "frame/level/level_flow.h"
 #include "frame/level/menu_controller.h"
-#include "games/agility/agility_game_manager.h"
-#include "games/agility/agility_globle_variables.h"
-#include "games/agility/agility_question_loader.h"
 #include "services/sound_manager.h"
 
 namespace tolvan::agility {
@@ -23,16 +20,15 @@ void addPoints(int& total, float points) {
     total = truncate(0.0 + total + truncate(points));
 }
 
-void setEndGameData(int index, const EndGameDataObject& attempt) {
-    const QuestionModel& question = state().question();
-    resultTree().sections.push_back({.id = question.id,
-                                     .section_attempt_data = attempt,
-                                     .attempted_option = question.getOptionID(index)});
-}
-
 } // namespace
 
+AnswareVarifier::AnswareVarifier(const Parts& parts)
+    : state_(parts.state), game_(parts.game), attempts_(parts.attempts), ql(parts.ql),
+      planeHandler(parts.planeHandler), hHandler(parts.hHandler), spawner(parts.spawner),
+      btnGroup(parts.btnGroup), speedyText(parts.speedyText) {}
+
 void AnswareVarifier::onCreate() {
+    btnGroup->onTap.add(*this, &AnswareVarifier::checkAnswer);
     planeHandler->onBottom.add(*this, &AnswareVarifier::bottomReached);
 }
 
@@ -42,31 +38,31 @@ void AnswareVarifier::checkAnswer(int index) {
     // The lock and the next step run on game time, which goes on under the pause panel and a hint: a step
     // under way is not held back by them; only the post-answer note stops it.
     callAfter(inputLockSeconds, [this] { EnableUserInput(); });
-    if (!manager().playStatus() || !std::exchange(state().checkAnswer, false))
+    if (!state_.playStatus() || !std::exchange(state_.checkAnswer, false))
         return;
 
     nextStep_ = callAfter(feedbackSeconds, [this] { SetNewQuestion(); });
     EndGameDataObject attempt{.displayed = true,
-                              .time_spent = static_cast<float>(gameTime().now() - state().questionStartTime),
-                              .passed = index == state().question().correctAnsIndex()};
+                              .time_spent = static_cast<float>(gameTime().now() - state_.questionStartTime),
+                              .passed = index == state_.question().correctAnsIndex()};
     if (attempt.passed)
         attempt.marks = rightAnswer(index, attempt.time_spent);
     // Before the last heart can bring up the page that shows this report. The marks are in the record
     // that goes to the server, which also names the option tapped, so the game writes that one itself.
-    attempts->record({.id = state().question().id, .data = attempt});
+    attempts_->record({.id = state_.question().id, .data = attempt});
     if (!attempt.passed)
         wrongAnswer(index);
     setEndGameData(index, attempt);
 }
 
 EndGameMarks AnswareVarifier::rightAnswer(int index, float timeSpent) {
-    SoundManager::Instance->_PlayOneShotClip(manager().m__rightanswerClip);
+    SoundManager::Instance->_PlayOneShotClip(game_.m__rightanswerClip);
     planeHandler->OnRightAnswer();
     planeHandler->BoostPlane();
     spawner->moveAiroplane();
     btnGroup->markRight(index);
 
-    AgilityGlobleVariables& game = state();
+    AgilityGlobleVariables& game = state_;
     const Marks& marks = scoreRules().marks;
     float speedyPoint = 0;
     if (timeSpent < AgilityGlobleVariables::speedyTimeLimit) {
@@ -74,7 +70,6 @@ EndGameMarks AnswareVarifier::rightAnswer(int index, float timeSpent) {
         speedyPoint = marks.speedy.pointsAfter(timeSpent);
         speedyText->flash(format("SPEEDY ANSWER + {}", truncate(speedyPoint)));
     }
-    ++game.correctCounter;
     addPoints(game.totalNormalPoints, marks.normal.attempt);
     addPoints(game.totalSpeedyPOints, speedyPoint);
     addPoints(game.score, marks.normal.attempt + speedyPoint);
@@ -82,16 +77,23 @@ EndGameMarks AnswareVarifier::rightAnswer(int index, float timeSpent) {
 }
 
 void AnswareVarifier::wrongAnswer(int index) {
-    SoundManager::Instance->_PlayOneShotClip(manager().m_wronganswerClip);
+    SoundManager::Instance->_PlayOneShotClip(game_.m_wronganswerClip);
     btnGroup->markWrong(index);
-    if (const int right = state().question().correctAnsIndex(); right >= 0)
+    if (const int right = state_.question().correctAnsIndex(); right >= 0)
         btnGroup->reveal(right, index, feedbackSeconds);
     planeHandler->OnWrongAnswer();
     miss();
 }
 
+void AnswareVarifier::setEndGameData(int index, const EndGameDataObject& attempt) {
+    const QuestionModel& question = state_.question();
+    resultTree().sections.push_back({.id = question.id,
+                                     .section_attempt_data = attempt,
+                                     .attempted_option = question.getOptionID(index)});
+}
+
 void AnswareVarifier::bottomReached() {
-    if (state().checkAnswer && !state().hinted)
+    if (state_.checkAnswer && !state_.hinted)
         miss();
 }
 
@@ -101,18 +103,18 @@ void AnswareVarifier::miss() {
 }
 
 void AnswareVarifier::openHint() {
-    state().hinted = true;
+    state_.hinted = true;
     if (level().ended() || hintMode() != GameHintMode::learning || !hints().hasHint())
         return;
     // Closing the hint is the one step to the next question.
     nextStep_.stop();
-    manager()._ShowHint();
+    game_._ShowHint();
 }
 
 void AnswareVarifier::SetNewQuestion() {
     if (level().ended())
         return;
-    if (const std::string& note = state().question().post_submit_text; note.empty())
+    if (const std::string& note = state_.question().post_submit_text; note.empty())
         ql->loadNewQuestion();
     else
         MenuController::Instance->_ActivatePostSubmitText(note);

@@ -6,8 +6,6 @@
 #include "engine/ui/widgets.h"
 #include "frame/effects/move_bg.h"
 #include "frame/level/extract_game_start_page.h"
-#include "games/agility/agility_game_manager.h"
-#include "games/agility/agility_globle_variables.h"
 
 #include <cmath>
 
@@ -17,26 +15,27 @@ namespace {
 /// Far below the screen, which leaves a while between one passer-by and the next.
 constexpr float recycleHeight = -34.5f;
 
-Image& addTiles(Backdrop& backdrop, const std::string& name, Sprite tile, float speed) {
-    Object& object = backdrop.object().addChild(name).stretched();
-    backdrop.obg.push_back(object.add<OffsetBackgroubnd>(speed));
+/// What the backdrop is made of, gathered as it is built.
+struct Layers {
+    const AgilityGlobleVariables& state;
+    std::vector<Ref<OffsetBackgroubnd>> tiles{};
+    std::vector<Ref<ObjectSpwaner>> passersBy{};
+};
+
+Image& addTiles(Object& backdrop, Layers& layers, const std::string& name, Sprite tile, float speed) {
+    Object& object = backdrop.addChild(name).stretched();
+    layers.tiles.push_back(object.add<OffsetBackgroubnd>(layers.state, speed));
     Image& image = object.add<Image>(std::move(tile));
     image.fit = Image::Fit::Tile;
     return image;
 }
 
-ObjectSpwaner& addPassersBy(Backdrop& backdrop, std::initializer_list<const char*> names, Vec2 speed) {
-    Object& object = backdrop.object().addChild("scenery");
+void addPassersBy(Object& backdrop, Layers& layers, std::initializer_list<const char*> names,
+                  ObjectSpwaner::Parts parts) {
+    Object& object = backdrop.addChild("scenery");
     for (const std::string name : names)
         ui::image(object.addChild(name).inactive(), "agility/" + name);
-    ObjectSpwaner& spawner = object.add<ObjectSpwaner>();
-    spawner.randomMinPosition = {-1.9f, 7};
-    spawner.randomMaxPosition = {1.9f, 13};
-    spawner.minScale = 0.7f;
-    spawner.xSpeed = speed.x;
-    spawner.ySpeed = speed.y;
-    backdrop.os.push_back(spawner);
-    return spawner;
+    layers.passersBy.push_back(object.add<ObjectSpwaner>(parts));
 }
 
 /// The same light as on the landscape below.
@@ -49,11 +48,17 @@ Sprite skyFor(std::string_view mode) {
 } // namespace
 
 void OffsetBackgroubnd::update() {
-    if (!manager().playStatus())
+    if (!state_.playStatus())
         return;
     // Summed frame by frame, so that neither a boost nor a pause makes the picture jump.
     float& offset = object().get<Image>().textureOffset.y;
-    offset = std::fmod(offset + scrollSpeed * state().speedMultipliyer * gameTime().delta(), 1.f);
+    offset = std::fmod(offset + scrollSpeed * state_.speedMultipliyer * gameTime().delta(), 1.f);
+}
+
+ObjectSpwaner::ObjectSpwaner(const Parts& parts)
+    : state_(parts.state), randomMinPosition(parts.randomMinPosition),
+      randomMaxPosition(parts.randomMaxPosition), minScale(parts.minScale), maxScale(parts.maxScale),
+      minOpacity(parts.minOpacity), maxOpacity(parts.maxOpacity), xSpeed(parts.xSpeed), ySpeed(parts.ySpeed) {
 }
 
 void ObjectSpwaner::onStart() {
@@ -61,7 +66,7 @@ void ObjectSpwaner::onStart() {
 }
 
 void ObjectSpwaner::update() {
-    if (!manager().playStatus())
+    if (!state_.playStatus())
         return;
     const Vec3 place = shown_->worldPosition() + Vec3{xSpeed, ySpeed} * gameTime().delta();
     shown_->setWorldPosition(place);
@@ -80,49 +85,67 @@ void ObjectSpwaner::pick() {
     shown_->setActive(true);
 }
 
+Backdrop::Backdrop(Parts parts)
+    : CanvasGroup(0), sky_(parts.sky), landscape_(parts.landscape), obg(std::move(parts.obg)),
+      os(std::move(parts.os)) {}
+
 void Backdrop::ascend() {
     // A landscape that cannot be seen need not be drawn.
-    tween::fade(*this, 1, 0.6f, {.delay = 0.55f, .then = [this] { landscape->setEnabled(false); }});
+    tween::fade(*this, 1, 0.6f, {.delay = 0.55f, .then = [this] { landscape_->setEnabled(false); }});
 }
 
 void Backdrop::descend() {
-    landscape->setEnabled(true);
+    landscape_->setEnabled(true);
     tween::fade(*this, 0, 0.7f);
 }
 
 void Backdrop::onDeactivate() {
-    if (landscape)
-        landscape->setEnabled(true);
+    if (landscape_)
+        landscape_->setEnabled(true);
 }
 
 void Backdrop::setHaste(float factor) {
     const float change = factor / std::exchange(haste_, factor);
     for (OffsetBackgroubnd& tiles : obg)
-        tiles.scrollSpeed *= change;
+        tiles.hasten(change);
     for (ObjectSpwaner& spawner : os)
-        spawner.ySpeed *= change;
+        spawner.hasten(change);
 }
 
-Backdrop& buildBackdrop(Object& object, Image& landscape) {
-    Backdrop& backdrop = object.add<Backdrop>();
-    backdrop.landscape = landscape;
-    backdrop.sky = addTiles(backdrop, "sky", skyFor("learning"), 0.06f);
-    ExtractGameStartPage::_OnThemeUpdated.add(
-        backdrop,
-        [&backdrop](const std::string&, const std::string& mode) { backdrop.sky->sprite = skyFor(mode); });
-    addTiles(backdrop, "stars", "agility/stars", 0.05f);
+Backdrop& buildBackdrop(Object& object, Image& landscape, const AgilityGlobleVariables& state) {
+    Layers layers{.state = state};
+    Image& sky = addTiles(object, layers, "sky", skyFor("learning"), 0.06f);
+    addTiles(object, layers, "stars", "agility/stars", 0.05f);
 
     Object& sun = object.addChild("sun").at(330, 660);
     ui::image(sun, "agility/sun");
     sun.add<MoveBG>(scene().camera(), 0.7f);
 
-    addPassersBy(backdrop, {"balloon", "airship"}, {0.08f, -1.1f}).maxScale = 0.9f;
-    addPassersBy(backdrop, {"birds", "kite"}, {0.15f, -1.8f});
+    const ObjectSpwaner::Parts passer{
+        .state = state, .randomMinPosition = {-1.9f, 7}, .randomMaxPosition = {1.9f, 13}, .minScale = 0.7f};
+    ObjectSpwaner::Parts craft = passer;
+    craft.maxScale = 0.9f;
+    craft.xSpeed = 0.08f;
+    craft.ySpeed = -1.1f;
+    addPassersBy(object, layers, {"balloon", "airship"}, craft);
+    ObjectSpwaner::Parts flyers = passer;
+    flyers.xSpeed = 0.15f;
+    flyers.ySpeed = -1.8f;
+    addPassersBy(object, layers, {"birds", "kite"}, flyers);
     for (const float speed : {-2.1f, -2.9f}) {
-        ObjectSpwaner& clouds = addPassersBy(backdrop, {"cloud"}, {0, speed});
+        ObjectSpwaner::Parts clouds = passer;
         clouds.minOpacity = 0.5f;
         clouds.maxOpacity = 0.85f;
+        clouds.ySpeed = speed;
+        addPassersBy(object, layers, {"cloud"}, clouds);
     }
+
+    Backdrop& backdrop = object.add<Backdrop>(Backdrop::Parts{.sky = sky,
+                                                              .landscape = landscape,
+                                                              .obg = std::move(layers.tiles),
+                                                              .os = std::move(layers.passersBy)});
+    ExtractGameStartPage::_OnThemeUpdated.add(
+        backdrop, [&sky](const std::string&, const std::string& mode) { sky.sprite = skyFor(mode); });
     return backdrop;
 }
 

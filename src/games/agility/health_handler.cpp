@@ -1,6 +1,5 @@
 #include "games/agility/health_handler.h"
 
-#include "games/agility/agility_game_manager.h"
 #include "services/sound_manager.h"
 
 namespace tolvan::agility {
@@ -9,9 +8,9 @@ void HealthHandler::ReduceOneHealth() {
     if (healthCount() == 0)
         return;
     hearts().loseOne();
-    SoundManager::Instance->_PlayOneShotClip(lossClip, 1);
+    SoundManager::Instance->_PlayOneShotClip(lossClip_, 1);
     if (healthCount() == 0)
-        manager().TryAgain();
+        onLastHeart.raise();
 }
 
 } // namespace tolvan::agility

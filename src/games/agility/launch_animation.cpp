@@ -10,22 +10,27 @@
 namespace tolvan::agility {
 
 void PlayButtonScript::ActiveGamePlay() {
-    SoundManager::Instance->_PlayOneShotClip(manager().m_gamestartClip);
-    airplane->setActive(true);
+    SoundManager::Instance->_PlayOneShotClip(game_.m_gamestartClip);
+    airplane_->setActive(true);
     launchPad->setActive(true);
 }
+
+LaunchAnimation::LaunchAnimation(Parts parts)
+    : state_(parts.state), airplane(parts.airplane), figure_(parts.figure), backdrop_(parts.backdrop),
+      GamePlayScreen(parts.GamePlayScreen), smokeImages(std::move(parts.smokeImages)),
+      tailLitTime(parts.tailLitTime), cameraHeight_(parts.cameraHeight) {}
 
 Task LaunchAnimation::launch() {
     constexpr float sinkAfter = 1, endAfter = 2;
     const double startTmie = gameTime().now();
     co_await seconds(tailLitTime);
-    airplane->figure->burn(PlaneFigure::Fire::Cruise);
+    figure_->burn(PlaneFigure::Fire::Cruise);
 
     co_await seconds(tailLitTime);
-    airplane->figure->burn(PlaneFigure::Fire::LiftOff);
-    manager().liftOff();
+    figure_->burn(PlaneFigure::Fire::LiftOff);
+    state_.liftOff();
     airplane->StartMovement();
-    airplane->backdrop->ascend();
+    backdrop_->ascend();
 
     co_await seconds(sinkAfter - 2 * tailLitTime);
     while (gameTime().now() - startTmie <= endAfter) {
@@ -34,13 +39,14 @@ Task LaunchAnimation::launch() {
         co_await nextFrame();
     }
     airplane->PlaneSetupOnGameStart();
-    manager().startGame();
+    state_.startFlight();
+    GamePlayScreen->setActive(true);
     object().setActive(false);
 }
 
 void LaunchAnimation::moveCamera() {
     float& height = scene().camera().object().position.y;
-    height = std::min(height + 2 * gameTime().delta(), cameraHeight);
+    height = std::min(height + 2 * gameTime().delta(), cameraHeight_);
 }
 
 void LaunchAnimation::update() {

@@ -5,6 +5,7 @@
 #include "engine/ui/widgets.h"
 #include "frame/effects/rocket_tail_script.h"
 #include "frame/effects/rotation_constrain.h"
+#include "games/agility/airo_plane_movement_handler.h"
 
 #include <algorithm>
 
@@ -53,9 +54,16 @@ ParticleSettings soot() {
 
 } // namespace
 
+PlaneFigure::PlaneFigure(const Parts& parts)
+    : tail_(parts.tail), rocketTail(parts.rocketTail), trailCuad(parts.trailCuad), smoke_(parts.smoke),
+      sky_(parts.sky) {
+    parts.plane.onBurn.add(*this, &PlaneFigure::burn);
+    parts.plane.onSputter.add(*this, &PlaneFigure::sputter);
+}
+
 void PlaneFigure::burn(Fire fire) {
-    tail->sprite = flameOf(fire);
-    tail->object().sized(tail->sprite.size());
+    tail_->sprite = flameOf(fire);
+    tail_->object().sized(tail_->sprite.size());
     rocketTail->setActive(fire == Fire::Boost);
     for (Image& trail : trailCuad)
         trail.object().setActive(fire == Fire::Boost || fire == Fire::LiftOff);
@@ -63,7 +71,7 @@ void PlaneFigure::burn(Fire fire) {
 
 void PlaneFigure::sputter() {
     burn(Fire::Cruise);
-    smoke->play();
+    smoke_->play();
 }
 
 void PlaneFigure::update() {
@@ -78,7 +86,7 @@ void PlaneFigure::update() {
         mix(object().angle(), std::clamp(-lag.x * degreesPerLag, -steepestBank, steepestBank), share / 2));
     // The dashes are far shorter than the sky's tile, and keep its pace.
     for (Image& trail : trailCuad)
-        trail.textureOffset = sky->textureOffset * 24;
+        trail.textureOffset = sky_->textureOffset * 24;
 }
 
 Image& addFlame(Object& plane, Sprite flame) {
@@ -87,14 +95,18 @@ Image& addFlame(Object& plane, Sprite flame) {
     return ui::image(tail, std::move(flame));
 }
 
-PlaneFigure& buildPlaneFigure(Object& object) {
-    PlaneFigure& figure = object.add<PlaneFigure>();
-    figure.rocketTail = addRocketTail(object);
-    figure.trailCuad = {addTrail(object, -136), addTrail(object, 136)};
-    figure.smoke = object.addChild("smoke").at(0, -110).add<ParticleSystem>(soot());
-    figure.tail = addFlame(object, {});
+PlaneFigure& buildPlaneFigure(Object& object, AiroPlaneMovementHandler& plane, Image& sky) {
+    Object& rocketTail = addRocketTail(object);
+    std::vector<Ref<Image>> trails{addTrail(object, -136), addTrail(object, 136)};
+    ParticleSystem& smoke = object.addChild("smoke").at(0, -110).add<ParticleSystem>(soot());
+    Image& tail = addFlame(object, {});
     ui::image(object.addChild("hull"), "agility/plane");
-    return figure;
+    return object.add<PlaneFigure>(PlaneFigure::Parts{.plane = plane,
+                                                      .tail = tail,
+                                                      .rocketTail = rocketTail,
+                                                      .trailCuad = std::move(trails),
+                                                      .smoke = smoke,
+                                                      .sky = sky});
 }
 
 } // namespace tolvan::agility

@@ -40,12 +40,12 @@ void ProgressLineSpawner::SpwanAProgressBar() {
 ProgressLineSpawner& buildLadder(Object& track) {
     ui::box(track, theme::night.withAlpha(0.6f), 100);
     ui::image(track.addChild("goal").anchored(anchor::top).at(0, -24).sized(76, 76), "ui/star");
-    ProgressLineSpawner& ladder = track.add<ProgressLineSpawner>();
-    ladder.plParent =
+    Object& rungs =
         track.addChild("way").stretched({0, 0, 30, 30}).addChild("rungs").anchored(anchor::bottom);
-    ladder.shuttleIcon = ladder.plParent->addChild("shuttle").sized(90, 78);
-    ui::image(ladder.shuttleIcon, "agility/plane");
-    return ladder;
+    Object& shuttle = rungs.addChild("shuttle").sized(90, 78);
+    ui::image(shuttle, "agility/plane");
+    return track.add<ProgressLineSpawner>(
+        ProgressLineSpawner::Parts{.plParent = rungs, .shuttleIcon = shuttle});
 }
 
 } // namespace tolvan::agility

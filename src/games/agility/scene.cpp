@@ -4,11 +4,9 @@
 #include "frame/effects/ui_effector.h"
 #include "frame/end/end_pages.h"
 #include "frame/level/menu_controller.h"
-#include "games/agility/agility_game_manager.h"
-#include "games/agility/agility_globle_variables.h"
-#include "games/agility/agility_question_loader.h"
 #include "games/agility/agility_score_tracker.h"
 #include "games/agility/animation_checker.h"
+#include "games/agility/answare_varifier.h"
 #include "games/agility/launch_animation.h"
 #include "services/layers.h"
 
@@ -38,45 +36,62 @@ Collider& addBarrier(Object& world, const std::string& tag, float top) {
     return barrier.add<BoxCollider>(size);
 }
 
-float bottomHeight(const AiroPlaneMovementHandler& plane) {
-    return plane.topLimit() - plane.fallDistance() - planeSize.y / 2;
+float bottomHeight(const Object& airplane) {
+    return AiroPlaneMovementHandler::topLimit() - AiroPlaneMovementHandler::fallDistance(airplane) -
+           planeSize.y / 2;
 }
 
-AiroPlaneMovementHandler& addPlane(Object& world, Backdrop& backdrop) {
+struct Plane {
+    AiroPlaneMovementHandler& handler;
+    PlaneFigure& figure;
+};
+
+Plane addPlane(Object& world, Backdrop& backdrop, AgilityGlobleVariables& state) {
     Object& object = world.addChild("airplane").at(0, padHeight).scaled(planeScale).inactive();
     object.add<Rigidbody2D>(Rigidbody2D::Kinematic);
     object.add<BoxCollider>(planeSize / planeScale);
-    AiroPlaneMovementHandler& plane = object.add<AiroPlaneMovementHandler>();
-    plane.figure = buildPlaneFigure(object.addChild("figure").scaled(1 / (unit * planeScale)));
-    plane.figure->sky = backdrop.sky;
-    plane.backdrop = backdrop;
-    plane.bottomCollider = addBarrier(world, "bottomBarrer", bottomHeight(plane));
+    Collider& bottom = addBarrier(world, "bottomBarrer", bottomHeight(object));
     addBarrier(world, "stopbariar", stopHeight);
-    plane.offsetSpeedMultiplier = 4;
-    plane.frequency = 0.35f;
-    plane.m_SpeedAfterRightClick = 1.9f;
-    plane.m_SpeedAfterWrongClick = -2.6f;
-    plane.m_SpeedOfGoingUpFromDown = 5.5f;
-    return plane;
+    // Before its figure, which follows where the plane has got to in the same frame.
+    AiroPlaneMovementHandler& plane = object.add<AiroPlaneMovementHandler>(
+        AiroPlaneMovementHandler::Parts{.state = state,
+                                        .backdrop = backdrop,
+                                        .bottomCollider = bottom,
+                                        .offsetSpeedMultiplier = 4,
+                                        .frequency = 0.35f,
+                                        .m_SpeedAfterRightClick = 1.9f,
+                                        .m_SpeedAfterWrongClick = -2.6f,
+                                        .m_SpeedOfGoingUpFromDown = 5.5f});
+    PlaneFigure& figure =
+        buildPlaneFigure(object.addChild("figure").scaled(1 / (unit * planeScale)), plane, backdrop.sky());
+    return {plane, figure};
 }
 
-void addLaunchPad(Object& world, Button& play, AiroPlaneMovementHandler& plane) {
+struct LaunchPad {
+    Object& pad;
+    std::vector<Ref<Object>> smoke;
+};
+
+LaunchPad addLaunchPad(Object& world) {
     Object& pad = world.addChild("launch pad").at(0, padHeight).scaled(1 / unit).inactive();
     addPad(pad).onLayer(layer::world - 1);
-    LaunchAnimation& launch = pad.add<LaunchAnimation>();
-    launch.airplane = plane;
-    launch.cameraHeight = cameraHeight;
+    LaunchPad launchPad{pad, {}};
     for (const Vec2 place : {Vec2{-230, -120}, {230, -120}, {-120, -150}, {120, -150}, {0, -170}}) {
         Object& puff = pad.addChild("smoke").at(place).sized(220, 320).scaled(0);
         puff.add<Image>("ui/puff");
-        launch.smokeImages.push_back(puff);
+        launchPad.smoke.push_back(puff);
     }
-    PlayButtonScript& script = play.object().add<PlayButtonScript>();
-    script.launchPad = pad;
-    script.airplane = plane.object();
+    return launchPad;
 }
 
-Object& addLandingZone(Object& scenery, Object& winPage) {
+struct LandingZone {
+    /// The plane after the landing, which stays in the landscape.
+    Object& parked;
+    /// Filled once the rules are built.
+    Object& zone;
+};
+
+LandingZone addLandingZone(Object& scenery) {
     const auto place = [](Object& object) -> Object& {
         return object.at(0, -170).scaled(0.8f).onLayer(layer::world).inactive();
     };
@@ -85,10 +100,7 @@ Object& addLandingZone(Object& scenery, Object& winPage) {
     ui::image(parked.addChild("plane"), "agility/plane");
     // The pilot has climbed out.
     ui::box(parked.addChild("empty cockpit").at(0, 22).sized(72, 72), theme::sky);
-    AnimationChecker& landing = buildLandingZone(place(scenery.addChild("landing zone")));
-    landing.plane = parked;
-    landing.EndGame = winPage;
-    return landing.object();
+    return {parked, place(scenery.addChild("landing zone"))};
 }
 
 /// The bottom barrier as the child sees it. It reaches down to the edge of any screen.
@@ -108,37 +120,39 @@ Text& addBestScore(Object& hud) {
 }
 
 /// Everything that the launch brings into view.
-Object& addQuiz(Object& stage, AgilityQuestionLoader& loader) {
+struct Quiz {
+    Object& screen;
+    ProgressLineSpawner& ladder;
+    Text& question;
+    OptionButtons& options;
+};
+
+Quiz addQuiz(Object& stage, const Object& airplane) {
     Object& quiz = stage.addChild("quiz").stretched().inactive();
     quiz.add<CanvasGroup>();
     quiz.add<Fader>();
-    addStorm(quiz, onCanvas(bottomHeight(loader.m_Plane)));
-    loader.ladder = buildLadder(quiz.addChild("ladder").anchored(anchor::left).at(62, -20).sized(44, 860));
-    loader.questionText = hud::addQuestion(quiz);
-    loader.questionText->setStyle(ui::maths(64));
+    addStorm(quiz, onCanvas(bottomHeight(airplane)));
+    ProgressLineSpawner& ladder =
+        buildLadder(quiz.addChild("ladder").anchored(anchor::left).at(62, -20).sized(44, 860));
+    Text& question = hud::addQuestion(quiz);
+    question.setStyle(ui::maths(64));
     Object& options = quiz.addChild("options").anchored({0.5f, 0.25f}).at(0, -304).sized(1020, 300);
     options.add<CanvasGroup>();
-    loader.buttonGroup = options.add<OptionButtons>();
-    return quiz;
+    return {quiz, ladder, question, options.add<OptionButtons>()};
 }
 
-void addHud(const Frame& frame, AgilityQuestionLoader& loader) {
+struct Hud {
+    HealthHandler& hearts;
+    Text& highScore;
+};
+
+Hud addHud(const Frame& frame, const AgilityGlobleVariables& state) {
     Object& bar = hud::firstSlot(frame.hud, "hearts");
     bar.add<Hearts>();
-    loader.hh = bar.add<HealthHandler>();
-    loader.hh->lossClip = AudioClip("game/life_lost");
-    loader.uiHighScore = addBestScore(frame.hud);
-    frame.score->text->object().add<AgilityScoreTracker>();
-}
-
-void connect(AnswareVarifier& verifier, AgilityGameManager& game, AgilityQuestionLoader& loader) {
-    loader.af = verifier;
-    verifier.ql = game.QL = loader;
-    verifier.planeHandler = game.apmHandler = loader.m_Plane;
-    verifier.hHandler = game.hearts = loader.hh;
-    verifier.speedyText = game.speedyText;
-    verifier.spawner = loader.ladder;
-    verifier.btnGroup = game.btnGroup = loader.buttonGroup;
+    HealthHandler& hearts = bar.add<HealthHandler>(AudioClip("game/life_lost"));
+    Text& highScore = addBestScore(frame.hud);
+    frame.score->text->object().add<AgilityScoreTracker>(state);
+    return {hearts, highScore};
 }
 
 } // namespace
@@ -149,34 +163,72 @@ void buildScene(Scene& scene) {
     const Frame frame = buildFrame(scene, {.instructions = instructions(), .recordsAsItPlays = true});
 
     Object& holder = scene.world().addChild("agility");
-    holder.add<AgilityGlobleVariables>();
-    AgilityGameManager& game = holder.add<AgilityGameManager>();
-    game.clock = frame.clock;
-    AgilityQuestionLoader& loader = holder.add<AgilityQuestionLoader>();
-    frame.menu->QL = [&loader] { loader.loadNewQuestion(); };
+    AgilityGlobleVariables& state = holder.add<AgilityGlobleVariables>(*frame.clock);
 
     Object& scenery = scene.canvas().addChild("flight").stretched().onLayer(layer::background).inactive();
-    game.backdrop = buildBackdrop(scenery.addChild("backdrop").stretched(), frame.background->get<Image>());
-    game.LZ = addLandingZone(scenery, frame.winPage);
-    loader.m_background = scenery;
-    loader.playButton = frame.play;
-    loader.m_Plane = addPlane(scene.world(), game.backdrop);
-    addLaunchPad(scene.world(), frame.play, loader.m_Plane);
-    addHud(frame, loader);
+    Backdrop& backdrop =
+        buildBackdrop(scenery.addChild("backdrop").stretched(), frame.background->get<Image>(), state);
+    const LandingZone landing = addLandingZone(scenery);
+    const Plane plane = addPlane(scene.world(), backdrop, state);
+    const LaunchPad launchPad = addLaunchPad(scene.world());
+    const Hud hud = addHud(frame, state);
+    const Quiz quiz = addQuiz(frame.stage, plane.handler.object());
+    Announcer& speedy = addAnnouncer(frame.hud->addChild("speedy").at(0, -450));
+    Object& gameOverPage = buildGameFailedPage(scene.canvas());
 
-    game.GamePlayScreen = addQuiz(frame.stage, loader);
-    game.speedyText = addAnnouncer(frame.hud->addChild("speedy").at(0, -450));
-    game.gamePlayPanel = frame.inGame->object();
-    game.tryAgainPanel = frame.lossPage;
-    game.gameEndPanel = buildGameFailedPage(scene.canvas());
-    game.m_gamestartClip = AudioClip("agility/launch");
-    game.m__rightanswerClip = AudioClip("agility/boost");
-    game.m_wronganswerClip = AudioClip("agility/sputter");
-    game.m_continueClip = AudioClip("agility/climb");
-    game.m_landingClip = AudioClip("agility/landing");
-    AnswareVarifier& verifier = holder.add<AnswareVarifier>();
-    verifier.attempts = frame.attempts;
-    connect(verifier, game, loader);
+    // The rules come after their parts: the loader, the manager that holds it, and the verifier that calls
+    // both. The loader and the hearts tell the manager what happens through their events. Play reaches the
+    // loader, which may open the introduction's first hint, before the launch's script below.
+    AgilityQuestionLoader& loader = holder.add<AgilityQuestionLoader>(AgilityQuestionLoader::Parts{
+        .state = state,
+        .hh = hud.hearts,
+        .m_Plane = plane.handler,
+        .ladder = quiz.ladder,
+        .buttonGroup = quiz.options,
+        .questionText = quiz.question,
+        .uiHighScore = hud.highScore,
+        .playButton = frame.play,
+        .m_background = scenery,
+    });
+    frame.menu->QL = [&loader] { loader.loadNewQuestion(); };
+    AgilityGameManager& game = holder.add<AgilityGameManager>(AgilityGameManager::Parts{
+        .state = state,
+        .attempts = frame.attempts,
+        .QL = loader,
+        .apmHandler = plane.handler,
+        .hearts = hud.hearts,
+        .btnGroup = quiz.options,
+        .backdrop = backdrop,
+        .speedyText = speedy,
+        .gamePlayPanel = frame.inGame->object(),
+        .GamePlayScreen = quiz.screen,
+        .tryAgainPanel = frame.lossPage,
+        .gameEndPanel = gameOverPage,
+        .LZ = landing.zone,
+    });
+    holder.add<AnswareVarifier>(AnswareVarifier::Parts{
+        .state = state,
+        .game = game,
+        .attempts = frame.attempts,
+        .ql = loader,
+        .planeHandler = plane.handler,
+        .hHandler = hud.hearts,
+        .spawner = quiz.ladder,
+        .btnGroup = quiz.options,
+        .speedyText = speedy,
+    });
+    buildLandingZone(landing.zone, {.game = game, .EndGame = frame.winPage, .plane = landing.parked});
+    launchPad.pad.add<LaunchAnimation>(LaunchAnimation::Parts{
+        .state = state,
+        .airplane = plane.handler,
+        .figure = plane.figure,
+        .backdrop = backdrop,
+        .GamePlayScreen = quiz.screen,
+        .smokeImages = launchPad.smoke,
+        .cameraHeight = cameraHeight,
+    });
+    frame.play->object().add<PlayButtonScript>(PlayButtonScript::Parts{
+        .game = game, .launchPad = launchPad.pad, .airplane = plane.handler.object()});
 }
 
 } // namespace tolvan::agility
