@@ -32,7 +32,7 @@ Task FishMove::jumpOut() {
 }
 
 void FishMove::update() {
-    if (StartMove && !stillness_->fishHold())
+    if (StartMove && !stillness_->holdsFish())
         object().position.x += Direction > 0 ? Speed : -Speed;
 }
 
@@ -48,7 +48,7 @@ void LastFishiesAnimation::cross() {
 }
 
 void LastFishiesAnimation::update() {
-    if (!stillness_->fishHold())
+    if (!stillness_->holdsFish())
         object().setWorldPosition(object().worldPosition() + Vec3{Speed, 0});
 }
 
@@ -68,7 +68,7 @@ Vec2 fishMovement::offset() const {
 }
 
 void fishMovement::update() {
-    if (stillness_->fishHold())
+    if (stillness_->holdsFish())
         return;
     const Vec2 before = offset();
     phase_ += speed;

@@ -173,7 +173,7 @@ void buildScene(Scene& scene) {
                                                                     .DropsPartical = card.DropsPartical});
     const Hud counters = addHud(frame);
 
-    // The fish move before the rules in each frame; see `Stillness::fishHold`.
+    // The fish move before the rules in each frame; see `Stillness::holdsFish`.
     holder.add<TappingGameController>(TappingGameController::Parts{
         .frame = frame,
         .content = content,

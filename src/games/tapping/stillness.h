@@ -15,10 +15,10 @@ public:
 
     explicit Stillness(const Parts& parts) : clock_(parts.clock) {}
 
-    bool IsPause() const { return !running_ || !clock_->running() || resuming_.running(); }
+    bool holds() const { return !running_ || !clock_->running() || resuming_.running(); }
     /// The fish move before the rules in each frame, and the rules end the level in the frame after the
     /// one in which the time ran out, so the fish stop as soon as it has.
-    bool fishHold() const { return IsPause() || timeUp_; }
+    bool holdsFish() const { return holds() || timeUp_; }
 
     /// From the first section's start to the end of the level.
     void setRunning(bool running) { running_ = running; }

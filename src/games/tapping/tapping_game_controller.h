@@ -43,7 +43,7 @@ public:
     /// From the first section's start to the end of the level.
     bool m_IsGameRuning() const { return phase_ == Phase::InSection || phase_ == Phase::BetweenSections; }
     /// Whether the timer, the bubbles and the fish stand still.
-    bool IsPause() const { return stillness_->IsPause(); }
+    bool IsPause() const { return stillness_->holds(); }
 
     // For the bubbles.
     /// Records an answer given after that many seconds in view.
