@@ -13,9 +13,12 @@ constexpr int missesBeforeHints = 10;
 
 } // namespace
 
+PrapotionContenthandler::PrapotionContenthandler(const Parts& parts)
+    : frame(parts.frame), menu(parts.menu), touches(parts.touches), board(parts.board), effect(parts.effect),
+      hud(parts.hud), timer(parts.timer), m_rotateClip(parts.m_rotateClip) {}
+
 void PrapotionContenthandler::onActivate() {
     listen(frame.play->onClick, &PrapotionContenthandler::onPlay);
-    listen(swipes->onTurned, &PrapotionContenthandler::FindFacingDirection);
     listen(touches->onResumed, [this] { blinkStopped_ = false; });
     listen(GameEndPage::_UploadJsonDataNow, [this] { results_.UploadJsonScoreOnGameOver(); });
 }
@@ -23,6 +26,7 @@ void PrapotionContenthandler::onActivate() {
 void PrapotionContenthandler::update() {
     if (touches->open())
         TimerImageFillerProcess();
+    touches->read();
 }
 
 void PrapotionContenthandler::onPlay() {

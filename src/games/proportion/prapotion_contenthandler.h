@@ -1,7 +1,6 @@
 #pragma once
 
 #include "frame/play/countdown.h"
-#include "games/proportion/game_handler.h"
 #include "games/proportion/proportion_main_menu.h"
 #include "games/proportion/results.h"
 #include "games/proportion/set_effect.h"
@@ -14,24 +13,32 @@ namespace tolvan::proportion {
 /// from it, so no two of these sequences ever run together.
 class PrapotionContenthandler : public Component {
 public:
-    Frame frame;
-    Ref<ProportionMainMenu> menu;
-    Ref<TivInputManager> touches;
-    Ref<GameHandler> swipes;
-    Ref<ChunkGenrator> board;
-    Ref<SetEffect> effect;
-    Ref<PraportionInGameUi> hud;
-    TimeBar timer;
-    AudioClip m_rotateClip;
+    /// What the rules drive, built before them.
+    struct Parts {
+        Frame frame;
+        ProportionMainMenu& menu;
+        TivInputManager& touches;
+        ChunkGenrator& board;
+        SetEffect& effect;
+        PraportionInGameUi& hud;
+        TimeBar timer;
+        AudioClip m_rotateClip;
+    };
+
+    explicit PrapotionContenthandler(const Parts& parts);
+
+    /// A chunk has come to rest after a turn: finds the faces in front and judges them.
+    void FindFacingDirection();
 
 protected:
     void onActivate() override;
+    /// Counts the frame's play time before the touches are read, so that a turn that starts in a frame
+    /// leaves that frame's time counted.
     void update() override;
 
 private:
     void onPlay();
 
-    void FindFacingDirection();
     /// A set counts once in its section.
     Task CheckForAnsewr();
     Task miss();
@@ -40,6 +47,15 @@ private:
 
     void TimerImageFillerProcess();
     void finish();
+
+    Frame frame;
+    Ref<ProportionMainMenu> menu;
+    Ref<TivInputManager> touches;
+    Ref<ChunkGenrator> board;
+    Ref<SetEffect> effect;
+    Ref<PraportionInGameUi> hud;
+    TimeBar timer;
+    AudioClip m_rotateClip;
 
     Results results_;
     int m_ToWinAnswerCount = 0;

@@ -1,6 +1,7 @@
 #include "games/proportion/scene.h"
 
 #include "engine/tween/tween.h"
+#include "games/proportion/game_handler.h"
 #include "games/proportion/prapotion_contenthandler.h"
 #include "games/proportion/scenery.h"
 
@@ -86,18 +87,19 @@ TivInputManager& addInput(Object& holder, const Frame& frame) {
     return touches;
 }
 
-ProportionMainMenu& addMenu(const PrapotionContenthandler& game, Object& board) {
+ProportionMainMenu& addMenu(Object& holder, const Frame& frame, Object& board, ChunkGenrator& chunks,
+                            TivInputManager& touches, PraportionInGameUi& hud) {
     CanvasGroup& boardGroup = board.add<CanvasGroup>(0);
-    Announcer& bonus = addAnnouncer(game.frame.hud->addChild("bonus").anchored(anchor::bottom).at(0, 84));
-    return game.object().add<ProportionMainMenu>(ProportionMainMenu::Parts{
-        .clock = game.frame.clock,
-        .board = game.board,
+    Announcer& bonus = addAnnouncer(frame.hud->addChild("bonus").anchored(anchor::bottom).at(0, 84));
+    return holder.add<ProportionMainMenu>(ProportionMainMenu::Parts{
+        .clock = frame.clock,
+        .board = chunks,
         .boardGroup = boardGroup,
-        .touches = game.touches,
-        .hud = game.hud,
+        .touches = touches,
+        .hud = hud,
         .m_BONUSText = bonus,
-        .m_GameoverPanel = game.frame.winPage,
-        .m_TryAgainPanel = game.frame.lossPage,
+        .m_GameoverPanel = frame.winPage,
+        .m_TryAgainPanel = frame.lossPage,
     });
 }
 
@@ -110,20 +112,28 @@ void buildScene(Scene& scene) {
     Object& board = scene.world().addChild("board");
     buildClouds(frame.stage);
 
-    // The rules come first, so that each frame's play time is counted before that frame's touches can
-    // start a turn; their parts are handed over as they are built.
-    PrapotionContenthandler& game = holder.add<PrapotionContenthandler>();
-    game.frame = frame;
-    game.board = buildBoard(board, holder.add<PrapositionData>());
-    game.touches = addInput(holder, frame);
-    game.swipes = holder.add<GameHandler>(GameHandler::Parts{.touches = game.touches, .board = game.board});
-    game.m_rotateClip = AudioClip("proportion/turn");
+    ChunkGenrator& chunks = buildBoard(board, holder.add<PrapositionData>());
+    TivInputManager& touches = addInput(holder, frame);
+    const TimeBar timer = addTimeBar(hud::firstSlot(frame.hud, "time"));
+    PraportionInGameUi& inGameUi = addHud(frame);
+    ProportionMainMenu& menu = addMenu(holder, frame, board, chunks, touches, inGameUi);
+    SetEffect& effect = buildSetEffect(board, chunks.light());
+    effect.onFinished.add(inGameUi, &PraportionInGameUi::afterSetEffect);
 
-    game.timer = addTimeBar(hud::firstSlot(frame.hud, "time"));
-    game.hud = addHud(frame);
-    game.menu = addMenu(game, board);
-    game.effect = buildSetEffect(board, game.board->light());
-    game.effect->onFinished.add(*game.hud, &PraportionInGameUi::afterSetEffect);
+    PrapotionContenthandler& game = holder.add<PrapotionContenthandler>(PrapotionContenthandler::Parts{
+        .frame = frame,
+        .menu = menu,
+        .touches = touches,
+        .board = chunks,
+        .effect = effect,
+        .hud = inGameUi,
+        .timer = timer,
+        .m_rotateClip = AudioClip("proportion/turn"),
+    });
+    // Each frame the rules count the play time and then read the touches; the swipes, which turn the
+    // chunk that was touched, come after them in the same frame.
+    GameHandler& swipes = holder.add<GameHandler>(GameHandler::Parts{.touches = touches, .board = chunks});
+    swipes.onTurned.add(game, &PrapotionContenthandler::FindFacingDirection);
 }
 
 } // namespace tolvan::proportion

@@ -16,7 +16,7 @@ void TivInputManager::onCreate() {
     });
 }
 
-void TivInputManager::update() {
+void TivInputManager::read() {
     if (open() && input().pressed())
         _OnClick_Start_Event.raise(input().world());
     if (open() && input().released())

@@ -28,9 +28,11 @@ public:
     void OnPauseButtonClicked();
     void OnResume();
 
+    /// Reports this frame's touch and release. The rules call it once a frame, after counting the time.
+    void read();
+
 protected:
     void onCreate() override;
-    void update() override;
 
 private:
     Task resume();

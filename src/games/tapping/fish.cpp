@@ -3,13 +3,12 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
-#include "games/tapping/tapping_game_controller.h"
 
 #include <cmath>
 
 namespace tolvan::tapping {
 
-FishMove::FishMove(const TappingGameController& game) : game_(game) {}
+FishMove::FishMove(const Stillness& stillness) : stillness_(stillness) {}
 
 void FishMove::freeAt(Vec2 place) {
     // There may be more right answers than fish, so this one may still be on its way.
@@ -33,7 +32,7 @@ Task FishMove::jumpOut() {
 }
 
 void FishMove::update() {
-    if (StartMove && !game_->IsPause())
+    if (StartMove && !stillness_->holdsFish())
         object().position.x += Direction > 0 ? Speed : -Speed;
 }
 
@@ -42,19 +41,19 @@ void FishMove::onAreaLeft(const Contact& area) {
         object().setActive(false);
 }
 
-LastFishiesAnimation::LastFishiesAnimation(const TappingGameController& game) : game_(game) {}
+LastFishiesAnimation::LastFishiesAnimation(const Stillness& stillness) : stillness_(stillness) {}
 
 void LastFishiesAnimation::cross() {
     object().at(-1000, 0).setActive(true);
 }
 
 void LastFishiesAnimation::update() {
-    if (!game_->IsPause())
+    if (!stillness_->holdsFish())
         object().setWorldPosition(object().worldPosition() + Vec3{Speed, 0});
 }
 
-fishMovement::fishMovement(const TappingGameController& game, float direction)
-    : game_(game), Direction(direction) {}
+fishMovement::fishMovement(const Stillness& stillness, float direction)
+    : stillness_(stillness), Direction(direction) {}
 
 void fishMovement::onStart() {
     const float sign = Direction < 0 ? -1 : 1;
@@ -69,7 +68,7 @@ Vec2 fishMovement::offset() const {
 }
 
 void fishMovement::update() {
-    if (game_->IsPause())
+    if (stillness_->holdsFish())
         return;
     const Vec2 before = offset();
     phase_ += speed;

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "engine/physics/contact.h"
+#include "games/tapping/stillness.h"
 
-/// Everything that swims. All of it holds still while the game is paused.
+/// Everything that swims. All of it holds still while play does.
 namespace tolvan::tapping {
-
-class TappingGameController;
 
 /// A fish freed from a bubble: it jumps outward, then darts across and out of the screen.
 class FishMove : public Component {
 public:
-    explicit FishMove(const TappingGameController& game);
+    explicit FishMove(const Stillness& stillness);
 
     /// Canvas units a frame.
     float Speed = 30;
@@ -26,7 +25,7 @@ private:
     Task jumpOut();
     void onAreaLeft(const Contact& area);
 
-    Ref<const TappingGameController> game_;
+    Ref<const Stillness> stillness_;
     /// Above 0 it swims right, otherwise left.
     float Direction = 0;
     bool StartMove = false;
@@ -35,7 +34,7 @@ private:
 /// The school that crosses the screen after a section.
 class LastFishiesAnimation : public Component {
 public:
-    explicit LastFishiesAnimation(const TappingGameController& game);
+    explicit LastFishiesAnimation(const Stillness& stillness);
 
     /// World units a frame.
     float Speed = 0.005f;
@@ -47,7 +46,7 @@ protected:
     void update() override;
 
 private:
-    Ref<const TappingGameController> game_;
+    Ref<const Stillness> stillness_;
 };
 
 /// A decorative fish. It swims to the left in spurts, on a wave round the height at which it was placed,
@@ -55,7 +54,7 @@ private:
 class fishMovement : public Component {
 public:
     /// The height of its wave in world units; below 0 the wave starts at a trough.
-    explicit fishMovement(const TappingGameController& game, float direction);
+    explicit fishMovement(const Stillness& stillness, float direction);
 
 protected:
     void onStart() override;
@@ -65,7 +64,7 @@ private:
     /// Where it is along its path, in world units.
     Vec2 offset() const;
 
-    Ref<const TappingGameController> game_;
+    Ref<const Stillness> stillness_;
     float Direction;
     float speed = 0;
     float Multyplay = 0;

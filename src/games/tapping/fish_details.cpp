@@ -11,9 +11,9 @@
 namespace tolvan::tapping {
 
 FishDetails::FishDetails(Parts parts)
-    : game_(parts.game), MainImage(parts.MainImage), m_AnimateImage(parts.m_AnimateImage),
-      Circule(parts.Circule), tick(parts.tick), Text(parts.Text), TopBorder(parts.TopBorder),
-      BottomBorder(parts.BottomBorder), riseSeconds(parts.riseSeconds),
+    : game_(parts.game), clock_(parts.clock), MainImage(parts.MainImage),
+      m_AnimateImage(parts.m_AnimateImage), Circule(parts.Circule), tick(parts.tick), Text(parts.Text),
+      TopBorder(parts.TopBorder), BottomBorder(parts.BottomBorder), riseSeconds(parts.riseSeconds),
       EffectPrefeb(std::move(parts.EffectPrefeb)), m_rightClip(std::move(parts.m_rightClip)),
       m_wrongClip(std::move(parts.m_wrongClip)) {}
 
@@ -44,7 +44,7 @@ void FishDetails::fixedUpdate() {
 void FishDetails::update() {
     if (game_->IsPause())
         return;
-    const float delta = game_->frame.clock->delta();
+    const float delta = clock_->delta();
     if (StartTimer)
         myTime += delta;
 

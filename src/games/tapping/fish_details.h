@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/contact.h"
 #include "engine/ui/widgets.h"
+#include "frame/play/play_clock.h"
 #include "games/tapping/content.h"
 
 namespace tolvan::tapping {
@@ -17,6 +18,7 @@ public:
     struct Parts {
         /// The rules, which it tells of each answer and of its hiding.
         TappingGameController& game;
+        const PlayClock& clock;
         Object& MainImage;
         /// The burst and the ring of a bubble that cost a life.
         Object& m_AnimateImage;
@@ -61,6 +63,7 @@ private:
     float worldRadius() const;
 
     Ref<TappingGameController> game_;
+    Ref<const PlayClock> clock_;
     Ref<Object> MainImage, m_AnimateImage, Circule, tick;
     Ref<tolvan::Text> Text;
     Ref<Object> TopBorder, BottomBorder;

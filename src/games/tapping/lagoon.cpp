@@ -45,7 +45,7 @@ void dressAsLagoon(Object& water) {
     ui::image(water.addChild("sea bed").anchored(anchor::bottom).pivoted(anchor::bottom), "tapping/seabed");
 }
 
-void addDistantFish(Object& water, const TappingGameController& game) {
+void addDistantFish(Object& water, const Stillness& stillness) {
     struct Swimmer {
         float x, depth, wave;
     };
@@ -54,7 +54,7 @@ void addDistantFish(Object& water, const TappingGameController& game) {
         Object& fish = water.addChild("distant fish").anchored({0.5f, swimmer.depth}).at(swimmer.x, 0);
         ui::image(fish, "tapping/minnow", theme::sky.withAlpha(0.55f));
         fish.scale = {-0.8f, 0.8f, 1};
-        fish.add<fishMovement>(game, swimmer.wave);
+        fish.add<fishMovement>(stillness, swimmer.wave);
     }
 }
 

@@ -5,12 +5,12 @@
 /// The look of the water and of what lives in it.
 namespace tolvan::tapping {
 
-class TappingGameController;
+class Stillness;
 
 /// Fills an object with water under a moving surface, down to a sea bed with swaying weed.
 void dressAsLagoon(Object& water);
 /// Small fish in the distance, which swim while a section is in play.
-void addDistantFish(Object& water, const TappingGameController& game);
+void addDistantFish(Object& water, const Stillness& stillness);
 /// A shoal of small fish round the object's pivot, facing right.
 void dressAsSchool(Object& school);
 /// One of the fish that bubbles set free, facing right. The kinds repeat.

@@ -20,7 +20,8 @@ Object& addBorder(Object& border) {
     return border;
 }
 
-FishDetails& buildBubble(Object& parent, TappingGameController& game, Object& top, Object& bottom) {
+FishDetails& buildBubble(Object& parent, TappingGameController& game, const PlayClock& clock, Object& top,
+                         Object& bottom) {
     Object& object = parent.addChild("bubble").sized(2 * bubbleRadius, 2 * bubbleRadius).inactive();
     object.tag = bubbleTag;
     object.add<CanvasGroup>();
@@ -38,6 +39,7 @@ FishDetails& buildBubble(Object& parent, TappingGameController& game, Object& to
     Text& answer = addAnswer(object, "");
     Object& tick = ui::image(object.addChild("tick").at(0, 140).scaled(0), "ui/right").object();
     return object.add<FishDetails>(FishDetails::Parts{.game = game,
+                                                      .clock = clock,
                                                       .MainImage = film,
                                                       .m_AnimateImage = burst,
                                                       .Circule = ring,
@@ -56,35 +58,45 @@ Object& addSpring(Object& screen, std::string name) {
     return screen.addChild(std::move(name)).anchored(anchor::bottom).at(0, -bubbleRadius - 10);
 }
 
-void addBubbles(Object& screen, TappingGameController& game) {
+/// The bubbles' parent, and the template of a bubble.
+struct Bubbles {
+    CanvasGroup& container;
+    std::function<FishDetails&(Object& parent, TappingGameController& game)> build;
+};
+
+Bubbles addBubbles(Object& screen, const PlayClock& clock) {
     Object& top = addBorder(screen.addChild("TopBorder").spanning(1, 10).at(0, -hud::height - 10));
     Object& bottom = addBorder(screen.addChild("BottomBorder").spanning(0, 10));
-    game.BuboollsContainer = addSpring(screen, "bubbles").add<CanvasGroup>();
-    game.BuboollsPrefeb = [&game, &top, &bottom](Object& parent) -> FishDetails& {
-        return buildBubble(parent, game, top, bottom);
-    };
+    CanvasGroup& container = addSpring(screen, "bubbles").add<CanvasGroup>();
+    return {container, [&clock, &top, &bottom](Object& parent, TappingGameController& game) -> FishDetails& {
+                return buildBubble(parent, game, clock, top, bottom);
+            }};
 }
 
-void addFish(Object& screen, TappingGameController& game) {
+std::vector<Ref<FishMove>> addFish(Object& screen, const Stillness& stillness) {
     addBorder(screen.addChild("LeftBorder").anchored(anchor::left).sized(40, 4000));
     addBorder(screen.addChild("RightBorder").anchored(anchor::right).sized(40, 4000));
     Object& freed = addSpring(screen, "freed");
+    std::vector<Ref<FishMove>> fishes;
     for (int kind = 0; kind < kindsOfFish; ++kind) {
         Object& fish = freed.addChild("fish").pivoted({0.5f, 0.1f}).inactive();
         dressAsFish(fish, kind);
         fish.add<BoxCollider>().isTrigger = true;
-        game.BigFishies.push_back(fish.add<FishMove>(game));
+        FishMove& move = fish.add<FishMove>(stillness);
         // Slow enough for a child to see whom they have freed.
-        game.BigFishies.back()->Speed = 16;
+        move.Speed = 16;
+        fishes.push_back(move);
     }
+    return fishes;
 }
 
-void addSchool(Object& water, TappingGameController& game) {
+LastFishiesAnimation& addSchool(Object& water, const Stillness& stillness) {
     Object& school = water.addChild("school").inactive();
     dressAsSchool(school);
-    game.Fishies = school.add<LastFishiesAnimation>(game);
+    LastFishiesAnimation& crossing = school.add<LastFishiesAnimation>(stillness);
     // Out of sight after the three seconds that the last section allows it.
-    game.Fishies->Speed = 0.65f;
+    crossing.Speed = 0.65f;
+    return crossing;
 }
 
 /// The question card's pieces. Its question over the bubbles belongs to the section's screen.
@@ -117,11 +129,19 @@ Card addCard(Object& water) {
     return {screen, question, asked, tip, rush};
 }
 
-void addHud(const Frame& frame, TappingGameController& game) {
-    game.LifeImages = hud::firstSlot(frame.hud, "lives").add<Hearts>();
-    game.TimerBar = addTimeBar(hud::secondSlot(frame.hud, "time"));
-    game.txtSpeedy = addAnnouncer(frame.hud->addChild("speedy").anchored(anchor::top).at(0, -surfaceDepth));
+struct Hud {
+    Hearts& lives;
+    TimeBar timer;
+    Announcer& speedy;
+};
+
+Hud addHud(const Frame& frame) {
+    Hearts& lives = hud::firstSlot(frame.hud, "lives").add<Hearts>();
+    const TimeBar timer = addTimeBar(hud::secondSlot(frame.hud, "time"));
+    Announcer& speedy =
+        addAnnouncer(frame.hud->addChild("speedy").anchored(anchor::top).at(0, -surfaceDepth));
     frame.score->text->setText("000");
+    return {lives, timer, speedy};
 }
 
 } // namespace
@@ -131,29 +151,45 @@ void buildScene(Scene& scene) {
     const Frame frame = buildFrame(scene, {.instructions = instructions()});
     Object& holder = scene.world().addChild("tapping");
     const ExtractJsonScriptTipping& content = holder.add<ExtractJsonScriptTipping>();
-    TappingGameController& game = holder.add<TappingGameController>(content);
-    game.frame = frame;
-    game.m_startTapClip = AudioClip("tapping/card_open");
+    Stillness& stillness = holder.add<Stillness>(Stillness::Parts{.clock = frame.clock});
 
     Object& water = frame.stage->addChild("water").stretched({0, 0, surfaceDepth, 0});
     dressAsLagoon(water);
-    addDistantFish(water, game);
-    addSchool(water, game);
-    game.particales = water.addChild("drift").stretched({0, 0, 300, 0}).inactive();
-    addDriftingDroplets(game.particales);
+    addDistantFish(water, stillness);
+    LastFishiesAnimation& school = addSchool(water, stillness);
+    Object& drift = water.addChild("drift").stretched({0, 0, 300, 0}).inactive();
+    addDriftingDroplets(drift);
     const Card card = addCard(water);
 
     Object& screen = frame.stage->addChild("section").stretched().inactive();
-    game.GamePlayScreen = screen.add<CanvasGroup>(0);
-    addBubbles(screen, game);
-    addFish(screen, game);
-    game.GamePlayFirstScreen =
+    CanvasGroup& screenGroup = screen.add<CanvasGroup>(0);
+    const Bubbles bubbles = addBubbles(screen, frame.clock);
+    std::vector<Ref<FishMove>> fishes = addFish(screen, stillness);
+    sectionController& cardRules =
         card.screen.add<sectionController>(sectionController::Parts{.question = card.question,
                                                                     .MainQuestion = card.MainQuestion,
                                                                     .QuestionTxt = hud::addQuestion(screen),
                                                                     .txtTips = card.txtTips,
                                                                     .DropsPartical = card.DropsPartical});
-    addHud(frame, game);
+    const Hud counters = addHud(frame);
+
+    // The fish move before the rules in each frame; see `Stillness::holdsFish`.
+    holder.add<TappingGameController>(TappingGameController::Parts{
+        .frame = frame,
+        .content = content,
+        .stillness = stillness,
+        .GamePlayFirstScreen = cardRules,
+        .GamePlayScreen = screenGroup,
+        .BuboollsContainer = bubbles.container,
+        .BuboollsPrefeb = bubbles.build,
+        .BigFishies = std::move(fishes),
+        .Fishies = school,
+        .particales = drift,
+        .LifeImages = counters.lives,
+        .TimerBar = counters.timer,
+        .txtSpeedy = counters.speedy,
+        .m_startTapClip = AudioClip("tapping/card_open"),
+    });
 }
 
 } // namespace tolvan::tapping

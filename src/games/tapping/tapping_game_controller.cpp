@@ -30,16 +30,20 @@ bool hasHintIn(GameHintMode::m_HintMode mode) {
 
 } // namespace
 
+TappingGameController::TappingGameController(const Parts& parts)
+    : frame(parts.frame), content_(parts.content), stillness_(parts.stillness),
+      GamePlayFirstScreen(parts.GamePlayFirstScreen), GamePlayScreen(parts.GamePlayScreen),
+      BuboollsContainer(parts.BuboollsContainer), BuboollsPrefeb(parts.BuboollsPrefeb),
+      BigFishies(parts.BigFishies), Fishies(parts.Fishies), particales(parts.particales),
+      LifeImages(parts.LifeImages), TimerBar(parts.TimerBar), txtSpeedy(parts.txtSpeedy),
+      m_startTapClip(parts.m_startTapClip) {}
+
 void TappingGameController::onActivate() {
     TimerBar.show(0);
     listen(frame.play->onClick, &TappingGameController::OnPlayButton);
     listen(GamePlayFirstScreen->tapTarget().onClick, [this] { start(StartGame()); });
     listen(HintController::_HintFinished, &TappingGameController::_OnFinishHint);
     listen(GameEndPage::_UploadJsonDataNow, [this] { UploadGameData(); });
-}
-
-bool TappingGameController::IsPause() const {
-    return !m_IsGameRuning() || !frame.clock->running() || resuming_.running();
 }
 
 void TappingGameController::OnPlayButton() {
@@ -54,7 +58,7 @@ Task TappingGameController::StartGame() {
     SoundManager::Instance->_PlayOneShotClip(m_startTapClip);
     index = fishno = 0;
     for (const options& option : sections().at(questionno).option) {
-        FishDetails& bubble = BuboollsPrefeb(BuboollsContainer->object());
+        FishDetails& bubble = BuboollsPrefeb(BuboollsContainer->object(), *this);
         bubble.object().name = format("bubools{}", listBuboolls.size());
         bubble.option = option;
         listBuboolls.push_back(bubble);
@@ -66,6 +70,7 @@ Task TappingGameController::StartGame() {
     co_await GamePlayFirstScreen->dissolve();
     co_await frame.clock->untilResumed();
     phase_ = Phase::InSection;
+    stillness_->setRunning(true);
     tick();
 }
 
@@ -75,7 +80,8 @@ void TappingGameController::update() {
     // Lasting until the time is up wins the level too. The frame in which it runs out still plays.
     if (countdown_->expired())
         return endLevel(Outcome::Won);
-    countdown_->tick();
+    if (countdown_->tick())
+        stillness_->timeRanOut();
     TimerBar.show(1 - countdown_->fraction());
     const float delta = frame.clock->delta();
     results_.addTime(delta);
@@ -156,7 +162,7 @@ Task TappingGameController::_ShowHint(float delay) {
 }
 
 void TappingGameController::_OnFinishHint() {
-    resuming_ = callAfter(0.2f, [] {});
+    stillness_->afterHint();
 }
 
 Task TappingGameController::untilPlayGoesOn() {
@@ -198,6 +204,7 @@ Task TappingGameController::FishEffect() {
 void TappingGameController::endLevel(Outcome outcome) {
     if (std::exchange(phase_, Phase::Ended) == Phase::Ended)
         return;
+    stillness_->setRunning(false);
     level().end(outcome);
     stopAllTasks();
     start(GameEndCorutine());

@@ -7,6 +7,7 @@
 #include "games/tapping/fish_details.h"
 #include "games/tapping/results.h"
 #include "games/tapping/section_controller.h"
+#include "games/tapping/stillness.h"
 
 namespace tolvan::tapping {
 
@@ -14,30 +15,35 @@ namespace tolvan::tapping {
 /// tick adds to the score and releases a bubble.
 class TappingGameController : public Component {
 public:
+    /// What the rules drive, built before them.
+    struct Parts {
+        Frame frame;
+        const ExtractJsonScriptTipping& content;
+        Stillness& stillness;
+        sectionController& GamePlayFirstScreen;
+        CanvasGroup& GamePlayScreen;
+        CanvasGroup& BuboollsContainer;
+        /// Builds a hidden bubble that answers to these rules.
+        std::function<FishDetails&(Object& parent, TappingGameController& game)> BuboollsPrefeb;
+        std::vector<Ref<FishMove>> BigFishies;
+        LastFishiesAnimation& Fishies;
+        /// Drifts round the first card.
+        Object& particales;
+        Hearts& LifeImages;
+        /// Fills as the time passes, since lasting to its end wins.
+        TimeBar TimerBar;
+        Announcer& txtSpeedy;
+        AudioClip m_startTapClip;
+    };
+
     static inline Ref<TappingGameController> Instance;
 
-    explicit TappingGameController(const ExtractJsonScriptTipping& content) : content_(content) {}
-
-    Frame frame;
-    Ref<sectionController> GamePlayFirstScreen;
-    Ref<CanvasGroup> GamePlayScreen;
-    Ref<CanvasGroup> BuboollsContainer;
-    /// Builds a hidden bubble.
-    std::function<FishDetails&(Object& parent)> BuboollsPrefeb;
-    std::vector<Ref<FishMove>> BigFishies;
-    Ref<LastFishiesAnimation> Fishies;
-    /// Drifts round the first card.
-    Ref<Object> particales;
-    Ref<Hearts> LifeImages;
-    /// Fills as the time passes, since lasting to its end wins.
-    TimeBar TimerBar;
-    Ref<Announcer> txtSpeedy;
-    AudioClip m_startTapClip;
+    explicit TappingGameController(const Parts& parts);
 
     /// From the first section's start to the end of the level.
     bool m_IsGameRuning() const { return phase_ == Phase::InSection || phase_ == Phase::BetweenSections; }
     /// Whether the timer, the bubbles and the fish stand still.
-    bool IsPause() const;
+    bool IsPause() const { return stillness_->holds(); }
 
     // For the bubbles.
     /// Records an answer given after that many seconds in view.
@@ -79,7 +85,20 @@ private:
 
     const std::vector<Sections>& sections() const { return content_->FM.Section; }
 
+    Frame frame;
     Ref<const ExtractJsonScriptTipping> content_;
+    Ref<Stillness> stillness_;
+    Ref<sectionController> GamePlayFirstScreen;
+    Ref<CanvasGroup> GamePlayScreen, BuboollsContainer;
+    std::function<FishDetails&(Object& parent, TappingGameController& game)> BuboollsPrefeb;
+    std::vector<Ref<FishMove>> BigFishies;
+    Ref<LastFishiesAnimation> Fishies;
+    Ref<Object> particales;
+    Ref<Hearts> LifeImages;
+    TimeBar TimerBar;
+    Ref<Announcer> txtSpeedy;
+    AudioClip m_startTapClip;
+
     Phase phase_ = Phase::BeforeFirstSection;
     Results results_;
     int questionno = 0;
@@ -97,8 +116,6 @@ private:
     int shownScore_ = 0;
     TaskHandle counting_;
     TaskHandle comingHint_;
-    /// The moment's grace after a hint.
-    TaskHandle resuming_;
 };
 
 } // namespace tolvan::tapping

@@ -133,7 +133,16 @@ TEST_F(Tapping, LastingUntilTheTimeIsUpWinsOnce) {
     tapBubble(*this, 1);
     // This bubble goes only after the time is up, and must not bring on the next section.
     tapAfter(2, 1.4f);
-    waitUntil([&] { return ended(); }, "the time to run out", 1);
+    // The fish swim until the time runs out, and stand still from the frame in which the level ends.
+    const auto fishAt = [&] { return find("distant fish").value().rect.centre(); };
+    Vec2 earlier, before = fishAt();
+    for (int frames = 0; !ended() && frames < 60; ++frames) {
+        earlier = std::exchange(before, fishAt());
+        step(1);
+    }
+    ASSERT_TRUE(ended());
+    EXPECT_NE(before, earlier);
+    EXPECT_EQ(fishAt(), before);
     wait(2);
     EXPECT_FALSE(sees("school/fish"));
     const Json upload = expectWin();
