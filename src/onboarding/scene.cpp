@@ -134,7 +134,7 @@ void buildFirstRunScene(Scene& scene, const std::string& pushApplicationId) {
     ending.signUp = handler.m_registerpanel;
     leadLossToSignUp(frame.lossPage, handler);
 
-    conversion::buildGame(scene, frame, true).m_wonbutton = addWonButton(scene.canvas());
+    conversion::buildGame(scene, frame, addWonButton);
 }
 
 } // namespace tolvan

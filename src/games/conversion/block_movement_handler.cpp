@@ -20,6 +20,12 @@ constexpr float pushMargin = 0.04f;
 
 } // namespace
 
+BlockMovementHandler::BlockMovementHandler(const Parts& parts)
+    : blockStack(parts.blockStack), hint(parts.hint), gapMarker_(parts.gapMarker),
+      firstPosition(parts.firstPosition), newBlockPosition(parts.newBlockPosition),
+      LimiterPos(parts.LimiterPos), distanceBtwnBlocks(parts.distanceBtwnBlocks),
+      blockColor(parts.blockColor), newBlockColor_(parts.newBlockColor) {}
+
 void BlockMovementHandler::onActivate() {
     listen(InputManager::e_OnMouseButtonOneDown, &BlockMovementHandler::CheckForSelection);
     listen(InputManager::e_OnMouseButtonOneUp, &BlockMovementHandler::DeselectAndArrange);
@@ -28,7 +34,7 @@ void BlockMovementHandler::onActivate() {
 std::vector<int> BlockMovementHandler::sequences() const {
     std::vector<int> numbers;
     for (const OptionDetails& block : tower_)
-        numbers.push_back(block.OptionContent.sequence);
+        numbers.push_back(block.option().sequence);
     return numbers;
 }
 
@@ -39,7 +45,7 @@ void BlockMovementHandler::SpawnFirstBlock(const coptions& option) {
 }
 
 void BlockMovementHandler::SpawnNewBlock(const coptions& option) {
-    goToMove = buildBlock(blockStack, option, newBlockColor);
+    goToMove = buildBlock(blockStack, option, newBlockColor_);
     tween::scale(goToMove->object().at(newBlockPosition).scaled(0.4f), 1, 0.25f, {.ease = Ease::OutBack});
 }
 
@@ -52,6 +58,10 @@ void BlockMovementHandler::reorder(int from, int to) {
 void BlockMovementHandler::ShowIntroductionHint() {
     if (std::exchange(newQuestion, false))
         hint->setActive(true);
+}
+
+void BlockMovementHandler::hideIntroductionHint() {
+    hint->setActive(false);
 }
 
 void BlockMovementHandler::CheckForSelection() {
@@ -100,7 +110,7 @@ void BlockMovementHandler::drag() {
     for (float y : standing_)
         heights.push_back(inSlots(y));
     gap_ = gapFor(inSlots(block.position.y), heights, gap_);
-    gapMarker->at(firstPosition.x, heightOf(gap_)).setActive(block.position.y > LimiterPos);
+    gapMarker_->at(firstPosition.x, heightOf(gap_)).setActive(block.position.y > LimiterPos);
 }
 
 void BlockMovementHandler::MoveAll() {
@@ -132,7 +142,7 @@ void BlockMovementHandler::MoveBlockToPosition() {
 
     const Ref<OptionDetails> block = std::exchange(goToMove, nullptr);
     tower_.insert(tower_.begin() + gap_, block);
-    block->face->color = blockColor;
+    block->face().color = blockColor;
     block->object().at(firstPosition.x, heightOf(gap_)).scaled(1);
     hint->setActive(false);
     settle();
@@ -142,7 +152,7 @@ void BlockMovementHandler::MoveBlockToPosition() {
 void BlockMovementHandler::settle() {
     constexpr float seconds = 0.12f;
     selected = false;
-    gapMarker->setActive(false);
+    gapMarker_->setActive(false);
     for (int slot = 0; slot < std::ssize(tower_); ++slot)
         tween::moveY(tower_[slot]->object(), heightOf(slot), seconds);
     if (goToMove) {

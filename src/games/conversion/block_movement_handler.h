@@ -7,19 +7,23 @@ namespace tolvan::conversion {
 /// Keeps the tower and lets the child drag the newest block into it, making room as it goes.
 class BlockMovementHandler : public Component {
 public:
-    /// The parent of the blocks. The places below are in its units.
-    Ref<Object> blockStack;
-    Vec2 firstPosition;
-    Vec2 newBlockPosition;
-    /// A block let go above this height is dropped; below, it returns.
-    float LimiterPos = 0;
-    float distanceBtwnBlocks = 0;
-    Color blockColor;
-    Color newBlockColor;
-    /// The hand that shows how to drag, until the first drop.
-    Ref<Object> hint;
-    /// Outlines the slot that the dragged block would take.
-    Ref<Object> gapMarker;
+    struct Parts {
+        /// The parent of the blocks. The places below are in its units.
+        Object& blockStack;
+        /// The hand that shows how to drag, until the first drop.
+        Object& hint;
+        /// Outlines the slot that the dragged block would take.
+        Object& gapMarker;
+        Vec2 firstPosition;
+        Vec2 newBlockPosition;
+        /// A block let go above this height is dropped; below, it returns.
+        float LimiterPos = 0;
+        float distanceBtwnBlocks = 0;
+        Color blockColor;
+        Color newBlockColor;
+    };
+
+    explicit BlockMovementHandler(const Parts& parts);
 
     /// The child has taken hold of the block.
     Event<> onPicked;
@@ -30,6 +34,10 @@ public:
     const std::vector<Ref<OptionDetails>>& tower() const { return tower_; }
     std::vector<int> sequences() const;
     float heightOf(int slot) const { return firstPosition.y + slot * distanceBtwnBlocks; }
+    Object& stack() const { return blockStack; }
+    float slotHeight() const { return distanceBtwnBlocks; }
+    /// The colour of a block in the tower.
+    Color restingColor() const { return blockColor; }
 
     /// Starts a new tower with this block.
     void SpawnFirstBlock(const coptions& option);
@@ -37,6 +45,7 @@ public:
     /// Changes a block's place in `tower`; the caller moves the objects.
     void reorder(int from, int to);
     void ShowIntroductionHint();
+    void hideIntroductionHint();
 
 protected:
     void onActivate() override;
@@ -54,6 +63,16 @@ private:
     /// Lets go of the block, and sends everything to its resting place.
     void settle();
     Vec2 pointer() const;
+
+    Ref<Object> blockStack;
+    Ref<Object> hint;
+    Ref<Object> gapMarker_;
+    Vec2 firstPosition;
+    Vec2 newBlockPosition;
+    float LimiterPos = 0;
+    float distanceBtwnBlocks = 0;
+    Color blockColor;
+    Color newBlockColor_;
 
     std::vector<Ref<OptionDetails>> tower_;
     Ref<OptionDetails> goToMove;

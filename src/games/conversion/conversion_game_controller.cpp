@@ -37,7 +37,8 @@ ConversionGameController::ConversionGameController(const Parts& parts)
       timer(parts.timer), OptionList(parts.OptionList), m_question(parts.m_question),
       m_speedyText(parts.m_speedyText), m_BONUSText(parts.m_BONUSText), m_background(parts.m_background),
       TapToCountinePanal(parts.TapToCountinePanal), TapToCountineButton(parts.TapToCountineButton),
-      Lock(parts.Lock), m_instructiuonhint(parts.m_instructiuonhint), winAnimation(parts.winAnimation) {}
+      Lock(parts.Lock), m_instructiuonhint(parts.m_instructiuonhint), winAnimation(parts.winAnimation),
+      m_introduction(parts.m_introduction), m_wonbutton(parts.m_wonbutton) {}
 
 void ConversionGameController::onActivate() {
     if (!gate_)
@@ -55,7 +56,7 @@ void ConversionGameController::onActivate() {
     listen(TapToCountineButton->onClick, &ConversionGameController::TapToCountinueNewSection);
     listen(blocks->onPicked, [this] { m_instructiuonhint->setActive(false); });
     listen(blocks->onDropped, &ConversionGameController::CheckValidSet);
-    listen(fall->collider->onStopped, &ConversionGameController::StopMove);
+    listen(fall->floor().onStopped, &ConversionGameController::StopMove);
     listen(HintController::_HintFinished, &ConversionGameController::_OnHintFinish);
     listen(GameEndPage::_UploadJsonDataNow, [this] { results_.SetUploadGameAttemptData(level().won()); });
 }
@@ -168,7 +169,7 @@ void ConversionGameController::CheckValidSet(int slot) {
     feedback->judge(block, right);
     sendCompletedSetAnalyticsEvent(right ? "correct_option_attempt" : "incorrect_option_attempt");
     const EndGameMarks marks = right ? UpdateScore() : EndGameMarks{};
-    results_.SetUploadItemData(block.OptionContent.id, right, m_curruntOptionTimer, marks);
+    results_.SetUploadItemData(block.option().id, right, m_curruntOptionTimer, marks);
 
     if (right) {
         report().lstStatus.push_back(true);
@@ -251,12 +252,12 @@ void ConversionGameController::updateTimer() {
         level().end(Outcome::Lost);
         stopAllTasks();
         m_instructiuonhint->setActive(false);
-        blocks->hint->setActive(false);
+        blocks->hideIntroductionHint();
         m_background->setActive(false);
         fall->GameOverAnimation(feedback->top());
     } else if (countdown_->low()) {
         // One wobble at a time, so that it stops whenever the countdown does.
-        fall->bar->get<Animation>().play();
+        fall->bar().get<Animation>().play();
     }
 }
 

@@ -33,15 +33,14 @@ public:
         /// Reminds the child to drag, after a hint of the introduction mode.
         Object& m_instructiuonhint;
         Object& winAnimation;
+        /// The first-run demo: no countdown, and `m_wonbutton` ends the closing dialogue.
+        bool m_introduction = false;
+        Ref<Button> m_wonbutton{};
     };
 
     explicit ConversionGameController(const Parts& parts);
 
     static inline Ref<ConversionGameController> Instance;
-
-    /// The first-run demo: no countdown, and `m_wonbutton` ends the closing dialogue.
-    bool m_introduction = false;
-    Ref<Button> m_wonbutton;
 
     /// Shows the try-again page for "Try" and the win page otherwise. Only the first call counts.
     void GameEnd(std::string_view status);
@@ -107,6 +106,8 @@ private:
     Ref<Object> m_background, TapToCountinePanal;
     Ref<Button> TapToCountineButton;
     Ref<Object> Lock, m_instructiuonhint, winAnimation;
+    bool m_introduction;
+    Ref<Button> m_wonbutton;
     const AudioClip m_startSection{"conversion/slide_in"};
     const AudioClip m_rightClip{"game/right"};
     const AudioClip m_wrongClip{"game/wrong"};

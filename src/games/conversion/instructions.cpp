@@ -39,7 +39,7 @@ void showExplanation(Object& picture) {
     addBase(picture, -110);
     addExample(picture, {-110, -200}, "0.25");
     OptionDetails& wrong = addExample(picture, {-110, -30}, R"(\frac{1}{2})", theme::lilac);
-    wrong.hintBlock->at(385, 0).setActive(true);
+    wrong.object().child("hintBlock").at(385, 0).setActive(true);
     addExample(picture, {-110, 108}, "0.8");
     ui::image(picture.addChild("stopwatch").at(270, 260).scaled(1.5f), "ui/stopwatch");
 }

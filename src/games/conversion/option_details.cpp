@@ -19,12 +19,16 @@ void slideTagOut(Object& block, float moment) {
 
 } // namespace
 
+OptionDetails::OptionDetails(const Parts& parts)
+    : OptionContent(parts.OptionContent), face_(parts.face), badge_(parts.badge), hintBlock(parts.hintBlock),
+      m_animObj(parts.m_animObj) {}
+
 void OptionDetails::showVerdict(bool right) {
-    badge->sprite = right ? "ui/right" : "ui/wrong";
-    tween::killAll(badge->object());
-    tween::scale(badge->object(), 1, 0.3f, {.ease = Ease::OutBack});
+    badge_->sprite = right ? "ui/right" : "ui/wrong";
+    tween::killAll(badge_->object());
+    tween::scale(badge_->object(), 1, 0.3f, {.ease = Ease::OutBack});
     if (right)
-        tween::scale(badge->object(), 0, 0.2f, {.delay = 1});
+        tween::scale(badge_->object(), 0, 0.2f, {.delay = 1});
 }
 
 void OptionDetails::OpenHintPanel() {
@@ -34,7 +38,7 @@ void OptionDetails::OpenHintPanel() {
 
 void OptionDetails::closeHintPanel() {
     hintBlock->setActive(false);
-    tween::scale(badge->object(), 0, 0.2f);
+    tween::scale(badge_->object(), 0, 0.2f);
 }
 
 void OptionDetails::playEffect() {
@@ -43,26 +47,29 @@ void OptionDetails::playEffect() {
 
 OptionDetails& buildBlock(Object& parent, const coptions& option, Color color) {
     Object& block = parent.addChild(std::to_string(option.sequence)).sized(OptionDetails::size);
-    OptionDetails& details = block.add<OptionDetails>();
-    details.OptionContent = option;
     block.add<Animation>().add({"hop", 0.5f, hop}).add({"openConversionHint", 0.5f, slideTagOut});
 
-    details.hintBlock = block.addChild("hintBlock").sized(290, 124).inactive();
-    ui::card(details.hintBlock, theme::paper);
-    ui::label(details.hintBlock->addChild("hint").stretched({32, 14, 4, 12}), option.lower,
-              ui::maths(52, true));
+    Object& hintBlock = block.addChild("hintBlock").sized(290, 124).inactive();
+    ui::card(hintBlock, theme::paper);
+    ui::label(hintBlock.addChild("hint").stretched({32, 14, 4, 12}), option.lower, ui::maths(52, true));
 
-    details.face = ui::image(block.addChild("face"), "conversion/block", color);
+    Image& face = ui::image(block.addChild("face"), "conversion/block", color);
     ui::label(block.addChild("value").stretched({70, 70, 10, 24}), option.upper, ui::maths(76, true));
-    details.badge =
+    Image& badge =
         ui::image(block.addChild("badge").anchored(anchor::left).at(10, 6).sized(104, 104).scaled(0), {});
 
     ParticleSettings effect = sparkles();
     effect.box = OptionDetails::size;
     effect.playOnActivation = false;
-    details.m_animObj = block.addChild("effect").onLayer(layer::effects);
-    details.m_animObj->add<ParticleSystem>(effect);
-    return details;
+    Object& sparkling = block.addChild("effect").onLayer(layer::effects);
+    sparkling.add<ParticleSystem>(effect);
+    return block.add<OptionDetails>(OptionDetails::Parts{
+        .OptionContent = option,
+        .face = face,
+        .badge = badge,
+        .hintBlock = hintBlock,
+        .m_animObj = sparkling,
+    });
 }
 
 } // namespace tolvan::conversion

@@ -10,20 +10,33 @@ class OptionDetails : public Component {
 public:
     static constexpr Vec2 size{520, 172};
 
-    coptions OptionContent;
+    struct Parts {
+        coptions OptionContent;
+        Image& face;
+        /// A tick or a cross.
+        Image& badge;
+        /// The tag with the block's conversion.
+        Object& hintBlock;
+        /// Sparkles.
+        Object& m_animObj;
+    };
 
-    Ref<Image> face;
-    /// A tick or a cross.
-    Ref<Image> badge;
-    /// The tag with the block's conversion.
-    Ref<Object> hintBlock;
-    /// Sparkles.
-    Ref<Object> m_animObj;
+    explicit OptionDetails(const Parts& parts);
+
+    const coptions& option() const { return OptionContent; }
+    Image& face() const { return face_; }
 
     void showVerdict(bool right);
     void OpenHintPanel();
     void closeHintPanel();
     void playEffect();
+
+private:
+    coptions OptionContent;
+    Ref<Image> face_;
+    Ref<Image> badge_;
+    Ref<Object> hintBlock;
+    Ref<Object> m_animObj;
 };
 
 OptionDetails& buildBlock(Object& parent, const coptions& option, Color color);

@@ -43,31 +43,37 @@ struct Tower {
 Tower addTower(Object& stage, Object& holder) {
     Object& site = stage.addChild("site").at(0, siteY);
     Object& wall = site.addChild("wall").pivoted(anchor::bottom).at(0, floorY - 20);
-    ui::image(wall, "conversion/wall", Color::hex(0x9C93C9));
-    wall.add<ConversionBG>().m_rendrer = wall.get<Image>();
-
-    TowerFeedback& feedback = holder.add<TowerFeedback>();
-    feedback.site = site;
-    feedback.headroom = 1320;
-    feedback.LeftBarLine = addSideBar(site, "left bar", -322);
-    feedback.RightBarLine = addSideBar(site, "right bar", 322);
-    feedback.m_RightColor = theme::leaf;
-    feedback.m_WrongColor = theme::coral;
-    feedback.hintColor = theme::lilac;
+    Image& stone = ui::image(wall, "conversion/wall", Color::hex(0x9C93C9));
+    wall.add<ConversionBG>(ConversionBG::Parts{.m_rendrer = stone});
+    Object& leftBar = addSideBar(site, "left bar", -322);
+    Object& rightBar = addSideBar(site, "right bar", 322);
     ui::image(site.addChild("base").pivoted(anchor::top).at(0, floorY + 6), "conversion/base");
     ui::image(site.addChild("cart").at(0, -68), "conversion/cart");
+    Object& gap = ui::image(site.addChild("gap").inactive(), "conversion/gap").object();
+    Object& stack = site.addChild("tower");
+    Object& hint = addDragHint(site);
 
-    BlockMovementHandler& blocks = holder.add<BlockMovementHandler>();
-    blocks.gapMarker = ui::image(site.addChild("gap").inactive(), "conversion/gap").object();
-    blocks.blockStack = site.addChild("tower");
-    blocks.distanceBtwnBlocks = OptionDetails::size.y;
-    blocks.firstPosition = {0, floorY + OptionDetails::size.y / 2};
-    blocks.newBlockPosition = {0, 30};
-    blocks.LimiterPos = floorY - 80;
-    blocks.blockColor = theme::paper;
-    blocks.newBlockColor = theme::gold;
-    blocks.hint = addDragHint(site);
-    feedback.blocks = blocks;
+    BlockMovementHandler& blocks = holder.add<BlockMovementHandler>(BlockMovementHandler::Parts{
+        .blockStack = stack,
+        .hint = hint,
+        .gapMarker = gap,
+        .firstPosition = {0, floorY + OptionDetails::size.y / 2},
+        .newBlockPosition = {0, 30},
+        .LimiterPos = floorY - 80,
+        .distanceBtwnBlocks = OptionDetails::size.y,
+        .blockColor = theme::paper,
+        .newBlockColor = theme::gold,
+    });
+    TowerFeedback& feedback = holder.add<TowerFeedback>(TowerFeedback::Parts{
+        .blocks = blocks,
+        .site = site,
+        .headroom = 1320,
+        .LeftBarLine = leftBar,
+        .RightBarLine = rightBar,
+        .m_RightColor = theme::leaf,
+        .m_WrongColor = theme::coral,
+        .hintColor = theme::lilac,
+    });
     return {wall, feedback, blocks};
 }
 
@@ -91,7 +97,8 @@ Button& addTapToContinue(Object& stage) {
 
 } // namespace
 
-ConversionGameController& buildGame(Scene& scene, const Frame& frame, bool introduction) {
+ConversionGameController& buildGame(Scene& scene, const Frame& frame, const WonButtonBuilder& addWonButton) {
+    const bool introduction = static_cast<bool>(addWonButton);
     Object& holder = scene.world().addChild("conversion");
     holder.add<ExtractJsonConversion>();
     const Tower tower = addTower(frame.stage, holder);
@@ -114,6 +121,7 @@ ConversionGameController& buildGame(Scene& scene, const Frame& frame, bool intro
     // These two outlast the game's screen.
     Announcer& bonus = addAnnouncer(scene.canvas().addChild("bonus").at(0, 690));
     WinAnimation& cubes = buildWinAnimation(scene.canvas());
+    const Ref<Button> wonButton = introduction ? Ref<Button>(addWonButton(scene.canvas())) : nullptr;
 
     // In this order, the rules open or close the input before it is read.
     ConversionGameController& game = holder.add<ConversionGameController>(ConversionGameController::Parts{
@@ -132,10 +140,11 @@ ConversionGameController& buildGame(Scene& scene, const Frame& frame, bool intro
         .Lock = lock,
         .m_instructiuonhint = reminder,
         .winAnimation = cubes.object(),
+        .m_introduction = introduction,
+        .m_wonbutton = wonButton,
     });
     holder.add<InputManager>();
     cubes.onFinished.add(game, [&game] { game.GameEnd("GameEnd"); });
-    game.m_introduction = introduction;
     if (introduction)
         bar.inactive();
     return game;

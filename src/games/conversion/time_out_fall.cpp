@@ -14,11 +14,14 @@ void MovementStoper::onActivate() {
     });
 }
 
+TimeOutFall::TimeOutFall(const Parts& parts)
+    : bar_(parts.bar), Progressbar(parts.Progressbar), collider(parts.collider) {}
+
 void TimeOutFall::GameOverAnimation(float floorHeight) {
     Object& floor = collider->object();
     floor.setWorldPosition({0, floorHeight});
     floor.setActive(true);
-    bar->setActive(false);
+    bar_->setActive(false);
     Progressbar->setActive(true);
     for (Object* piece : Progressbar->children()) {
         piece->scaled(rng().real(0.5f, 1.5f)).turned(rng().real(-30, 30));
@@ -34,25 +37,22 @@ void TimeOutFall::freeze() {
 TimeOutFall& buildTimeOutFall(Object& hud, Object& bar) {
     constexpr int pieces = 9;
     Object& root = hud.addChild("time-out fall").stretched();
-    TimeOutFall& fall = root.add<TimeOutFall>();
-    fall.bar = bar;
-    fall.Progressbar = root.addChild("pieces")
-                           .onLayer(layer::effects)
-                           .anchored(bar.anchorMin)
-                           .at(bar.position.xy())
-                           .inactive();
+    Object& parent = root.addChild("pieces")
+                         .onLayer(layer::effects)
+                         .anchored(bar.anchorMin)
+                         .at(bar.position.xy())
+                         .inactive();
     for (int index = 0; index < pieces; ++index) {
-        Object& piece = fall.Progressbar->addChild("piece")
-                            .at((index - pieces / 2) * bar.size().x / pieces, 0)
-                            .sized(50, 50);
+        Object& piece =
+            parent.addChild("piece").at((index - pieces / 2) * bar.size().x / pieces, 0).sized(50, 50);
         ui::box(piece, theme::red, 10);
         piece.add<BoxCollider>();
         piece.add<Rigidbody2D>();
     }
     Object& floor = root.addChild("floor").pivoted(anchor::top).sized(3000, 200).inactive();
     floor.add<BoxCollider>();
-    fall.collider = floor.add<MovementStoper>();
-    return fall;
+    MovementStoper& stopper = floor.add<MovementStoper>();
+    return root.add<TimeOutFall>(TimeOutFall::Parts{.bar = bar, .Progressbar = parent, .collider = stopper});
 }
 
 } // namespace tolvan::conversion

@@ -19,13 +19,26 @@ private:
 /// When time is up, the time bar breaks into pieces that tumble onto the tower.
 class TimeOutFall : public Component {
 public:
-    /// The bar, and the parent of its pieces, which stays inactive until the fall.
-    Ref<Object> bar, Progressbar;
-    Ref<MovementStoper> collider;
+    struct Parts {
+        Object& bar;
+        /// The parent of the bar's pieces, which stays inactive until the fall.
+        Object& Progressbar;
+        MovementStoper& collider;
+    };
+
+    explicit TimeOutFall(const Parts& parts);
+
+    /// The time bar, which stays whole until the fall.
+    Object& bar() const { return bar_; }
+    MovementStoper& floor() const { return collider; }
 
     /// `floorHeight` is in the world.
     void GameOverAnimation(float floorHeight);
     void freeze();
+
+private:
+    Ref<Object> bar_, Progressbar;
+    Ref<MovementStoper> collider;
 };
 
 TimeOutFall& buildTimeOutFall(Object& hud, Object& bar);

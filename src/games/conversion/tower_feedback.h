@@ -8,13 +8,18 @@ namespace tolvan::conversion {
 /// explanation of a wrong drop. None of it changes the rules.
 class TowerFeedback : public Component {
 public:
-    Ref<BlockMovementHandler> blocks;
-    /// Holds the tower with its surroundings, and shrinks so that a tall one fits.
-    Ref<Object> site;
-    /// The height that the site has, in canvas units.
-    float headroom = 0;
-    Ref<Object> LeftBarLine, RightBarLine;
-    Color m_RightColor, m_WrongColor, hintColor;
+    struct Parts {
+        BlockMovementHandler& blocks;
+        /// Holds the tower with its surroundings, and shrinks so that a tall one fits.
+        Object& site;
+        /// The height that the site has, in canvas units.
+        float headroom = 0;
+        Object& LeftBarLine;
+        Object& RightBarLine;
+        Color m_RightColor, m_WrongColor, hintColor;
+    };
+
+    explicit TowerFeedback(const Parts& parts);
 
     void slideOut();
     /// Brings in a tower that will grow to that many blocks.
@@ -38,6 +43,12 @@ private:
     Task wave();
     /// Sends every block to its slot, those from `liftedFrom` up a little higher.
     void restack(int liftedFrom);
+
+    Ref<BlockMovementHandler> blocks_;
+    Ref<Object> site_;
+    float headroom_ = 0;
+    Ref<Object> LeftBarLine, RightBarLine;
+    Color m_RightColor, m_WrongColor, hintColor;
 
     Ref<OptionDetails> explained_;
     TaskHandle growing_;

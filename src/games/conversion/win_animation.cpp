@@ -9,6 +9,9 @@
 
 namespace tolvan::conversion {
 
+WinAnimation::WinAnimation(const Parts& parts)
+    : m_cubeImages(parts.m_cubeImages), m_StartPosY(parts.m_StartPosY), m_movespeed(parts.m_movespeed) {}
+
 void WinAnimation::update() {
     if (debugBuild && input().keyDown(Key::L))
         start(_StartTopEffect());
@@ -53,17 +56,15 @@ WinAnimation& buildWinAnimation(Object& canvas) {
     constexpr int rows = 3;
     constexpr Color colors[] = {theme::gold, theme::coral, theme::sky, theme::leaf, theme::lilac};
     Object& root = canvas.addChild("win animation").onLayer(layer::effects).inactive();
-    WinAnimation& animation = root.add<WinAnimation>();
-    animation.m_StartPosY = 900;
-    animation.m_movespeed = 0.6f;
+    WinAnimation::Parts parts{.m_cubeImages = {}, .m_StartPosY = 900, .m_movespeed = 0.6f};
     for (int row = 0; row < rows; ++row) {
         for (int place = 0; place <= row; ++place) {
             Object& cube = root.addChild("cube").at((place - row / 2.f) * 116, 160 - row * 108.f);
-            const Color color = colors[animation.m_cubeImages.size() % std::size(colors)];
-            animation.m_cubeImages.push_back(ui::image(cube, "conversion/cube", color.withAlpha(0)));
+            const Color color = colors[parts.m_cubeImages.size() % std::size(colors)];
+            parts.m_cubeImages.push_back(ui::image(cube, "conversion/cube", color.withAlpha(0)));
         }
     }
-    return animation;
+    return root.add<WinAnimation>(parts);
 }
 
 } // namespace tolvan::conversion
