@@ -63,20 +63,17 @@ void addInGameScreen(Object& canvas, Frame& frame, LevelFlow& flow) {
 void addOpeningPages(Object& canvas, Object& holder, Frame& frame, const FrameOptions& options) {
     const std::string iconName = "game_icons/" + scene().name();
     const Sprite icon = Sprite::exists(iconName) ? Sprite(iconName) : Sprite("ui/logo");
-    MenuController& menu = holder.add<MenuController>();
-    buildLoadingPage(canvas, menu, icon);
-    buildStartPage(canvas, menu, icon);
-    buildNote(canvas, menu);
+    MenuController& menu = buildMenu(canvas, holder, icon);
     frame.menu = menu;
-    frame.play = menu.m_playebutton;
+    frame.play = menu.playButton();
     frame.play->object().get<PlayButton>().m_IngameUI = frame.inGame;
 
     GameHomePageScript& firstVisit = holder.add<GameHomePageScript>();
-    firstVisit.m_gameName = menu.m_Loadingpage->child("title").get<Text>();
+    firstVisit.m_gameName = menu.loadingPage().child("title").get<Text>();
     firstVisit.tutorial = options.tutorial;
     // As part of the start page, the instructions come into view when the intro dialogue is over.
     if (!options.instructions.empty())
-        firstVisit.m_InstrucTionPanel = buildInstructionPanel(menu.details, options.instructions);
+        firstVisit.m_InstrucTionPanel = buildInstructionPanel(menu.levelDetails(), options.instructions);
 }
 
 void addEndPages(Object& canvas, Object& holder, Frame& frame, const FrameOptions& options) {
