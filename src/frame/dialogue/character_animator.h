@@ -36,7 +36,15 @@ struct Skeleton {
 /// Moves a figure's joints as its "Action" says, easing from each action into the next.
 class CharacterAnimator : public Component {
 public:
-    Skeleton skeleton;
+    struct Parts {
+        CharacterViewer& viewer;
+        CharacterFace& face;
+        Skeleton skeleton;
+    };
+
+    explicit CharacterAnimator(const Parts& parts)
+        : viewer_(parts.viewer), face_(parts.face), skeleton_(parts.skeleton) {}
+
     /// Keeps the mouth going through actions other than talking.
     bool speaking = false;
 
@@ -44,7 +52,6 @@ public:
     void setAction(CharacterAction action);
 
 protected:
-    void onCreate() override;
     void onActivate() override;
     void animate() override;
 
@@ -56,6 +63,7 @@ private:
 
     Ref<CharacterViewer> viewer_;
     Ref<CharacterFace> face_;
+    Skeleton skeleton_;
     CharacterAction action_ = CharacterAction::Idle;
     float time_ = 0;
     /// From 0 to 1, so that the arm rises smoothly when a weapon appears.

@@ -33,9 +33,9 @@ constexpr Tints leather{theme::wood, theme::sand, theme::gold};
 class FigureBuilder {
 public:
     FigureBuilder(Object& figure, const Looks& looks)
-        : figure_(figure), looks_(looks), viewer_(figure.add<CharacterViewer>(looks.outfit)),
-          face_(figure.add<CharacterFace>()), skeleton_(figure.add<CharacterAnimator>().skeleton) {}
+        : figure_(figure), looks_(looks), viewer_(figure.add<CharacterViewer>(looks.outfit)) {}
 
+    /// Builds the figure, and then its face and its animator.
     void build() {
         Object& body = figure_.addChild("body").scaled(looks_.bodyScale);
         ui::image(body.addChild("shadow").at(8, 4), "characters/body/shadow");
@@ -46,6 +46,15 @@ public:
         skeleton_.nearLeg = addLeg(hips.addChild("near_leg"));
         addChest(hips.addChild("chest"));
         skeleton_.effects = body.addChild("effects");
+
+        CharacterFace& face = figure_.add<CharacterFace>(CharacterFace::Parts{
+            .openEyes = *openEyes_,
+            .shutEyes = *shutEyes_,
+            .mouth = *mouth_,
+            .secondsBetweenBlinks = looks_.secondsBetweenBlinks,
+        });
+        figure_.add<CharacterAnimator>(
+            CharacterAnimator::Parts{.viewer = viewer_, .face = face, .skeleton = skeleton_});
     }
 
 private:
@@ -78,13 +87,12 @@ private:
         viewer_.addMount(head, OutfitSlot::Helmet, "behind");
         addFeature(head, "head");
         viewer_.hair = addFeature(head, "hair");
-        face_.openEyes = addFeature(head, "eyes").at(0, looks_.eyeHeight);
-        face_.shutEyes = addFeature(head, "eyes_shut").at(0, looks_.eyeHeight).inactive();
-        face_.secondsBetweenBlinks = looks_.secondsBetweenBlinks;
+        openEyes_ = addFeature(head, "eyes").at(0, looks_.eyeHeight);
+        shutEyes_ = addFeature(head, "eyes_shut").at(0, looks_.eyeHeight).inactive();
         viewer_.addMount(head, OutfitSlot::Helmet, "head");
         if (looks_.bearded)
             addFeature(head, "beard");
-        face_.mouth = ui::image(head.addChild("mouth").at(looks_.mouth), "characters/body/mouth_smile");
+        mouth_ = ui::image(head.addChild("mouth").at(looks_.mouth), "characters/body/mouth_smile");
         if (looks_.bearded)
             addFeature(head, "nose");
         skeleton_.brows = addFeature(head.addChild("forehead").at(0, looks_.browHeight), "brows");
@@ -124,8 +132,10 @@ private:
     Object& figure_;
     const Looks& looks_;
     CharacterViewer& viewer_;
-    CharacterFace& face_;
-    Skeleton& skeleton_;
+    Ref<Object> openEyes_;
+    Ref<Object> shutEyes_;
+    Ref<Image> mouth_;
+    Skeleton skeleton_;
 };
 
 Object& buildFigure(Object& parent, const Looks& looks) {
