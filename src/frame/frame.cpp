@@ -79,15 +79,18 @@ void addOpeningPages(Object& canvas, Object& holder, Frame& frame, const FrameOp
 void addEndPages(Object& canvas, Object& holder, Frame& frame, const FrameOptions& options) {
     GameEndPage& end = holder.add<GameEndPage>();
     end.recordsAsItPlays = options.recordsAsItPlays;
-    GraphController& graph = holder.add<GraphController>();
+    Object& uploadNotice = buildUploadNotice(canvas);
+    std::optional<GraphController::Page> report;
+    if (options.winPage == WinPage::Complete)
+        report.emplace(buildReport(canvas));
+    holder.add<GraphController>(GraphController::Parts{.page = report});
     frame.attempts = holder.add<AttemptLog>();
     holder.add<DataToBeSent>();
     OutBoundCommunicator& uploader = holder.add<OutBoundCommunicator>();
     uploader._dataValidator = options.masks;
-    uploader.failureNotice = buildUploadNotice(canvas);
+    uploader.failureNotice = uploadNotice;
 
     if (options.winPage == WinPage::Complete) {
-        buildReport(canvas, graph);
         frame.winPage = buildGameCompletePage(canvas, end);
         buildVictoryCards(canvas, false);
     } else if (options.winPage == WinPage::GameOver) {
