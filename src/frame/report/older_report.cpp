@@ -67,9 +67,7 @@ void GraphUI::onActivate() {
 
 Task GraphUI::turnNeedle() {
     co_await realSeconds(1);
-    const EPQpanel& panel = *proficiency_;
-    if (panel.GE)
-        tween::rotate(panel.m_gotoRotate, panel.GE->difficulty_block.hike * -36.f, 1);
+    proficiency_->turnNeedle();
 }
 
 void GraphUI::OnDoneButton() {
@@ -90,7 +88,7 @@ Object& buildOlderReport(Object& canvas) {
         stars.push_back(ui::image(socket.addChild(format("star {}", star)).stretched(), "ui/star").object());
     }
     ScoreGraph& graph = addScoreGraph(sheet.column);
-    Object& pulse = graph.m_graphpoints.back()->addChild("pulse").sized(20, 20).scaled(3.4f).inactive();
+    Object& pulse = graph.latestPoint().addChild("pulse").sized(20, 20).scaled(3.4f).inactive();
     Object& ring = ui::image(pulse, "ui/ring", theme::gold).object();
     EPQpanel& proficiency = addProficiencyPanel(sheet.column, sheet.page);
     Object& contentReport = addReportSection(sheet.column, "content report", "What you practised");
