@@ -51,8 +51,8 @@ void addInGameScreen(Object& canvas, Frame& frame, LevelFlow& flow) {
     PauseUI& pausePanel = buildPausePanel(canvas);
     frame.clock = inGame.add<PlayClock>(PlayClock::Parts{.pause = pausePanel, .hints = hint, .level = flow});
     frame.pause = buildPauseButton(frame.hud, pausePanel.object());
-    frame.resume = pausePanel.m_ResumeButton;
-    frame.restart = pausePanel.m_RestartButton;
+    frame.resume = pausePanel.resumeButton();
+    frame.restart = pausePanel.restartButton();
     flow.onEnded.add(pausePanel, [&pausePanel, pause = frame.pause](Outcome) {
         pause->object().setActive(false);
         pausePanel.object().setActive(false);
