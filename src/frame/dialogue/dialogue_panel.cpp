@@ -49,11 +49,14 @@ Bubble addBubble(Object& container, const Staging& staging) {
     Image& background = bubble::draw(object, "dialogue/bubble_left");
     Text& text = ui::label(object.addChild("comment").stretched(bubble::padding), "", bubble::lettering);
 
-    BubbleView& view = object.add<BubbleView>();
-    view.greatestHeight = staging.greatestBubbleHeight;
     Object& tag = object.addChild("speaker").anchored(anchor::top).at(0, -10).sized(220, 70);
-    view.nameTag = ui::box(tag, theme::purple, 35);
-    view.nameLabel = ui::label(tag.addChild("name").stretched(), "", {.color = theme::white, .bold = true});
+    Image& nameTag = ui::box(tag, theme::purple, 35);
+    Text& nameLabel = ui::label(tag.addChild("name").stretched(), "", {.color = theme::white, .bold = true});
+    object.add<BubbleView>(BubbleView::Parts{
+        .greatestHeight = staging.greatestBubbleHeight,
+        .nameLabel = nameLabel,
+        .nameTag = nameTag,
+    });
     return {background, text};
 }
 
