@@ -98,18 +98,22 @@ Object& buildGameCompletePage(Object& canvas, GameEndPage& end) {
     Object& page = addPage(canvas, "win page");
     addRays(page.addChild("rays").at(0, 420).sized(1100, 1100), theme::gold.withAlpha(0.7f));
     Object& panel = addPanel(page, "Level complete!", theme::green);
-    GameComplete& complete = page.add<GameComplete>();
-    complete.m_winobject = buildWonEffect;
-    complete.m_stars = addStars(panel, "ui/star");
-    complete.m_blanksprite = "ui/star_empty";
+    const std::vector<Ref<Image>> stars = addStars(panel, "ui/star");
     addScoreAndBonuses(panel, end);
 
     Object& buttons = addButtonRow(panel);
-    complete.m_mainmenu = addMenuButton(buttons);
-    complete.m_replay = ui::iconButton(buttons.addChild("replay").sized(150, 150), "replay", theme::orange);
-    complete.m_nextbutton =
-        ui::button(buttons.addChild("next").sized(380, 150), "Next", theme::green, "next");
+    Button& menu = addMenuButton(buttons);
+    Button& replay = ui::iconButton(buttons.addChild("replay").sized(150, 150), "replay", theme::orange);
+    Button& next = ui::button(buttons.addChild("next").sized(380, 150), "Next", theme::green, "next");
     popIn(buttons);
+    page.add<GameComplete>(GameComplete::Parts{
+        .m_mainmenu = menu,
+        .m_replay = replay,
+        .m_nextbutton = next,
+        .m_stars = stars,
+        .m_blanksprite = "ui/star_empty",
+        .m_winobject = buildWonEffect,
+    });
     return page;
 }
 
