@@ -63,14 +63,14 @@ void addInGameScreen(Object& canvas, Frame& frame, LevelFlow& flow) {
 void addOpeningPages(Object& canvas, Object& holder, Frame& frame, const FrameOptions& options) {
     const std::string iconName = "game_icons/" + scene().name();
     const Sprite icon = Sprite::exists(iconName) ? Sprite(iconName) : Sprite("ui/logo");
-    MenuController& menu = buildMenu(canvas, holder, icon);
+    MenuController& menu = buildMenu(canvas, holder, *frame.inGame, icon);
     frame.menu = menu;
     frame.play = menu.playButton();
-    frame.play->object().get<PlayButton>().m_IngameUI = frame.inGame;
 
-    GameHomePageScript& firstVisit = holder.add<GameHomePageScript>();
-    firstVisit.m_gameName = menu.loadingPage().child("title").get<Text>();
-    firstVisit.tutorial = options.tutorial;
+    GameHomePageScript& firstVisit = holder.add<GameHomePageScript>(GameHomePageScript::Parts{
+        .tutorial = options.tutorial,
+        .m_gameName = menu.loadingPage().child("title").get<Text>(),
+    });
     // As part of the start page, the instructions come into view when the intro dialogue is over.
     if (!options.instructions.empty())
         firstVisit.m_InstrucTionPanel = buildInstructionPanel(menu.levelDetails(), options.instructions);

@@ -86,7 +86,7 @@ void addRecord(Object& block, StartPage& menu) {
     menu.benefit2 = addBenefit(block, "benefit 2");
 }
 
-void addDetails(Object& page, CanvasGroup& sheet, StartPage& menu, const Sprite& icon) {
+void addDetails(Object& page, CanvasGroup& sheet, CanvasGroup& inGame, StartPage& menu, const Sprite& icon) {
     Object& panel = page.addChild("panel").at(0, 50).sized(wide() ? 1840 : 960, 760);
     ui::panel(panel);
     Layout& blocks = wide() ? ui::row(panel, 20) : ui::column(panel);
@@ -105,7 +105,7 @@ void addDetails(Object& page, CanvasGroup& sheet, StartPage& menu, const Sprite&
                        .scaled(0);
     menu.play = ui::button(play, "Play", theme::green, "play");
     menu.play->interactable = false;
-    play.add<PlayButton>().m_MainMenuUI = sheet;
+    play.add<PlayButton>(PlayButton::Parts{.m_MainMenuUI = sheet, .m_IngameUI = inGame});
 }
 
 Object& addFailure(Object& page) {
@@ -162,7 +162,7 @@ Note buildNote(Object& canvas) {
 
 } // namespace
 
-MenuController& buildMenu(Object& canvas, Object& holder, const Sprite& icon) {
+MenuController& buildMenu(Object& canvas, Object& holder, CanvasGroup& inGame, const Sprite& icon) {
     const LoadingPage loading = buildLoadingPage(canvas, icon);
 
     Object& page = canvas.addChild("start page");
@@ -170,7 +170,7 @@ MenuController& buildMenu(Object& canvas, Object& holder, const Sprite& icon) {
     Object& details = page.addChild("details").stretched();
     addHomeButton(details);
     StartPage start;
-    addDetails(details, sheet, start, icon);
+    addDetails(details, sheet, inGame, start, icon);
     Object& failure = addFailure(page);
 
     const Note note = buildNote(canvas);

@@ -4,9 +4,9 @@
 
 namespace tolvan {
 
-/// Builds the loading page, the start page and the note, and their controller on `holder`. `icon` is the
-/// game's picture.
-MenuController& buildMenu(Object& canvas, Object& holder, const Sprite& icon);
+/// Builds the loading page, the start page and the note, and their controller on `holder`. Play leads to
+/// `inGame`; `icon` is the game's picture.
+MenuController& buildMenu(Object& canvas, Object& holder, CanvasGroup& inGame, const Sprite& icon);
 
 /// Covers the screen while leaving waits for the upload.
 Object& buildSavingSheet(Object& canvas);
