@@ -10,27 +10,28 @@ namespace tolvan {
 /// The objects of a figure that move.
 struct Skeleton {
     struct Limb {
-        Ref<Object> upper;
-        Ref<Object> lower;
+        Object& upper;
+        Object& lower;
+        /// The hand; legs end at the knee's drawing.
         Ref<Object> end;
     };
 
-    Ref<Object> hips;
+    Object& hips;
     /// The trunk is in two halves, which lean together, because the legs are drawn between them.
-    Ref<Object> back;
-    Ref<Object> chest;
-    Ref<Object> cape;
-    Ref<Object> head;
-    Ref<Object> brows;
+    Object& back;
+    Object& chest;
+    Object& cape;
+    Object& head;
+    Object& brows;
     Limb nearArm;
     Limb farArm;
     Limb nearLeg;
     Limb farLeg;
-    Ref<Object> weapon;
-    Ref<Line> bowstring;
-    Ref<Object> arrow;
+    Object& weapon;
+    Line& bowstring;
+    Object& arrow;
     /// Holds sparks and flying arrows.
-    Ref<Object> effects;
+    Object& effects;
 };
 
 /// Moves a figure's joints as its "Action" says, easing from each action into the next.
