@@ -86,9 +86,8 @@ void addEndPages(Object& canvas, Object& holder, Frame& frame, const FrameOption
     holder.add<GraphController>(GraphController::Parts{.page = report});
     frame.attempts = holder.add<AttemptLog>();
     holder.add<DataToBeSent>();
-    OutBoundCommunicator& uploader = holder.add<OutBoundCommunicator>();
-    uploader._dataValidator = options.masks;
-    uploader.failureNotice = uploadNotice;
+    holder.add<OutBoundCommunicator>(
+        OutBoundCommunicator::Parts{._dataValidator = options.masks, .failureNotice = uploadNotice});
 
     if (options.winPage == WinPage::Complete) {
         frame.winPage = buildGameCompletePage(canvas, end);
@@ -115,8 +114,7 @@ Frame buildFrame(Scene& scene, const FrameOptions& options) {
     Object& canvas = scene.canvas();
     Object& holder = scene.world().addChild("level");
     holder.add<ExtractGameStartPage>().m_introduction = options.introduction;
-    LevelFlow& flow = holder.add<LevelFlow>();
-    flow.savingSheet = buildSavingSheet(canvas);
+    LevelFlow& flow = holder.add<LevelFlow>(LevelFlow::Parts{.savingSheet = buildSavingSheet(canvas)});
     holder.add<AndroidBackButton>().leave = [] { MenuController::Instance->goBack(); };
 
     Frame frame;
