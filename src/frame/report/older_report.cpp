@@ -15,20 +15,19 @@ namespace {
 
 void addFeedback(Object& column) {
     Object& block = column.addChild("feedback").sized(reportWidth, 140);
-    FeedbackPopUp& feedback = block.add<FeedbackPopUp>();
     Object& question = block.addChild("question").stretched();
     question.add<CanvasGroup>();
     ui::label(question.addChild("text").at(-150, 0).sized(500, 120), "Did you like this game?",
               ui::aligned(ui::body, Align::Left));
-    ui::iconButton(question.addChild("yes").at(190, 0), "check", theme::green)
-        .onClick.add(feedback, &FeedbackPopUp::GiveFeedBack);
-    ui::iconButton(question.addChild("no").at(335, 0), "close", theme::purple)
-        .onClick.add(feedback, &FeedbackPopUp::GiveFeedBack);
+    Button& yes = ui::iconButton(question.addChild("yes").at(190, 0), "check", theme::green);
+    Button& no = ui::iconButton(question.addChild("no").at(335, 0), "close", theme::purple);
     Object& thanks = block.addChild("thanks").stretched();
     thanks.add<CanvasGroup>(0);
     ui::label(thanks, "Thank you!", ui::colored(ui::heading, theme::purple));
-    feedback.m_content_1 = question;
-    feedback.m_content_2 = thanks;
+    FeedbackPopUp& feedback =
+        block.add<FeedbackPopUp>(FeedbackPopUp::Parts{.m_content_1 = question, .m_content_2 = thanks});
+    for (Button* answer : {&yes, &no})
+        answer->onClick.add(feedback, &FeedbackPopUp::GiveFeedBack);
 }
 
 } // namespace
