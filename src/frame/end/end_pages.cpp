@@ -79,9 +79,10 @@ Object& addButtonRow(Object& panel) {
 }
 
 void popIn(Object& row) {
-    ScalePopupAnimation& popups = row.add<ScalePopupAnimation>();
+    std::vector<Ref<Object>> popups;
     for (Object* button : row.children())
-        popups.m_popups.push_back(button->scaled(0));
+        popups.push_back(button->scaled(0));
+    row.add<ScalePopupAnimation>(ScalePopupAnimation::Parts{.m_popups = popups});
 }
 
 Button& addMenuButton(Object& row) {
