@@ -51,8 +51,8 @@ void addInGameScreen(Object& canvas, Frame& frame, LevelFlow& flow, const FrameO
     PauseUI& pausePanel = buildPausePanel(canvas);
     frame.clock = inGame.add<PlayClock>(PlayClock::Parts{.pause = pausePanel, .hints = hint, .level = flow});
     frame.pause = buildPauseButton(frame.hud, pausePanel.object());
-    frame.resume = pausePanel.m_ResumeButton;
-    frame.restart = pausePanel.m_RestartButton;
+    frame.resume = pausePanel.resumeButton();
+    frame.restart = pausePanel.restartButton();
     if (options.pauseStopsAllTime)
         inGame.add<TimeStop>(TimeStop::Parts{.pause = frame.pause, .resume = frame.resume});
     flow.onEnded.add(pausePanel, [&pausePanel, pause = frame.pause](Outcome) {
@@ -65,34 +65,33 @@ void addInGameScreen(Object& canvas, Frame& frame, LevelFlow& flow, const FrameO
 void addOpeningPages(Object& canvas, Object& holder, Frame& frame, const FrameOptions& options) {
     const std::string iconName = "game_icons/" + scene().name();
     const Sprite icon = Sprite::exists(iconName) ? Sprite(iconName) : Sprite("ui/logo");
-    MenuController& menu = holder.add<MenuController>();
-    buildLoadingPage(canvas, menu, icon);
-    buildStartPage(canvas, menu, icon);
-    buildNote(canvas, menu);
+    MenuController& menu = buildMenu(canvas, holder, *frame.inGame, icon);
     frame.menu = menu;
-    frame.play = menu.m_playebutton;
-    frame.play->object().get<PlayButton>().m_IngameUI = frame.inGame;
+    frame.play = menu.playButton();
 
-    GameHomePageScript& firstVisit = holder.add<GameHomePageScript>();
-    firstVisit.m_gameName = menu.m_Loadingpage->child("title").get<Text>();
-    firstVisit.tutorial = options.tutorial;
+    GameHomePageScript& firstVisit = holder.add<GameHomePageScript>(GameHomePageScript::Parts{
+        .tutorial = options.tutorial,
+        .m_gameName = menu.loadingPage().child("title").get<Text>(),
+    });
     // As part of the start page, the instructions come into view when the intro dialogue is over.
     if (!options.instructions.empty())
-        firstVisit.m_InstrucTionPanel = buildInstructionPanel(menu.details, options.instructions);
+        firstVisit.m_InstrucTionPanel = buildInstructionPanel(menu.levelDetails(), options.instructions);
 }
 
 void addEndPages(Object& canvas, Object& holder, Frame& frame, const FrameOptions& options) {
     GameEndPage& end = holder.add<GameEndPage>();
     end.recordsAsItPlays = options.recordsAsItPlays;
-    GraphController& graph = holder.add<GraphController>();
+    Object& uploadNotice = buildUploadNotice(canvas);
+    std::optional<GraphController::Page> report;
+    if (options.winPage == WinPage::Complete)
+        report.emplace(buildReport(canvas));
+    holder.add<GraphController>(GraphController::Parts{.page = report});
     frame.attempts = holder.add<AttemptLog>();
     holder.add<DataToBeSent>();
-    OutBoundCommunicator& uploader = holder.add<OutBoundCommunicator>();
-    uploader._dataValidator = options.masks;
-    uploader.failureNotice = buildUploadNotice(canvas);
+    holder.add<OutBoundCommunicator>(
+        OutBoundCommunicator::Parts{._dataValidator = options.masks, .failureNotice = uploadNotice});
 
     if (options.winPage == WinPage::Complete) {
-        buildReport(canvas, graph);
         frame.winPage = buildGameCompletePage(canvas, end);
         buildVictoryCards(canvas, false);
     } else if (options.winPage == WinPage::GameOver) {
@@ -117,8 +116,7 @@ Frame buildFrame(Scene& scene, const FrameOptions& options) {
     Object& canvas = scene.canvas();
     Object& holder = scene.world().addChild("level");
     holder.add<ExtractGameStartPage>().m_introduction = options.introduction;
-    LevelFlow& flow = holder.add<LevelFlow>();
-    flow.savingSheet = buildSavingSheet(canvas);
+    LevelFlow& flow = holder.add<LevelFlow>(LevelFlow::Parts{.savingSheet = buildSavingSheet(canvas)});
     holder.add<AndroidBackButton>().leave = [] { MenuController::Instance->goBack(); };
 
     Frame frame;

@@ -48,17 +48,17 @@ protected:
 
 /// The shipped level has no title and the child no record yet, so the pages say what the scene wants.
 void dressStartPages(MenuController& menu) {
-    Object& logo = menu.m_Loadingpage->child("game icon");
+    Object& logo = menu.loadingPage().child("game icon");
     logo.sized(Sprite("ui/logo").size());
-    menu.m_Loadingpage->child("title").get<Text>().setText("Maths is an adventure");
-    menu.m_levelnumber->setText("Let's try!");
-    menu.m_levelnumber = nullptr;
-    menu.m_gamename->setText("Your first tower");
-    menu.m_subgamename->setText("Stack the numbers, smallest at the bottom");
-    menu.details->child("panel/level/game icon").get<Image>().sprite = "game_icons/conversion";
-    menu.details->child("panel/level/stars").inactive();
-    menu.details->child("panel/record").inactive();
-    menu.details->inactive();
+    menu.loadingPage().child("title").get<Text>().setText("Maths is an adventure");
+    menu.replaceLevelNumber("Let's try!");
+    Object& details = menu.levelDetails();
+    details.child("panel/level/title").get<Text>().setText("Your first tower");
+    details.child("panel/level/subtitle").get<Text>().setText("Stack the numbers, smallest at the bottom");
+    details.child("panel/level/game icon").get<Image>().sprite = "game_icons/conversion";
+    details.child("panel/level/stars").inactive();
+    details.child("panel/record").inactive();
+    details.inactive();
 }
 
 /// The welcome dialogue is followed by the speech bubbles, and those by the start page.
@@ -73,7 +73,7 @@ void addGuide(Object& world, const Frame& frame) {
 
     DialogueSystem::_OnFinishDailogue.add(guide, [&guide](const std::string&) { guide.setActive(true); });
     SpeechBubbleScript::_DialogEnds.add(guide, [frame] {
-        frame.menu->details->setActive(true);
+        frame.menu->levelDetails().setActive(true);
         frame.play->interactable = true;
     });
 }

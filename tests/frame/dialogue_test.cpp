@@ -50,8 +50,8 @@ struct Dialogue : testing::Test, Lifetime {
     }
 
     static DialogueSystem& system() { return DialogueSystem::Instance; }
-    static Object& zarel() { return system().m_zarel; }
-    static Object& quarn() { return system().m_quarn; }
+    static Object& zarel() { return system().zarel(); }
+    static Object& quarn() { return system().quarn(); }
     static int action(const Object& figure) {
         return static_cast<int>(figure.get<CharacterAnimator>().action());
     }

@@ -64,7 +64,7 @@ TEST_F(Scenery, EachWeatherShowsUntilTheLevelEndsAndItsSoundGoesOn) {
         ExtractGameStartPage::_OnDisableParticleEffect.raise();
         wait(30);
         EXPECT_THAT(activeWeathers(), IsEmpty());
-        EXPECT_TRUE(EffectScript::Instance->m_myaudiosource->isPlaying());
+        EXPECT_TRUE(EffectScript::Instance->object().get<AudioSource>().isPlaying());
     }
 }
 

@@ -19,12 +19,19 @@ struct SpeechBubbles : testing::Test, Lifetime {
         scene().load("empty");
         player.step();
         script = scene().world().spawn(buildSpeechBubbles).get<SpeechBubbleScript>();
+        zarel = script->object().child("dialog/zarel");
+        bubbleImage = script->object().child("dialog/canvas/bubble/image");
+        zarelsMark = zarel->position.x;
         readJson(Json::parse(comments), script->dialogData.character_dialogs);
         script->StartDialog();
     }
 
     Player player{{.platform = {.dataDir = "", .devices = false}, .scenes = {{"empty", [](Scene&) {}}}}};
     Ref<SpeechBubbleScript> script;
+    Ref<Object> zarel;
+    Ref<Object> bubbleImage;
+    /// Where Zarel stands once he has walked in.
+    float zarelsMark = 0;
     std::vector<std::string> events;
 };
 
@@ -40,11 +47,11 @@ TEST_F(SpeechBubbles, WalkInsGoOnByThemselvesAndTalksWaitForNext) {
 
     player.waitForText("Hello there!");
     player.wait(5);
-    EXPECT_EQ(script->mZarelAnimator->object().position.x, script->leftEndWalkPositoin);
-    EXPECT_EQ(script->mImageTransform->scale.x, -1);
+    EXPECT_EQ(zarel->position.x, zarelsMark);
+    EXPECT_EQ(bubbleImage->scale.x, -1);
     player.press("next");
     player.waitForText("A line");
-    EXPECT_EQ(script->mImageTransform->scale.x, 1);
+    EXPECT_EQ(bubbleImage->scale.x, 1);
     player.press("next");
     player.wait(2);
     EXPECT_EQ(player.textOf("comment"), "Bye");

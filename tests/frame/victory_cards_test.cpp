@@ -43,7 +43,7 @@ protected:
 
     VictoryCardController& cards() { return VictoryCardController::Instance; }
     Image& imageOn(int slot, std::string_view path) {
-        return cards().m_staticcard.at(slot)->child(path).get<Image>();
+        return cards().earnedSlots().at(slot)->child(path).get<Image>();
     }
     long fanfares() { return std::ranges::count(audio().history(), "ui/cards_open"); }
 };
@@ -125,7 +125,7 @@ TEST_F(VictoryCards, TheCollectionOpensOnceAndStartsFromTheTopEachTime) {
     cards()._OpenOflineCards();
     wait(2.5f);
     EXPECT_EQ(fanfares(), 1);
-    EXPECT_EQ(cards().m_offlinecards.size(), 16u);
+    EXPECT_EQ(cards().collectionViews().size(), 16u);
     picture("card-collection");
 
     tap(waitForText("Tower Builder").rect.centre());
@@ -157,7 +157,7 @@ TEST_F(VictoryCards, TheCollectionCallsEarnedOnlyTheCardsThatALevelHasShownAsEar
     open(true);
     wait(2.5f);
     int earnedCards = 0;
-    for (Object& card : cards().m_offlinecards) {
+    for (Object& card : cards().collectionViews()) {
         const bool isSharpEye = card.get<VictoryAvailableCard>().m_carddata.slug == "sharp_eye";
         EXPECT_EQ(card.child("bar/count").get<Text>().text(), isSharpEye ? "Earned" : "Not yet earned");
         EXPECT_EQ(card.child("bar/fill").get<Image>().fillAmount, isSharpEye ? 1 : 0);

@@ -20,11 +20,11 @@ void BubbleView::prepare(std::string_view speaker, std::string_view comment, boo
     constexpr float leastHeight = 290;
     const Vec2 room{width - padding.left - padding.right, std::numeric_limits<float>::infinity()};
     const float needed = TextLayout(comment, lettering, room).size().y + padding.top + padding.bottom + 1;
-    object().sized(width, std::clamp(needed, leastHeight, greatestHeight));
+    object().sized(width, std::clamp(needed, leastHeight, greatestHeight_));
 
-    nameLabel->setText(std::string(speaker));
-    nameTag->color = speaker == DialogCharacterAnimDir::Quarn ? theme::green : theme::purple;
-    nameTag->object().position.x = onLeft ? -330 : 330;
+    nameLabel_->setText(std::string(speaker));
+    nameTag_->color = speaker == DialogCharacterAnimDir::Quarn ? theme::green : theme::purple;
+    nameTag_->object().position.x = onLeft ? -330 : 330;
 }
 
 } // namespace tolvan

@@ -21,12 +21,22 @@ Image& draw(Object& object, Sprite sprite);
 /// Makes the dialogue's bubble as high as a comment needs and labels it with the speaker's name.
 class BubbleView : public Component {
 public:
-    /// Beyond this height the words shrink instead.
-    float greatestHeight = 0;
-    Ref<Text> nameLabel;
-    Ref<Image> nameTag;
+    struct Parts {
+        /// Beyond this height the words shrink instead.
+        float greatestHeight = 0;
+        Text& nameLabel;
+        Image& nameTag;
+    };
+
+    explicit BubbleView(const Parts& parts)
+        : greatestHeight_(parts.greatestHeight), nameLabel_(parts.nameLabel), nameTag_(parts.nameTag) {}
 
     void prepare(std::string_view speaker, std::string_view comment, bool onLeft);
+
+private:
+    float greatestHeight_;
+    Ref<Text> nameLabel_;
+    Ref<Image> nameTag_;
 };
 
 } // namespace tolvan

@@ -23,8 +23,8 @@ float headingOf(Vec2 direction) {
 }
 
 void bend(const Skeleton::Limb& limb, Vec2 angles) {
-    limb.upper->turned(angles.x);
-    limb.lower->turned(angles.y);
+    limb.upper.turned(angles.x);
+    limb.lower.turned(angles.y);
 }
 
 } // namespace
@@ -37,17 +37,12 @@ void CharacterAnimator::setAction(CharacterAction action) {
     time_ = 0;
 }
 
-void CharacterAnimator::onCreate() {
-    viewer_ = object().get<CharacterViewer>();
-    face_ = object().get<CharacterFace>();
-}
-
 void CharacterAnimator::onActivate() {
     action_ = CharacterAction::Idle;
     speaking = false;
     left_ = shown_ = {};
     apply(shown_);
-    skeleton.effects->destroyChildren();
+    skeleton_.effects.destroyChildren();
 }
 
 void CharacterAnimator::animate() {
@@ -63,49 +58,49 @@ void CharacterAnimator::animate() {
 
     const auto reached = [&](float moment) { return before < moment && time_ >= moment; };
     if (action_ == CharacterAction::Strike && reached(strikeLands))
-        burst(seenFrom(skeleton.effects, skeleton.weapon, armed ? weaponTip : Vec2{}));
+        burst(seenFrom(skeleton_.effects, skeleton_.weapon, armed ? weaponTip : Vec2{}));
     if (action_ == CharacterAction::Bow && reached(arrowLeaves))
         start(shootArrow());
 }
 
 void CharacterAnimator::apply(const Pose& pose) {
-    skeleton.hips->at(pose.shift);
-    skeleton.back->turned(pose.lean);
-    skeleton.chest->turned(pose.lean);
-    skeleton.cape->turned(pose.cape);
-    skeleton.head->turned(pose.head);
-    skeleton.brows->at(0, pose.browLift);
-    bend(skeleton.nearArm, pose.nearArm);
-    bend(skeleton.farArm, pose.farArm);
-    skeleton.nearLeg.upper->at(-pose.stance, 0);
-    skeleton.farLeg.upper->at(pose.stance, 0);
-    bend(skeleton.nearLeg, pose.nearLeg);
-    bend(skeleton.farLeg, pose.farLeg);
-    skeleton.weapon->turned(pose.weapon - pose.lean - pose.farArm.x - pose.farArm.y);
+    skeleton_.hips.at(pose.shift);
+    skeleton_.back.turned(pose.lean);
+    skeleton_.chest.turned(pose.lean);
+    skeleton_.cape.turned(pose.cape);
+    skeleton_.head.turned(pose.head);
+    skeleton_.brows.at(0, pose.browLift);
+    bend(skeleton_.nearArm, pose.nearArm);
+    bend(skeleton_.farArm, pose.farArm);
+    skeleton_.nearLeg.upper.at(-pose.stance, 0);
+    skeleton_.farLeg.upper.at(pose.stance, 0);
+    bend(skeleton_.nearLeg, pose.nearLeg);
+    bend(skeleton_.farLeg, pose.farLeg);
+    skeleton_.weapon.turned(pose.weapon - pose.lean - pose.farArm.x - pose.farArm.y);
 }
 
 void CharacterAnimator::stringBow() {
     const bool hasBow = viewer_->equipped(OutfitSlot::Weapon) == "Bow";
-    skeleton.bowstring->object().setActive(hasBow);
+    skeleton_.bowstring.object().setActive(hasBow);
     if (!hasBow)
         return;
-    const Vec2 top = seenFrom(skeleton.chest, skeleton.weapon, bowTop);
-    const Vec2 bottom = seenFrom(skeleton.chest, skeleton.weapon, bowBottom);
+    const Vec2 top = seenFrom(skeleton_.chest, skeleton_.weapon, bowTop);
+    const Vec2 bottom = seenFrom(skeleton_.chest, skeleton_.weapon, bowBottom);
     const Vec2 nock =
-        mix((top + bottom) / 2, seenFrom(skeleton.chest, skeleton.nearArm.end), shown_.stringHeld);
-    skeleton.bowstring->points = {top, nock, bottom};
+        mix((top + bottom) / 2, seenFrom(skeleton_.chest, skeleton_.nearArm.end), shown_.stringHeld);
+    skeleton_.bowstring.points = {top, nock, bottom};
 
-    skeleton.arrow->setActive(action_ == CharacterAction::Bow && time_ > blendSeconds && time_ < arrowLeaves);
-    skeleton.arrow->at(nock).turned(headingOf(seenFrom(skeleton.chest, skeleton.weapon) - nock));
+    skeleton_.arrow.setActive(action_ == CharacterAction::Bow && time_ > blendSeconds && time_ < arrowLeaves);
+    skeleton_.arrow.at(nock).turned(headingOf(seenFrom(skeleton_.chest, skeleton_.weapon) - nock));
 }
 
 /// The arrow curves up and bursts like a firework, well clear of whoever stands opposite.
 Task CharacterAnimator::shootArrow() {
     constexpr float flightSeconds = 0.35f;
-    const Vec2 from = seenFrom(skeleton.effects, skeleton.weapon);
+    const Vec2 from = seenFrom(skeleton_.effects, skeleton_.weapon);
     const Vec2 via = from + Vec2{170, 50};
     const Vec2 to = from + Vec2{150, 430};
-    const Ref<Object> arrow = skeleton.effects->addChild("arrow").pivoted({0.7f, 0.5f});
+    const Ref<Object> arrow = skeleton_.effects.addChild("arrow").pivoted({0.7f, 0.5f});
     ui::image(arrow, "characters/body/arrow");
     for (float t = 0; t < 1; t += gameTime().delta() / flightSeconds) {
         const Vec2 early = mix(from, via, t);
@@ -121,7 +116,7 @@ void CharacterAnimator::burst(Vec2 place) {
     constexpr int sparks = 9;
     constexpr float lifeSeconds = 0.6f;
     for (int i = 0; i < sparks; ++i) {
-        Object& spark = skeleton.effects->addChild("spark").at(place).sized(84, 84);
+        Object& spark = skeleton_.effects.addChild("spark").at(place).sized(84, 84);
         ui::image(spark, "ui/sparkle", i % 2 ? theme::white : theme::gold);
         const Vec2 flight = Vec2::direction(360.f * i / sparks) * (i % 2 ? 80 : 125);
         tween::move(spark, place + flight, lifeSeconds, {.ease = Ease::OutCubic});

@@ -10,33 +10,42 @@ namespace tolvan {
 /// The objects of a figure that move.
 struct Skeleton {
     struct Limb {
-        Ref<Object> upper;
-        Ref<Object> lower;
+        Object& upper;
+        Object& lower;
+        /// The hand; legs end at the knee's drawing.
         Ref<Object> end;
     };
 
-    Ref<Object> hips;
+    Object& hips;
     /// The trunk is in two halves, which lean together, because the legs are drawn between them.
-    Ref<Object> back;
-    Ref<Object> chest;
-    Ref<Object> cape;
-    Ref<Object> head;
-    Ref<Object> brows;
+    Object& back;
+    Object& chest;
+    Object& cape;
+    Object& head;
+    Object& brows;
     Limb nearArm;
     Limb farArm;
     Limb nearLeg;
     Limb farLeg;
-    Ref<Object> weapon;
-    Ref<Line> bowstring;
-    Ref<Object> arrow;
+    Object& weapon;
+    Line& bowstring;
+    Object& arrow;
     /// Holds sparks and flying arrows.
-    Ref<Object> effects;
+    Object& effects;
 };
 
 /// Moves a figure's joints as its "Action" says, easing from each action into the next.
 class CharacterAnimator : public Component {
 public:
-    Skeleton skeleton;
+    struct Parts {
+        CharacterViewer& viewer;
+        CharacterFace& face;
+        Skeleton skeleton;
+    };
+
+    explicit CharacterAnimator(const Parts& parts)
+        : viewer_(parts.viewer), face_(parts.face), skeleton_(parts.skeleton) {}
+
     /// Keeps the mouth going through actions other than talking.
     bool speaking = false;
 
@@ -44,7 +53,6 @@ public:
     void setAction(CharacterAction action);
 
 protected:
-    void onCreate() override;
     void onActivate() override;
     void animate() override;
 
@@ -56,6 +64,7 @@ private:
 
     Ref<CharacterViewer> viewer_;
     Ref<CharacterFace> face_;
+    Skeleton skeleton_;
     CharacterAction action_ = CharacterAction::Idle;
     float time_ = 0;
     /// From 0 to 1, so that the arm rises smoothly when a weapon appears.

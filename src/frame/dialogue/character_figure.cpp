@@ -5,6 +5,8 @@
 #include "frame/dialogue/character_animation.h"
 #include "frame/dialogue/character_animator.h"
 
+#include <optional>
+
 namespace tolvan {
 namespace {
 
@@ -28,66 +30,98 @@ struct Looks {
 
 constexpr Tints leather{theme::wood, theme::sand, theme::gold};
 
+/// The figure's joints, gathered while it is built.
+struct Joints {
+    Ref<Object> hips, back, chest, cape, head, brows, weapon, arrow, effects;
+    Ref<Line> bowstring;
+    std::optional<Skeleton::Limb> nearArm, farArm, nearLeg, farLeg;
+
+    Skeleton skeleton() const {
+        return {.hips = *hips,
+                .back = *back,
+                .chest = *chest,
+                .cape = *cape,
+                .head = *head,
+                .brows = *brows,
+                .nearArm = nearArm.value(),
+                .farArm = farArm.value(),
+                .nearLeg = nearLeg.value(),
+                .farLeg = farLeg.value(),
+                .weapon = *weapon,
+                .bowstring = *bowstring,
+                .arrow = *arrow,
+                .effects = *effects};
+    }
+};
+
 /// Every drawing has its joint at its centre, so a piece needs no offset. Children are added from the
 /// back to the front.
 class FigureBuilder {
 public:
     FigureBuilder(Object& figure, const Looks& looks)
-        : figure_(figure), looks_(looks), viewer_(figure.add<CharacterViewer>(looks.outfit)),
-          face_(figure.add<CharacterFace>()), skeleton_(figure.add<CharacterAnimator>().skeleton) {}
+        : figure_(figure), looks_(looks), viewer_(figure.add<CharacterViewer>(looks.outfit)) {}
 
+    /// Builds the figure, and then its face and its animator.
     void build() {
         Object& body = figure_.addChild("body").scaled(looks_.bodyScale);
         ui::image(body.addChild("shadow").at(8, 4), "characters/body/shadow");
         Object& hips = body.addChild("stance").at(0, 170).addChild("hips");
-        skeleton_.hips = hips;
+        joints_.hips = hips;
         addBack(hips.addChild("back"));
-        skeleton_.farLeg = addLeg(hips.addChild("far_leg"));
-        skeleton_.nearLeg = addLeg(hips.addChild("near_leg"));
+        joints_.farLeg.emplace(addLeg(hips.addChild("far_leg")));
+        joints_.nearLeg.emplace(addLeg(hips.addChild("near_leg")));
         addChest(hips.addChild("chest"));
-        skeleton_.effects = body.addChild("effects");
+        joints_.effects = body.addChild("effects");
+
+        CharacterFace& face = figure_.add<CharacterFace>(CharacterFace::Parts{
+            .openEyes = *openEyes_,
+            .shutEyes = *shutEyes_,
+            .mouth = *mouth_,
+            .secondsBetweenBlinks = looks_.secondsBetweenBlinks,
+        });
+        figure_.add<CharacterAnimator>(
+            CharacterAnimator::Parts{.viewer = viewer_, .face = face, .skeleton = joints_.skeleton()});
     }
 
 private:
     void addBack(Object& back) {
-        skeleton_.back = back;
-        skeleton_.cape = back.addChild("cape").at(0, 200);
-        viewer_.addMount(skeleton_.cape, OutfitSlot::Cape, "back");
-        skeleton_.farArm = addArm(back.addChild("far_arm").at(50, 166));
-        skeleton_.weapon = skeleton_.farArm.end->addChild("weapon");
-        skeleton_.weapon->setSiblingIndex(0);
-        viewer_.addMount(skeleton_.weapon, OutfitSlot::Weapon, "grip");
+        joints_.back = back;
+        joints_.cape = back.addChild("cape").at(0, 200);
+        viewer_.addMount(joints_.cape, OutfitSlot::Cape, "back");
+        joints_.farArm.emplace(addArm(back.addChild("far_arm").at(50, 166)));
+        joints_.weapon = joints_.farArm->end->addChild("weapon");
+        joints_.weapon->setSiblingIndex(0);
+        viewer_.addMount(joints_.weapon, OutfitSlot::Weapon, "grip");
     }
 
     void addChest(Object& chest) {
-        skeleton_.chest = chest;
+        joints_.chest = chest;
         addSkin(chest, "neck").at(0, 205);
         viewer_.addMount(chest, OutfitSlot::Armor, "torso");
         Object& bowstring = chest.addChild("bowstring").inactive();
-        skeleton_.bowstring = bowstring.add<Line>(4, theme::paper);
-        skeleton_.arrow = bowstring.addChild("arrow").pivoted({0.06f, 0.5f});
-        ui::image(skeleton_.arrow, "characters/body/arrow");
-        skeleton_.nearArm = addArm(chest.addChild("near_arm").at(-54, 166));
+        joints_.bowstring = bowstring.add<Line>(4, theme::paper);
+        joints_.arrow = bowstring.addChild("arrow").pivoted({0.06f, 0.5f});
+        ui::image(joints_.arrow, "characters/body/arrow");
+        joints_.nearArm.emplace(addArm(chest.addChild("near_arm").at(-54, 166)));
         viewer_.addMount(chest.addChild("collar").at(0, 200), OutfitSlot::Cape, "collar");
         // Heads keep their size on a smaller body, which is what makes a child of it.
-        skeleton_.head = chest.addChild("nape").at(0, 205).scaled(1 / looks_.bodyScale);
-        addHead(skeleton_.head->addChild("head").at(4, 92));
+        joints_.head = chest.addChild("nape").at(0, 205).scaled(1 / looks_.bodyScale);
+        addHead(joints_.head->addChild("head").at(4, 92));
     }
 
     void addHead(Object& head) {
         viewer_.addMount(head, OutfitSlot::Helmet, "behind");
         addFeature(head, "head");
         viewer_.hair = addFeature(head, "hair");
-        face_.openEyes = addFeature(head, "eyes").at(0, looks_.eyeHeight);
-        face_.shutEyes = addFeature(head, "eyes_shut").at(0, looks_.eyeHeight).inactive();
-        face_.secondsBetweenBlinks = looks_.secondsBetweenBlinks;
+        openEyes_ = addFeature(head, "eyes").at(0, looks_.eyeHeight);
+        shutEyes_ = addFeature(head, "eyes_shut").at(0, looks_.eyeHeight).inactive();
         viewer_.addMount(head, OutfitSlot::Helmet, "head");
         if (looks_.bearded)
             addFeature(head, "beard");
-        face_.mouth = ui::image(head.addChild("mouth").at(looks_.mouth), "characters/body/mouth_smile");
+        mouth_ = ui::image(head.addChild("mouth").at(looks_.mouth), "characters/body/mouth_smile");
         if (looks_.bearded)
             addFeature(head, "nose");
-        skeleton_.brows = addFeature(head.addChild("forehead").at(0, looks_.browHeight), "brows");
+        joints_.brows = addFeature(head.addChild("forehead").at(0, looks_.browHeight), "brows");
     }
 
     Skeleton::Limb addArm(Object& shoulder) {
@@ -124,8 +158,10 @@ private:
     Object& figure_;
     const Looks& looks_;
     CharacterViewer& viewer_;
-    CharacterFace& face_;
-    Skeleton& skeleton_;
+    Ref<Object> openEyes_;
+    Ref<Object> shutEyes_;
+    Ref<Image> mouth_;
+    Joints joints_;
 };
 
 Object& buildFigure(Object& parent, const Looks& looks) {

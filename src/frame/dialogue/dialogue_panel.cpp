@@ -26,46 +26,68 @@ constexpr Staging landscape{80, 0.68f, 574, 470, true};
 /// Canvas units to one unit of the stage.
 constexpr float stageUnit = 165;
 
-void addStage(Object& container, DialogueSystem& dialogue, const Staging& staging) {
+struct Stage {
+    Object& zarel;
+    Object& quarn;
+};
+
+Stage addStage(Object& container, const Staging& staging) {
     Object& stage =
         container.addChild("stage").anchored(anchor::bottom).at(0, staging.ground).scaled(stageUnit);
-    dialogue.m_zarel = buildZarel(stage).scaled(staging.figureScale / stageUnit);
-    dialogue.m_quarn = buildQuarn(stage).scaled(staging.figureScale / stageUnit);
+    Object& zarel = buildZarel(stage).scaled(staging.figureScale / stageUnit);
+    return {zarel, buildQuarn(stage).scaled(staging.figureScale / stageUnit)};
 }
 
-void addBubble(Object& container, DialogueSystem& dialogue, const Staging& staging) {
+struct Bubble {
+    Image& background;
+    Text& text;
+};
+
+Bubble addBubble(Object& container, const Staging& staging) {
     Object& object = container.addChild("bubble").anchored(anchor::bottom).pivoted(anchor::bottom);
     object.at(0, staging.bubbleBottom).scaled(0);
-    dialogue.m_bublebg = bubble::draw(object, "dialogue/bubble_left");
-    dialogue.m_rightsprite = "dialogue/bubble_right";
-    dialogue.m_dialoguetext =
-        ui::label(object.addChild("comment").stretched(bubble::padding), "", bubble::lettering);
+    Image& background = bubble::draw(object, "dialogue/bubble_left");
+    Text& text = ui::label(object.addChild("comment").stretched(bubble::padding), "", bubble::lettering);
 
-    BubbleView& view = object.add<BubbleView>();
-    view.greatestHeight = staging.greatestBubbleHeight;
     Object& tag = object.addChild("speaker").anchored(anchor::top).at(0, -10).sized(220, 70);
-    view.nameTag = ui::box(tag, theme::purple, 35);
-    view.nameLabel = ui::label(tag.addChild("name").stretched(), "", {.color = theme::white, .bold = true});
+    Image& nameTag = ui::box(tag, theme::purple, 35);
+    Text& nameLabel = ui::label(tag.addChild("name").stretched(), "", {.color = theme::white, .bold = true});
+    object.add<BubbleView>(BubbleView::Parts{
+        .greatestHeight = staging.greatestBubbleHeight,
+        .nameLabel = nameLabel,
+        .nameTag = nameTag,
+    });
+    return {background, text};
 }
 
-void addPicture(Object& container, DialogueSystem& dialogue, const Staging& staging) {
+/// The picture that a comment may show.
+Image& addPicture(Object& container, const Bubble& bubble, const Staging& staging) {
     Object& wall = container.addChild("wall");
     Object& object = wall.addChild("picture_frame");
-    PictureFrame& frame = object.add<PictureFrame>();
-    frame.mount = ui::box(object, theme::paper, 28);
-    frame.picture = object.addChild("picture")
-                        .stretched(Insets::all(PictureFrame::rim))
-                        .add<Image>(Sprite(), theme::clear);
-    if (staging.pictureBeside) {
+    Image& mount = ui::box(object, theme::paper, 28);
+    Image& picture = object.addChild("picture")
+                         .stretched(Insets::all(PictureFrame::rim))
+                         .add<Image>(Sprite(), theme::clear);
+    if (staging.pictureBeside)
         wall.anchored(anchor::bottom).at(670, 392).sized(500, 360);
-    } else {
+    else
         wall.stretched({theme::margin, theme::margin, theme::gap, staging.bubbleBottom + theme::margin});
-        frame.standsAbove = dialogue.m_bublebg->object();
-    }
-    dialogue.m_discussion_img = frame.picture;
+    object.add<PictureFrame>(PictureFrame::Parts{
+        .mount = mount,
+        .picture = picture,
+        .standsAbove = staging.pictureBeside ? nullptr : &bubble.background.object(),
+    });
+    return picture;
 }
 
-void addButtons(Object& container, DialogueSystem& dialogue) {
+struct Buttons {
+    Button& home;
+    Button& skip;
+    Button& next;
+    Button& finish;
+};
+
+Buttons addButtons(Object& container) {
     constexpr float height = 140;
     const auto inCorner = [&](std::string name, Vec2 corner, float x, float width) -> Object& {
         return container.addChild(std::move(name))
@@ -78,12 +100,12 @@ void addButtons(Object& container, DialogueSystem& dialogue) {
         return inCorner(std::move(name), anchor::bottomRight, -theme::margin, 400).inactive();
     };
     const float skipX = theme::margin + height + theme::gap;
-    dialogue.m_home =
+    Button& home =
         ui::iconButton(inCorner("home", anchor::bottomLeft, theme::margin, height), "home", theme::blue);
-    dialogue.m_skip =
+    Button& skip =
         ui::button(inCorner("skip", anchor::bottomLeft, skipX, 290).inactive(), "Skip", theme::paper, "skip");
-    dialogue.m_next = ui::button(onward("next"), "Next", theme::green, "next");
-    dialogue.m_finish = ui::button(onward("finish"), "Finish", theme::green, "check");
+    Button& next = ui::button(onward("next"), "Next", theme::green, "next");
+    return {home, skip, next, ui::button(onward("finish"), "Finish", theme::green, "check")};
 }
 
 } // namespace
@@ -91,14 +113,25 @@ void addButtons(Object& container, DialogueSystem& dialogue) {
 Object& buildDialogue(Object& canvas) {
     const Staging& staging = screen().orientation() == Orientation::Portrait ? portrait : landscape;
     Object& root = canvas.addChild("dialogue").stretched();
-    DialogueSystem& dialogue = root.add<DialogueSystem>();
     Object& container = root.addChild("container").inactive();
     ui::sheet(container, layer::dialogue, theme::clear);
-    dialogue.m_container = container;
-    addStage(container, dialogue, staging);
-    addBubble(container, dialogue, staging);
-    addPicture(container, dialogue, staging);
-    addButtons(container, dialogue);
+    const Stage stage = addStage(container, staging);
+    const Bubble bubble = addBubble(container, staging);
+    Image& picture = addPicture(container, bubble, staging);
+    const Buttons buttons = addButtons(container);
+    root.add<DialogueSystem>(DialogueSystem::Parts{
+        .m_container = container,
+        .m_quarn = stage.quarn,
+        .m_zarel = stage.zarel,
+        .m_dialoguetext = bubble.text,
+        .m_bublebg = bubble.background,
+        .m_rightsprite = "dialogue/bubble_right",
+        .m_discussion_img = picture,
+        .m_next = buttons.next,
+        .m_skip = buttons.skip,
+        .m_finish = buttons.finish,
+        .m_home = buttons.home,
+    });
     return root;
 }
 

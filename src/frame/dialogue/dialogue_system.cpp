@@ -53,6 +53,12 @@ void DialogueSystem::_NotyfyOnDailogueDone(std::string state) {
         sound()._PlaySingleClip(sound().m_GameEndLeaderBoard, 0);
 }
 
+DialogueSystem::DialogueSystem(const Parts& parts)
+    : m_finish(parts.m_finish), m_container(parts.m_container), m_quarn(parts.m_quarn),
+      m_zarel(parts.m_zarel), m_dialoguetext(parts.m_dialoguetext), m_bublebg(parts.m_bublebg),
+      m_rightsprite(parts.m_rightsprite), m_discussion_img(parts.m_discussion_img), m_next(parts.m_next),
+      m_skip(parts.m_skip), m_home(parts.m_home) {}
+
 void DialogueSystem::onCreate() {
     claim(Instance, *this);
     m_discussion_img->setEnabled(false);

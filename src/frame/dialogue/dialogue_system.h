@@ -26,21 +26,29 @@ public:
     static inline _WIthParameater _OnStartDialogue;
     static inline _WIthParameater _OnFinishDailogue;
 
-    Ref<Object> m_container;
-    Ref<Object> m_quarn;
-    Ref<Object> m_zarel;
-    Ref<Text> m_dialoguetext;
-    /// Its object carries a `BubbleView`.
-    Ref<Image> m_bublebg;
-    Sprite m_rightsprite;
-    Ref<Image> m_discussion_img;
-    Ref<Button> m_next;
-    Ref<Button> m_skip;
-    /// A game may put a button of its own here. It is then shown with the last comment and hidden on
-    /// closing; what its press does is up to the game.
+    /// The player's objects, built before it.
+    struct Parts {
+        Object& m_container;
+        /// Each carries a `CharacterAnimation` and a `CharacterViewer`.
+        Object& m_quarn;
+        Object& m_zarel;
+        Text& m_dialoguetext;
+        /// Its object carries a `BubbleView`.
+        Image& m_bublebg;
+        Sprite m_rightsprite;
+        Image& m_discussion_img;
+        Button& m_next;
+        Button& m_skip;
+        Button& m_finish;
+        /// May be absent.
+        Ref<Button> m_home;
+    };
+
+    explicit DialogueSystem(const Parts& parts);
+
+    /// Shown with the last comment and hidden on closing. A game may put a button of its own here; what
+    /// its press does is then up to the game.
     Ref<Button> m_finish;
-    /// May be absent.
-    Ref<Button> m_home;
     /// When set, Home leaves through this, so that a result can be uploaded first.
     std::function<void()> leaveForHome;
 
@@ -60,6 +68,9 @@ public:
     void _SkipComment();
     void _Finish();
     void _GoHome();
+
+    Object& zarel() const { return *m_zarel; }
+    Object& quarn() const { return *m_quarn; }
 
 protected:
     void onCreate() override;
@@ -102,6 +113,17 @@ private:
     void report(std::string_view trigger_type) const;
     static void sendDialogueSystemClick(std::string_view trigger_type, int comment_index,
                                         std::string_view mode, int game_level_id, bool offline);
+
+    Ref<Object> m_container;
+    Ref<Object> m_quarn;
+    Ref<Object> m_zarel;
+    Ref<Text> m_dialoguetext;
+    Ref<Image> m_bublebg;
+    Sprite m_rightsprite;
+    Ref<Image> m_discussion_img;
+    Ref<Button> m_next;
+    Ref<Button> m_skip;
+    Ref<Button> m_home;
 
     Ref<CharacterViewer> m_quarnviewer;
     Ref<CharacterViewer> m_zarelviewer;

@@ -15,17 +15,17 @@ Vec2 greatestSize() {
 } // namespace
 
 void PictureFrame::arrange() {
-    mount->setEnabled(picture->enabled());
-    mount->color.a = picture->color.a;
-    if (!picture->sprite)
+    mount_->setEnabled(picture_->enabled());
+    mount_->color.a = picture_->color.a;
+    if (!picture_->sprite)
         return;
 
     Rect room = object().parent()->rect();
-    if (standsAbove)
-        room.min.y += standsAbove->size().y;
+    if (standsAbove_)
+        room.min.y += standsAbove_->size().y;
     const Vec2 free = room.grown(-rim).size();
     const Vec2 greatest = greatestSize();
-    const Vec2 own = picture->sprite.size();
+    const Vec2 own = picture_->sprite.size();
     const float zoom = std::min({free.x / own.x, free.y / own.y, greatest.x / own.x, greatest.y / own.y});
     object().at(room.centre()).sized(own * zoom + Vec2{rim, rim} * 2);
 }

@@ -11,13 +11,23 @@ public:
     /// The width of the mount round the picture.
     static constexpr float rim = 20;
 
-    Ref<Image> mount;
-    Ref<Image> picture;
-    /// When set, an object that takes up the bottom of the parent.
-    Ref<Object> standsAbove;
+    struct Parts {
+        Image& mount;
+        Image& picture;
+        /// When set, an object that takes up the bottom of the parent.
+        Ref<Object> standsAbove;
+    };
+
+    explicit PictureFrame(const Parts& parts)
+        : mount_(parts.mount), picture_(parts.picture), standsAbove_(parts.standsAbove) {}
 
 protected:
     void arrange() override;
+
+private:
+    Ref<Image> mount_;
+    Ref<Image> picture_;
+    Ref<Object> standsAbove_;
 };
 
 } // namespace tolvan

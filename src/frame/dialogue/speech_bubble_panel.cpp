@@ -15,49 +15,71 @@ namespace {
 constexpr float canvasUnit = 14.f / 1920;
 constexpr int bubblesLayer = layer::dialogue + 10;
 
-/// The figures stand in the world, where the camera's zoom reaches them.
-void addFigures(Object& dialog, SpeechBubbleScript& script) {
-    script.walkInDuration = 2;
-    script.rightWalkInPosition = 900 * canvasUnit;
-    script.leftWalkInPosition = -script.rightWalkInPosition;
-    script.rightEndWalkPositoin = 248 * canvasUnit;
-    script.leftEndWalkPositoin = -script.rightEndWalkPositoin;
+constexpr float walkInStart = 900 * canvasUnit;
+constexpr float walkInEnd = 248 * canvasUnit;
 
+struct Figures {
+    CharacterAnimation& zarel;
+    CharacterAnimation& quarn;
+};
+
+/// The figures stand in the world, where the camera's zoom reaches them.
+Figures addFigures(Object& dialog) {
     const auto stand = [](Object& figure, float x) -> CharacterAnimation& {
         return figure.at(x, -610 * canvasUnit).scaled(0.9f * canvasUnit).get<CharacterAnimation>();
     };
-    script.mZarelAnimator = stand(buildZarel(dialog), script.leftEndWalkPositoin);
-    script.mQuarnAnimator = stand(buildQuarn(dialog), script.rightEndWalkPositoin);
-    faceLeft(script.mQuarnAnimator->object());
+    CharacterAnimation& zarel = stand(buildZarel(dialog), -walkInEnd);
+    CharacterAnimation& quarn = stand(buildQuarn(dialog), walkInEnd);
+    faceLeft(quarn.object());
+    return {zarel, quarn};
 }
 
-void addBubble(Object& canvas, SpeechBubbleScript& script) {
+struct Bubble {
+    Object& bubble;
+    Object& image;
+    Text& text;
+};
+
+Bubble addBubble(Object& canvas) {
     using bubble::padding;
     Object& object = canvas.addChild("bubble").at(0, 50);
-    script.SpeechBubble = object;
-    script.mImageTransform = object.addChild("image").pivoted(anchor::bottom).sized(bubble::width, 0);
-    bubble::draw(script.mImageTransform, "dialogue/bubble_right");
-    script.mImageYOffset = padding.top + padding.bottom;
+    Object& image = object.addChild("image").pivoted(anchor::bottom).sized(bubble::width, 0);
+    bubble::draw(image, "dialogue/bubble_right");
     Object& words = object.addChild("comment").pivoted(anchor::bottom).at(0, padding.bottom + 4);
     words.sized(bubble::width - padding.left - padding.right, 0);
-    script.mSpeechText = ui::label(words, "", bubble::lettering);
+    return {object, image, ui::label(words, "", bubble::lettering)};
 }
 
 } // namespace
 
 Object& buildSpeechBubbles(Object& world) {
     Object& root = world.addChild("speech_bubbles");
-    SpeechBubbleScript& script = root.add<SpeechBubbleScript>();
-    script.cam = scene().camera();
     Object& dialog = root.addChild("dialog").onLayer(bubblesLayer).inactive();
-    script.DialogObject = dialog;
-    addFigures(dialog, script);
+    const Figures figures = addFigures(dialog);
 
     Object& canvas = addCanvas(dialog, "canvas").onLayer(bubblesLayer);
     canvas.add<Blocker>();
-    addBubble(canvas, script);
+    const Bubble bubble = addBubble(canvas);
     Object& next = canvas.addChild("next").anchored(anchor::bottomRight).pivoted(anchor::bottomRight);
-    script.nextButton = ui::button(next.at(-theme::margin, 50).sized(400, 140), "Next", theme::green, "next");
+    Button& nextButton =
+        ui::button(next.at(-theme::margin, 50).sized(400, 140), "Next", theme::green, "next");
+    root.add<SpeechBubbleScript>(SpeechBubbleScript::Parts{
+        .mSpeechText = bubble.text,
+        .mImageTransform = bubble.image,
+        .cam = scene().camera(),
+        .SpeechBubble = bubble.bubble,
+        .DialogObject = dialog,
+        .mQuarnAnimator = figures.quarn,
+        .mZarelAnimator = figures.zarel,
+        .nextButton = nextButton,
+        .mImageYOffset = bubble::padding.top + bubble::padding.bottom,
+        .leftWalkInPosition = -walkInStart,
+        .rightWalkInPosition = walkInStart,
+        .leftEndWalkPositoin = -walkInEnd,
+        .rightEndWalkPositoin = walkInEnd,
+        .walkInDuration = 2,
+        .jsonInputForDialog = "",
+    });
     return root;
 }
 

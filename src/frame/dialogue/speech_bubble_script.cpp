@@ -8,6 +8,15 @@ namespace tolvan {
 
 using Word = DialogCharacterAnimDir;
 
+SpeechBubbleScript::SpeechBubbleScript(const Parts& parts)
+    : mSpeechText(parts.mSpeechText), mImageTransform(parts.mImageTransform), cam(parts.cam),
+      SpeechBubble(parts.SpeechBubble), DialogObject(parts.DialogObject),
+      mQuarnAnimator(parts.mQuarnAnimator), mZarelAnimator(parts.mZarelAnimator),
+      nextButton(parts.nextButton), mImageYOffset(parts.mImageYOffset),
+      leftWalkInPosition(parts.leftWalkInPosition), rightWalkInPosition(parts.rightWalkInPosition),
+      leftEndWalkPositoin(parts.leftEndWalkPositoin), rightEndWalkPositoin(parts.rightEndWalkPositoin),
+      walkInDuration(parts.walkInDuration), jsonInputForDialog(parts.jsonInputForDialog) {}
+
 void SpeechBubbleScript::onCreate() {
     dialogData = fromJson<DialogModal>(Json::parse(jsonInputForDialog));
     SpeechBubble->setActive(false);

@@ -20,24 +20,29 @@ public:
     static inline OnDialogStateChangedHandller OnDialogEnd;
     static inline DialogStateHandler _DialogEnds;
 
-    Ref<Text> mSpeechText;
-    Ref<Object> mImageTransform;
-    Ref<Camera> cam;
-    Ref<Object> SpeechBubble;
-    Ref<Object> DialogObject;
-    Ref<CharacterAnimation> mQuarnAnimator;
-    Ref<CharacterAnimation> mZarelAnimator;
-    /// Calls `NextInDialog`; hidden while a figure walks in.
-    Ref<Button> nextButton;
-    float mImageYOffset = 0;
-    /// World x where a walk-in starts, and local x where it ends.
-    float leftWalkInPosition = 0;
-    float rightWalkInPosition = 0;
-    float leftEndWalkPositoin = 0;
-    float rightEndWalkPositoin = 0;
-    float walkInDuration = 0;
-    /// Read into `dialogData` on creation, so a script that a caller puts there later stays.
-    std::string jsonInputForDialog;
+    /// The player's objects and its stage, built before it.
+    struct Parts {
+        Text& mSpeechText;
+        Object& mImageTransform;
+        Camera& cam;
+        Object& SpeechBubble;
+        Object& DialogObject;
+        CharacterAnimation& mQuarnAnimator;
+        CharacterAnimation& mZarelAnimator;
+        /// Calls `NextInDialog`; hidden while a figure walks in.
+        Button& nextButton;
+        float mImageYOffset = 0;
+        /// World x where a walk-in starts, and local x where it ends.
+        float leftWalkInPosition = 0;
+        float rightWalkInPosition = 0;
+        float leftEndWalkPositoin = 0;
+        float rightEndWalkPositoin = 0;
+        float walkInDuration = 0;
+        /// Read into `dialogData` on creation, so a script that a caller puts there later stays.
+        std::string jsonInputForDialog;
+    };
+
+    explicit SpeechBubbleScript(const Parts& parts);
 
     DialogModal dialogData;
 
@@ -61,6 +66,22 @@ private:
     void zoom(float size);
     /// Shows the figure of that name; null when there is none.
     CharacterAnimation* showFigure(std::string_view name) const;
+
+    Ref<Text> mSpeechText;
+    Ref<Object> mImageTransform;
+    Ref<Camera> cam;
+    Ref<Object> SpeechBubble;
+    Ref<Object> DialogObject;
+    Ref<CharacterAnimation> mQuarnAnimator;
+    Ref<CharacterAnimation> mZarelAnimator;
+    Ref<Button> nextButton;
+    float mImageYOffset;
+    float leftWalkInPosition;
+    float rightWalkInPosition;
+    float leftEndWalkPositoin;
+    float rightEndWalkPositoin;
+    float walkInDuration;
+    std::string jsonInputForDialog;
 
     std::size_t dialogIndex = 0;
     TaskHandle commentTask_;

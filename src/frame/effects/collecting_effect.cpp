@@ -45,8 +45,8 @@ Object& buildCollectingEffect(Object& canvas, Object& score) {
                                                .drag = 4,
                                                .size = {48, 64},
                                                .fadeOut = 0.08f});
-    burst.add<ParticleAttractor>()._attractorTransform = score;
-    root.add<CollectingEffect>().m_particleeffect = burst;
+    burst.add<ParticleAttractor>(ParticleAttractor::Parts{._attractorTransform = score});
+    root.add<CollectingEffect>(CollectingEffect::Parts{.m_particleeffect = burst});
     return root;
 }
 

@@ -10,14 +10,13 @@ class MoveBG : public Component {
 public:
     MoveBG(Camera& camera, float speed) : cam(camera), paralaxEffectspeed(speed) {}
 
-    Ref<Camera> cam;
-    float paralaxEffectspeed;
-
 protected:
     void onStart() override;
     void fixedUpdate() override;
 
 private:
+    Ref<Camera> cam;
+    float paralaxEffectspeed;
     /// In world units.
     float length = 0;
     float startPosition = 0;

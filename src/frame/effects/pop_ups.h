@@ -7,13 +7,19 @@ namespace tolvan {
 /// Bounces objects in one after another, on activation and again when an end page appears.
 class ScalePopupAnimation : public Component {
 public:
-    std::vector<Ref<Object>> m_popups;
+    struct Parts {
+        std::vector<Ref<Object>> m_popups;
+    };
+
+    explicit ScalePopupAnimation(const Parts& parts) : m_popups(parts.m_popups) {}
 
 protected:
     void onActivate() override;
     void onDeactivate() override;
 
 private:
+    std::vector<Ref<Object>> m_popups;
+
     void _PopUps();
     Task pop();
 };

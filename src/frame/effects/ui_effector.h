@@ -21,9 +21,19 @@ protected:
 /// Swaps a question for its thank-you.
 class FeedbackPopUp : public Component {
 public:
-    Ref<Object> m_content_1, m_content_2;
+    struct Parts {
+        /// The question, and the thanks that take its place.
+        Object& m_content_1;
+        Object& m_content_2;
+    };
+
+    explicit FeedbackPopUp(const Parts& parts)
+        : m_content_1(parts.m_content_1), m_content_2(parts.m_content_2) {}
 
     void GiveFeedBack();
+
+private:
+    Ref<Object> m_content_1, m_content_2;
 };
 
 } // namespace tolvan

@@ -21,10 +21,12 @@ Object& buildWonEffect(Object& canvas) {
     addRays(badge.addChild("rays").sized(900, 900), theme::gold);
     root.addChild("confetti").add<ParticleSystem>(confetti());
 
-    WonEffect& effect = root.add<WonEffect>();
-    effect.m_textsprite = ui::image(badge.addChild("word").sized(860, 300), {});
-    effect.m_twostar = {"praise/great", "praise/super"};
-    effect.m_threestar = {"praise/superb", "praise/bravo"};
+    Image& word = ui::image(badge.addChild("word").sized(860, 300), {});
+    root.add<WonEffect>(WonEffect::Parts{
+        .m_textsprite = word,
+        .m_twostar = {"praise/great", "praise/super"},
+        .m_threestar = {"praise/superb", "praise/bravo"},
+    });
     return root;
 }
 

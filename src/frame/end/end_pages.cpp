@@ -79,9 +79,10 @@ Object& addButtonRow(Object& panel) {
 }
 
 void popIn(Object& row) {
-    ScalePopupAnimation& popups = row.add<ScalePopupAnimation>();
+    std::vector<Ref<Object>> popups;
     for (Object* button : row.children())
-        popups.m_popups.push_back(button->scaled(0));
+        popups.push_back(button->scaled(0));
+    row.add<ScalePopupAnimation>(ScalePopupAnimation::Parts{.m_popups = popups});
 }
 
 Button& addMenuButton(Object& row) {
@@ -98,18 +99,22 @@ Object& buildGameCompletePage(Object& canvas, GameEndPage& end) {
     Object& page = addPage(canvas, "win page");
     addRays(page.addChild("rays").at(0, 420).sized(1100, 1100), theme::gold.withAlpha(0.7f));
     Object& panel = addPanel(page, "Level complete!", theme::green);
-    GameComplete& complete = page.add<GameComplete>();
-    complete.m_winobject = buildWonEffect;
-    complete.m_stars = addStars(panel, "ui/star");
-    complete.m_blanksprite = "ui/star_empty";
+    const std::vector<Ref<Image>> stars = addStars(panel, "ui/star");
     addScoreAndBonuses(panel, end);
 
     Object& buttons = addButtonRow(panel);
-    complete.m_mainmenu = addMenuButton(buttons);
-    complete.m_replay = ui::iconButton(buttons.addChild("replay").sized(150, 150), "replay", theme::orange);
-    complete.m_nextbutton =
-        ui::button(buttons.addChild("next").sized(380, 150), "Next", theme::green, "next");
+    Button& menu = addMenuButton(buttons);
+    Button& replay = ui::iconButton(buttons.addChild("replay").sized(150, 150), "replay", theme::orange);
+    Button& next = ui::button(buttons.addChild("next").sized(380, 150), "Next", theme::green, "next");
     popIn(buttons);
+    page.add<GameComplete>(GameComplete::Parts{
+        .m_mainmenu = menu,
+        .m_replay = replay,
+        .m_nextbutton = next,
+        .m_stars = stars,
+        .m_blanksprite = "ui/star_empty",
+        .m_winobject = buildWonEffect,
+    });
     return page;
 }
 
@@ -123,48 +128,57 @@ Object& buildGameOverPage(Object& canvas, GameEndPage& end, Object& report) {
     addScoreAndBonuses(panel, end);
     page.addChild("confetti").at(0, 400).add<ParticleSystem>(confetti());
 
-    GameOverUI& over = page.add<GameOverUI>();
-    over.m_Goodtext = panel.child("rim/title/label").get<Text>();
-    over.m_GraphPanel = report;
-    over.m_TaptoContinue = ui::button(addButtonRow(panel).addChild("next").sized(680, 150), "Tap to continue",
-                                      theme::green, "next");
+    Button& next = ui::button(addButtonRow(panel).addChild("next").sized(680, 150), "Tap to continue",
+                              theme::green, "next");
+    page.add<GameOverUI>(GameOverUI::Parts{
+        .m_TaptoContinue = next,
+        .m_Goodtext = panel.child("rim/title/label").get<Text>(),
+        .m_GraphPanel = report,
+    });
     return page;
 }
 
 Object& buildGameFailedPage(Object& canvas) {
     Object& page = addPage(canvas, "loss page");
     Object& panel = addPanel(page, "Not this time", theme::purple);
-    GameFailed& failed = page.add<GameFailed>();
+    std::vector<Ref<Object>> stars;
     for (const Image& star : addStars(panel, "ui/star_empty"))
-        failed.m_stars.push_back(star.object());
-    failed.m_highscore = addScore(panel);
+        stars.push_back(star.object());
+    Text& score = addScore(panel);
 
     Object& buttons = addButtonRow(panel);
-    failed.m_menu = addMenuButton(buttons);
-    failed.m_replay = addRetryButton(buttons);
+    Button& menu = addMenuButton(buttons);
+    Button& replay = addRetryButton(buttons);
     popIn(buttons);
+    page.add<GameFailed>(
+        GameFailed::Parts{.m_replay = replay, .m_menu = menu, .m_stars = stars, .m_highscore = score});
     return page;
 }
 
 Object& buildTryAgainPage(Object& canvas) {
     Object& page = addPage(canvas, "loss page");
     Object& panel = addPanel(page, "Not this time", theme::purple);
-    TryAgainUI& again = page.add<TryAgainUI>();
     ui::image(panel.addChild("picture"), "ui/try_again");
 
-    again.m_Title = panel.addChild("time out").sized(contentWidth, 100);
-    ui::row(again.m_Title);
-    ui::image(again.m_Title->addChild("stopwatch"), "ui/stopwatch");
-    ui::label(again.m_Title->addChild("text").sized(350, 100), "Time's up!",
-              ui::colored(ui::heading, theme::red));
+    Object& timeOut = panel.addChild("time out").sized(contentWidth, 100);
+    ui::row(timeOut);
+    ui::image(timeOut.addChild("stopwatch"), "ui/stopwatch");
+    ui::label(timeOut.addChild("text").sized(350, 100), "Time's up!", ui::colored(ui::heading, theme::red));
     ui::label(panel.addChild("comfort").sized(contentWidth, 70), "Every try makes you better.");
-    again.ReportContainer = panel.addChild("report").sized(contentWidth + 20, 480);
-    again.ContentReportParent = ui::scrollList(again.ReportContainer, 12).content();
+    Object& report = panel.addChild("report").sized(contentWidth + 20, 480);
+    Object& reportContent = ui::scrollList(report, 12).content();
 
     Object& buttons = addButtonRow(panel);
-    addMenuButton(buttons).onClick.add(again, [] { level().goHome(); });
-    again.btnTryAgain = addRetryButton(buttons);
+    Button& menu = addMenuButton(buttons);
+    Button& retry = addRetryButton(buttons);
     popIn(buttons);
+    TryAgainUI& again = page.add<TryAgainUI>(TryAgainUI::Parts{
+        .ReportContainer = report,
+        .ContentReportParent = reportContent,
+        .btnTryAgain = retry,
+        .m_Title = timeOut,
+    });
+    menu.onClick.add(again, [] { level().goHome(); });
     return page;
 }
 

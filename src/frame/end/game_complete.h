@@ -8,10 +8,21 @@ namespace tolvan {
 /// itself shows, with its stars, once the dialogue and the victory cards are over.
 class GameComplete : public Component {
 public:
-    Ref<Button> m_mainmenu, m_replay, m_nextbutton;
-    std::vector<Ref<Image>> m_stars;
-    Sprite m_blanksprite;
-    std::function<Object&(Object& parent)> m_winobject;
+    struct Parts {
+        Button& m_mainmenu;
+        Button& m_replay;
+        Button& m_nextbutton;
+        /// Each at scale 0 over its socket.
+        std::vector<Ref<Image>> m_stars;
+        /// Shown by the stars that were not earned.
+        Sprite m_blanksprite;
+        /// Makes the celebration that plays before the dialogue.
+        std::function<Object&(Object& parent)> m_winobject;
+    };
+
+    explicit GameComplete(const Parts& parts)
+        : m_mainmenu(parts.m_mainmenu), m_replay(parts.m_replay), m_nextbutton(parts.m_nextbutton),
+          m_stars(parts.m_stars), m_blanksprite(parts.m_blanksprite), m_winobject(parts.m_winobject) {}
 
 protected:
     void onCreate() override;
@@ -24,6 +35,11 @@ private:
     void _OnContinue();
     void _Mainmenu();
     void _Replay();
+
+    Ref<Button> m_mainmenu, m_replay, m_nextbutton;
+    std::vector<Ref<Image>> m_stars;
+    Sprite m_blanksprite;
+    std::function<Object&(Object& parent)> m_winobject;
 };
 
 } // namespace tolvan

@@ -8,9 +8,16 @@ namespace tolvan {
 /// The simpler win page: no dialogue, only the score, and then a tap that leads to the older report.
 class GameOverUI : public Component {
 public:
-    Ref<Button> m_TaptoContinue;
-    Ref<Text> m_Goodtext;
-    Ref<Object> m_GraphPanel;
+    struct Parts {
+        Button& m_TaptoContinue;
+        Text& m_Goodtext;
+        /// The older report, which the tap opens.
+        Object& m_GraphPanel;
+    };
+
+    explicit GameOverUI(const Parts& parts)
+        : m_TaptoContinue(parts.m_TaptoContinue), m_Goodtext(parts.m_Goodtext),
+          m_GraphPanel(parts.m_GraphPanel) {}
 
 protected:
     void onActivate() override;
@@ -20,6 +27,9 @@ private:
     Task offerContinue();
     void CountinueMethod();
 
+    Ref<Button> m_TaptoContinue;
+    Ref<Text> m_Goodtext;
+    Ref<Object> m_GraphPanel;
     Tween m_MySeq;
 };
 

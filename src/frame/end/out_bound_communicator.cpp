@@ -24,7 +24,7 @@ void OutBoundCommunicator::onAnswer(const ApiHelper::Answer& answer) {
     // An error status is a failure whatever its body says, and the readers take it for no answer.
     result.GameEndDataResponce = answer.failed ? "" : answer.text;
     result.m_dataUploded = true;
-    failureNotice->setActive(result.uploadFailed());
+    failureNotice_->setActive(result.uploadFailed());
     GameEndPage::_OnGameEndDataReceved.raise();
 }
 

@@ -10,10 +10,17 @@ public:
     /// Empty until the page has been shown.
     static inline Ref<TryAgainUI> Instance;
 
-    Ref<Object> ReportContainer, ContentReportParent;
-    Ref<Button> btnTryAgain;
-    /// Says that the time ran out.
-    Ref<Object> m_Title;
+    struct Parts {
+        Object& ReportContainer;
+        Object& ContentReportParent;
+        Button& btnTryAgain;
+        /// Says that the time ran out.
+        Object& m_Title;
+    };
+
+    explicit TryAgainUI(const Parts& parts)
+        : ReportContainer(parts.ReportContainer), ContentReportParent(parts.ContentReportParent),
+          btnTryAgain(parts.btnTryAgain), m_Title(parts.m_Title) {}
 
 protected:
     void onCreate() override;
@@ -21,6 +28,10 @@ protected:
 
 private:
     void RestartMethod();
+
+    Ref<Object> ReportContainer, ContentReportParent;
+    Ref<Button> btnTryAgain;
+    Ref<Object> m_Title;
 };
 
 } // namespace tolvan

@@ -37,6 +37,12 @@ HintStructure HintController::parseJsonObject(const Json& q) {
     return hint;
 }
 
+HintController::HintController(const Parts& parts)
+    : group_(parts.group), blocker_(parts.blocker), m_hintscroll(parts.m_hintscroll), m_upper(parts.m_upper),
+      m_lower(parts.m_lower), zarelGO(parts.zarelGO), m_hinttext(parts.m_hinttext), m_next(parts.m_next),
+      m_privious(parts.m_privious), m_finish(parts.m_finish), m_skip(parts.m_skip),
+      m_bluedot(parts.m_bluedot) {}
+
 void HintController::onCreate() {
     claim(Instance, *this);
     m_next->onClick.add(*this, &HintController::_NextButton);
@@ -44,7 +50,7 @@ void HintController::onCreate() {
     m_finish->onClick.add(*this, &HintController::_FinishMethod);
     m_skip->onClick.add(*this, &HintController::_SkipMethod);
     m_bluedot->onClick.add(*this, &HintController::_BlueDotMethod);
-    blocker->setEnabled(false);
+    blocker_->setEnabled(false);
     rollUp();
 }
 
@@ -61,8 +67,8 @@ void HintController::_OpenHint() {
     dismiss();
     pages_ = m_hintstructure.pages;
     std::erase_if(pages_, blank);
-    blocker->setEnabled(true);
-    group->takesPointer = true;
+    blocker_->setEnabled(true);
+    group_->takesPointer = true;
     start(pages_.empty() ? _CloseHint() : _HintOpennAnimation());
 }
 
@@ -70,8 +76,8 @@ void HintController::dismiss() {
     if (isOpen())
         stopLine();
     stopAllTasks();
-    tween::killAll(group->object());
-    blocker->setEnabled(false);
+    tween::killAll(group_->object());
+    blocker_->setEnabled(false);
     rollUp();
 }
 
@@ -80,7 +86,7 @@ Task HintController::_HintOpennAnimation() {
     const bool introduction = hintMode() == GameHintMode::introduction;
     if (introduction)
         co_await seconds(2.5f);
-    tween::fade(group, 1, 0.1f);
+    tween::fade(group_, 1, 0.1f);
     if (!introduction)
         co_await seconds(0.1f);
     tween::to(m_hintscroll, m_hintscroll->scale.y, 1, 1.2f);
@@ -143,9 +149,9 @@ void HintController::_FinishMethod() {
 }
 
 Task HintController::_CloseHint() {
-    blocker->setEnabled(false);
-    group->takesPointer = false;
-    tween::fade(group, 0, 0.1f);
+    blocker_->setEnabled(false);
+    group_->takesPointer = false;
+    tween::fade(group_, 0, 0.1f);
     _NotyfyOnHintFinish();
     co_await seconds(0.2f);
     rollUp();
@@ -168,7 +174,7 @@ void HintController::rollUp() {
     show(m_skip, false);
     for (const Ref<Object>& part : {m_hintscroll, m_upper, m_lower})
         tween::killAll(part);
-    group->alpha = 0;
+    group_->alpha = 0;
     m_hinttext->setText("");
     m_hintscroll->scale.y = 0;
     m_upper->position.y = -rollerTravel;

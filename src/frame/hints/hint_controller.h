@@ -23,12 +23,25 @@ public:
     /// What the next opening shows.
     HintStructure m_hintstructure;
 
-    Ref<CanvasGroup> group;
-    /// Keeps touches from the game from the moment a hint is asked for.
-    Ref<Blocker> blocker;
-    Ref<Object> m_hintscroll, m_upper, m_lower, zarelGO;
-    Ref<Text> m_hinttext;
-    Ref<Button> m_next, m_privious, m_finish, m_skip, m_bluedot;
+    /// The scroll and its buttons, built before the controller.
+    struct Parts {
+        CanvasGroup& group;
+        /// Keeps touches from the game from the moment a hint is asked for.
+        Blocker& blocker;
+        Object& m_hintscroll;
+        Object& m_upper;
+        Object& m_lower;
+        /// Shines behind the mentor while he speaks.
+        Object& zarelGO;
+        Text& m_hinttext;
+        Button& m_next;
+        Button& m_privious;
+        Button& m_finish;
+        Button& m_skip;
+        Button& m_bluedot;
+    };
+
+    explicit HintController(const Parts& parts);
 
     static void _NotyfyOnHintFinish() { _HintFinished.raise(); }
     static void _NotyFyOnPopUpButtons() { _PopupButtons.raise(); }
@@ -43,7 +56,7 @@ public:
     void _OpenHint();
     void _OpenHint(HintStructure m_h);
     /// From `_OpenHint` until `_HintFinished`.
-    bool isOpen() const { return blocker->enabled(); }
+    bool isOpen() const { return blocker_->enabled(); }
     /// Takes the scroll away at once, without `_HintFinished`.
     void dismiss();
 
@@ -64,6 +77,12 @@ private:
     void _SkipMethod();
     void _FinishMethod();
     void _BlueDotMethod();
+
+    Ref<CanvasGroup> group_;
+    Ref<Blocker> blocker_;
+    Ref<Object> m_hintscroll, m_upper, m_lower, zarelGO;
+    Ref<Text> m_hinttext;
+    Ref<Button> m_next, m_privious, m_finish, m_skip, m_bluedot;
 
     /// The open hint's pages that have lines. The game may set the next hint meanwhile.
     std::vector<Pages> pages_;

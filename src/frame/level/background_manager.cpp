@@ -7,8 +7,6 @@
 namespace tolvan {
 
 void BackgroundManager::onCreate() {
-    if (!m_bgimage)
-        m_bgimage = object().get<Image>();
     _ChangeBG(settings().getString(settingsKey::themeName), settings().getString(settingsKey::gameModeName));
 }
 

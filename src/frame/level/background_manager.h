@@ -8,9 +8,13 @@ namespace tolvan {
 /// Shows the landscape of the level picked on the map, and then the one that the level's document names.
 class BackgroundManager : public Component {
 public:
-    BackgroundSystem m_bg;
-    /// The image on this object unless set.
-    Ref<Image> m_bgimage;
+    struct Parts {
+        /// The landscapes there are.
+        BackgroundSystem m_bg;
+        Image& m_bgimage;
+    };
+
+    explicit BackgroundManager(const Parts& parts) : m_bg(parts.m_bg), m_bgimage(parts.m_bgimage) {}
 
     /// An unknown area or mode changes nothing.
     void _ChangeBG(const std::string& m_themename, const std::string& m_gamemodename);
@@ -18,6 +22,10 @@ public:
 protected:
     void onCreate() override;
     void onActivate() override;
+
+private:
+    BackgroundSystem m_bg;
+    Ref<Image> m_bgimage;
 };
 
 } // namespace tolvan

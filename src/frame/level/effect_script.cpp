@@ -23,7 +23,6 @@ std::optional<std::size_t> indexOf(std::string_view weather) {
 
 void EffectScript::onCreate() {
     claim(Instance, *this);
-    m_myaudiosource = object().get<AudioSource>();
 }
 
 void EffectScript::onActivate() {

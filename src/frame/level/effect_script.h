@@ -13,11 +13,18 @@ public:
     static constexpr std::array<std::string_view, 6> weathers{"rain", "lightning", "mist",
                                                               "snow", "leaves",    "fire"};
 
-    static inline Ref<EffectScript> Instance;
+    struct Parts {
+        /// Each weather's objects, and its sound.
+        std::vector<Ref<Object>> m_particles;
+        std::vector<AudioClip> m_effectaudioclips;
+        AudioSource& m_myaudiosource;
+    };
 
-    std::vector<Ref<Object>> m_particles;
-    std::vector<AudioClip> m_effectaudioclips;
-    Ref<AudioSource> m_myaudiosource;
+    explicit EffectScript(const Parts& parts)
+        : m_particles(parts.m_particles), m_effectaudioclips(parts.m_effectaudioclips),
+          m_myaudiosource(parts.m_myaudiosource) {}
+
+    static inline Ref<EffectScript> Instance;
 
     void _EnebaleParticleEffect();
     /// The sound goes on until the scene is left.
@@ -26,6 +33,11 @@ public:
 protected:
     void onCreate() override;
     void onActivate() override;
+
+private:
+    std::vector<Ref<Object>> m_particles;
+    std::vector<AudioClip> m_effectaudioclips;
+    Ref<AudioSource> m_myaudiosource;
 };
 
 } // namespace tolvan

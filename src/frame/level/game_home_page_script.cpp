@@ -16,8 +16,8 @@ void GameHomePageScript::OpenInstructionPanelFirstTime() {
     if (settings().has(scene().name()))
         return;
     settings().setInt(scene().name(), 1);
-    if (!tutorial.empty())
-        scene().load(tutorial);
+    if (!tutorial_.empty())
+        scene().load(tutorial_);
     else if (m_InstrucTionPanel)
         m_InstrucTionPanel->setActive(true);
 }

@@ -8,11 +8,18 @@ namespace tolvan {
 /// Shows a game's instructions the first time that its scene is opened, and names the level while it loads.
 class GameHomePageScript : public Component {
 public:
-    /// May be empty.
+    struct Parts {
+        /// The scene to load instead, if any.
+        std::string tutorial;
+        Text& m_gameName;
+    };
+
+    explicit GameHomePageScript(const Parts& parts)
+        : tutorial_(parts.tutorial), m_gameName(parts.m_gameName) {}
+
+    /// May be empty. Built after the script, so that the panel's pictures start moving in the frame in
+    /// which the script opens it.
     Ref<Object> m_InstrucTionPanel;
-    /// The scene to load instead, if any.
-    std::string tutorial;
-    Ref<Text> m_gameName;
 
 protected:
     void onActivate() override;
@@ -21,6 +28,9 @@ protected:
 private:
     void OpenInstructionPanelFirstTime();
     void SetHomePageData(const GameStartPageModal& gspm);
+
+    std::string tutorial_;
+    Ref<Text> m_gameName;
 };
 
 } // namespace tolvan

@@ -79,27 +79,33 @@ void InstructionPanel::labelButton() {
 Object& buildInstructionPanel(Object& parent, const std::vector<InstructionPage>& pages) {
     Object& sheet = parent.addChild("instructions").inactive();
     ui::sheet(sheet, layer::startPage + 10).alpha = 0;
-    InstructionPanel& panel = sheet.add<InstructionPanel>();
 
     Object& paper = sheet.addChild("panel").at(0, -10).sized(1000, 1580);
     ui::panel(paper);
     ui::ribbon(paper.addChild("title").anchored(anchor::top).at(0, -10), "How to play");
     Object& window = paper.addChild("pages").at(0, 110).sized(900, 1100);
     window.add<Mask>();
+    std::vector<Ref<Object>> contents;
+    std::vector<Ref<Object>> dots;
     for (std::size_t index = 0; index < pages.size(); ++index) {
         Object& page = window.addChild(format("page {}", index + 1)).sized(900, 1100);
         Object& picture = page.addChild("picture").at(0, 150).sized(800, 760);
         ui::box(picture, mix(theme::sky, theme::white, 0.45f), 48);
         pages[index].illustrate(picture);
         ui::label(page.addChild("text").at(0, -400).sized(820, 280), pages[index].text, ui::maths(52));
-        panel.m_Contents.push_back(page);
+        contents.push_back(page);
 
         const float x = (index - (pages.size() - 1) / 2.f) * 70;
-        panel.m_Dots.push_back(
-            ui::box(paper.addChild("dot").at(x, -480).sized(32, 32), theme::sand).object());
+        dots.push_back(ui::box(paper.addChild("dot").at(x, -480).sized(32, 32), theme::sand).object());
     }
-    panel.m_BlueDot = ui::box(paper.addChild("marker").sized(42, 42), theme::blue).object();
-    panel.m_NextButton = ui::button(paper.addChild("next").at(0, -630).sized(460, 150), "Next", theme::green);
+    Object& marker = ui::box(paper.addChild("marker").sized(42, 42), theme::blue).object();
+    Button& next = ui::button(paper.addChild("next").at(0, -630).sized(460, 150), "Next", theme::green);
+    sheet.add<InstructionPanel>(InstructionPanel::Parts{
+        .m_Contents = contents,
+        .m_Dots = dots,
+        .m_BlueDot = marker,
+        .m_NextButton = next,
+    });
     return sheet;
 }
 

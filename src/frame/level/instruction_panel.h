@@ -13,10 +13,18 @@ struct InstructionPage {
 /// Pages that the child swipes through, or steps through with a button that turns from Next into Done.
 class InstructionPanel : public PointerTarget {
 public:
-    std::vector<Ref<Object>> m_Contents;
-    std::vector<Ref<Object>> m_Dots;
-    Ref<Object> m_BlueDot;
-    Ref<Button> m_NextButton;
+    struct Parts {
+        /// The pages, and a dot for each.
+        std::vector<Ref<Object>> m_Contents;
+        std::vector<Ref<Object>> m_Dots;
+        /// Marks the dot of the page shown.
+        Object& m_BlueDot;
+        Button& m_NextButton;
+    };
+
+    explicit InstructionPanel(const Parts& parts)
+        : m_Contents(parts.m_Contents), m_Dots(parts.m_Dots), m_BlueDot(parts.m_BlueDot),
+          m_NextButton(parts.m_NextButton) {}
 
     bool tappable() const override { return false; }
     void onPress(Vec2 pixel) override { m_FirstPos = pixel; }
@@ -37,6 +45,10 @@ private:
     Text& buttonText() const { return m_NextButton->object().child("label").get<Text>(); }
     int pageCount() const { return static_cast<int>(m_Contents.size()); }
 
+    std::vector<Ref<Object>> m_Contents;
+    std::vector<Ref<Object>> m_Dots;
+    Ref<Object> m_BlueDot;
+    Ref<Button> m_NextButton;
     int m_CurruntContentNo = 0;
     Vec2 m_FirstPos;
     /// Clear during a slide.

@@ -57,7 +57,7 @@ Task LevelFlow::awaitUpload() {
         return result.sentAt ? std::max(*result.sentAt, since) + patience : since + longestEnding;
     };
     while (!result.m_dataUploded && gameTime().realNow() < givingUp()) {
-        savingSheet->setActive(true);
+        savingSheet_->setActive(true);
         // An open note would hold the ending up for ever.
         gameTime().scale = 1;
         co_await nextFrame();
@@ -65,9 +65,9 @@ Task LevelFlow::awaitUpload() {
     if (result.m_dataUploded && !result.uploadFailed())
         co_return;
     result.uploadGivenUp = true;
-    savingSheet->child("star").setActive(false);
-    savingSheet->child("message").setActive(false);
-    savingSheet->child("not saved").setActive(true);
+    savingSheet_->child("star").setActive(false);
+    savingSheet_->child("message").setActive(false);
+    savingSheet_->child("not saved").setActive(true);
     co_await realSeconds(secondsToRead);
 }
 

@@ -9,10 +9,15 @@ enum class Outcome { Won, Lost };
 /// Knows whether the level has ended, and is the only way out of it, so that no result is left behind.
 class LevelFlow : public Component {
 public:
+    struct Parts {
+        /// Shown while leaving waits for the upload, and then for a moment to tell of a failed one.
+        Object& savingSheet;
+    };
+
+    explicit LevelFlow(const Parts& parts) : savingSheet_(parts.savingSheet) {}
+
     static inline Ref<LevelFlow> Instance;
 
-    /// Shown while leaving waits for the upload, and then for a moment to tell of a failed one.
-    Ref<Object> savingSheet;
     /// Raised once, when the level ends. The frame then takes the pause and the hint away.
     Event<Outcome> onEnded;
 
@@ -40,6 +45,7 @@ private:
     Task leave(std::string destination, Training training);
     Task awaitUpload();
 
+    Ref<Object> savingSheet_;
     std::optional<Outcome> outcome_;
     bool leaving_ = false;
 };

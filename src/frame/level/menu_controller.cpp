@@ -21,6 +21,22 @@ void showBenefit(Text& line, const std::vector<std::string>& benefits, std::size
 
 } // namespace
 
+MenuController::MenuController(const Parts& parts)
+    : m_Loadingpage(parts.m_Loadingpage), m_loaderImage(parts.m_loaderImage),
+      m_percentage(parts.m_percentage), m_mainmenupage(parts.m_mainmenupage),
+      m_levelnumber(parts.m_levelnumber), m_gamename(parts.m_gamename), m_subgamename(parts.m_subgamename),
+      m_highscore(parts.m_highscore), m_difficulty(parts.m_difficulty), m_timetrained(parts.m_timetrained),
+      m_wins(parts.m_wins), m_benifits_1(parts.m_benifits_1), m_benifits_2(parts.m_benifits_2),
+      m_highscorelits(parts.m_highscorelits), m_Stars(parts.m_Stars), m_blanckstar(parts.m_blanckstar),
+      m_playebutton(parts.m_playebutton), details(parts.details), failure(parts.failure),
+      m_postsubmittext(parts.m_postsubmittext), m_posttext(parts.m_posttext), m_okbutton(parts.m_okbutton) {}
+
+void MenuController::replaceLevelNumber(const std::string& text) {
+    if (m_levelnumber)
+        m_levelnumber->setText(text);
+    m_levelnumber = nullptr;
+}
+
 void MenuController::onCreate() {
     claim(Instance, *this);
     m_okbutton->onClick.add(*this, &MenuController::_DeactivateSubmitText);

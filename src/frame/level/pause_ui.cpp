@@ -58,22 +58,21 @@ PauseUI& buildPausePanel(Object& canvas) {
     ui::panel(panel);
     ui::ribbon(panel.addChild("title").anchored(anchor::top).at(0, -10).sized(680, 180), "Paused");
 
-    PauseUI& pause = sheet.add<PauseUI>();
     const auto place = [&](const char* name, float y) -> Object& {
         return panel.addChild(name).at(0, y).sized(560, 150);
     };
-    pause.m_ResumeButton = ui::button(place("resume", 160), "Resume", theme::green, "play");
-    pause.m_RestartButton = ui::button(place("restart", -30), "Restart", theme::orange, "replay");
-    pause.m_MenuButton = ui::button(place("menu", -220), "Menu", theme::blue, "home");
-    return pause;
+    Button& resume = ui::button(place("resume", 160), "Resume", theme::green, "play");
+    Button& restart = ui::button(place("restart", -30), "Restart", theme::orange, "replay");
+    Button& menu = ui::button(place("menu", -220), "Menu", theme::blue, "home");
+    return sheet.add<PauseUI>(
+        PauseUI::Parts{.m_ResumeButton = resume, .m_RestartButton = restart, .m_MenuButton = menu});
 }
 
 Button& buildPauseButton(Object& hud, Object& panel) {
     Object& object = hud.addChild("pause").anchored(anchor::topLeft).at(95, -90).onLayer(layer::pauseButton);
-    Pausebutton& pause = object.add<Pausebutton>();
-    pause.m_PauseButton = ui::iconButton(object, "pause", theme::purple);
-    pause.m_PausePanel = panel;
-    return pause.m_PauseButton;
+    Button& button = ui::iconButton(object, "pause", theme::purple);
+    object.add<Pausebutton>(Pausebutton::Parts{.m_PauseButton = button, .m_PausePanel = panel});
+    return button;
 }
 
 } // namespace tolvan

@@ -8,9 +8,20 @@ namespace tolvan {
 /// `TimeStop` stops all scaled time where a game asks for that.
 class PauseUI : public Component {
 public:
+    struct Parts {
+        Button& m_ResumeButton;
+        Button& m_RestartButton;
+        Button& m_MenuButton;
+    };
+
+    explicit PauseUI(const Parts& parts)
+        : m_ResumeButton(parts.m_ResumeButton), m_RestartButton(parts.m_RestartButton),
+          m_MenuButton(parts.m_MenuButton) {}
+
     static inline Ref<PauseUI> Instance;
 
-    Ref<Button> m_ResumeButton, m_RestartButton, m_MenuButton;
+    Button& resumeButton() const { return *m_ResumeButton; }
+    Button& restartButton() const { return *m_RestartButton; }
 
 protected:
     void onCreate() override;
@@ -20,19 +31,29 @@ private:
     void ResumeMethod();
     void ResteartMethod();
     void MenuMethod();
+
+    Ref<Button> m_ResumeButton, m_RestartButton, m_MenuButton;
 };
 
 /// Opens the pause panel.
 class Pausebutton : public Component {
 public:
-    Ref<Button> m_PauseButton;
-    Ref<Object> m_PausePanel;
+    struct Parts {
+        Button& m_PauseButton;
+        Object& m_PausePanel;
+    };
+
+    explicit Pausebutton(const Parts& parts)
+        : m_PauseButton(parts.m_PauseButton), m_PausePanel(parts.m_PausePanel) {}
 
 protected:
     void onCreate() override { m_PauseButton->onClick.add(*this, &Pausebutton::PauseMethod); }
 
 private:
     void PauseMethod() { m_PausePanel->setActive(true); }
+
+    Ref<Button> m_PauseButton;
+    Ref<Object> m_PausePanel;
 };
 
 /// Sets the time scale to 0 on the pause button, and gives back on Resume the scale it found, which the

@@ -8,9 +8,16 @@ namespace tolvan {
 /// in-game screen when it is pressed.
 class PlayButton : public Component {
 public:
-    Ref<CanvasGroup> m_MainMenuUI;
-    /// May be empty, for a game that shows its screen later by itself.
-    Ref<CanvasGroup> m_IngameUI;
+    struct Parts {
+        /// The start page.
+        CanvasGroup& m_MainMenuUI;
+        /// The in-game screen. May be absent, for a game that shows its screen later by itself.
+        Ref<CanvasGroup> m_IngameUI;
+    };
+
+    explicit PlayButton(const Parts& parts)
+        : m_MainMenuUI(parts.m_MainMenuUI), m_IngameUI(parts.m_IngameUI) {}
+
     /// False for a game that takes the start page away by itself.
     bool hidesPage = true;
 
@@ -21,6 +28,9 @@ protected:
 private:
     void OnLoadData();
     void OnPlayButtonPressed();
+
+    Ref<CanvasGroup> m_MainMenuUI;
+    Ref<CanvasGroup> m_IngameUI;
 };
 
 } // namespace tolvan

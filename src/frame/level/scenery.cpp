@@ -28,9 +28,10 @@ Sprite landscape(std::string_view area, std::string_view mode) {
 
 Object& buildBackground(Object& canvas) {
     Object& background = canvas.addChild("background").stretched().onLayer(layer::background);
-    BackgroundManager& manager = background.add<BackgroundManager>();
-    manager.m_bg = BackgroundSystem::shipped();
-    background.add<Image>(manager.m_bg.picture("green_forest", "learning")).fit = Image::Fit::Cover;
+    const BackgroundSystem landscapes = BackgroundSystem::shipped();
+    Image& image = background.add<Image>(landscapes.picture("green_forest", "learning"));
+    image.fit = Image::Fit::Cover;
+    background.add<BackgroundManager>(BackgroundManager::Parts{.m_bg = landscapes, .m_bgimage = image});
     return background;
 }
 
@@ -40,16 +41,20 @@ Object& buildWeather(Object& canvas) {
     static_assert(looks.size() == EffectScript::weathers.size());
 
     Object& root = canvas.addChild("weather").stretched().onLayer(layer::weather);
-    root.add<AudioSource>().setLoop(true);
-    EffectScript& script = root.add<EffectScript>();
+    AudioSource& sound = root.add<AudioSource>();
+    sound.setLoop(true);
+    std::vector<Ref<Object>> skies;
+    std::vector<AudioClip> clips;
     for (std::size_t i = 0; i < looks.size(); ++i) {
         const std::string name(EffectScript::weathers[i]);
         Object& sky = root.addChild(name).stretched().inactive();
         sky.add<Onset>();
         looks[i](sky);
-        script.m_particles.push_back(sky);
-        script.m_effectaudioclips.emplace_back(format("weather/{}", name));
+        skies.push_back(sky);
+        clips.emplace_back(format("weather/{}", name));
     }
+    root.add<EffectScript>(
+        EffectScript::Parts{.m_particles = skies, .m_effectaudioclips = clips, .m_myaudiosource = sound});
     return root;
 }
 

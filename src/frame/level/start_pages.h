@@ -4,10 +4,9 @@
 
 namespace tolvan {
 
-// Each builds one of the menu controller's pages and connects it. `icon` is the game's picture.
-void buildLoadingPage(Object& canvas, MenuController& menu, const Sprite& icon);
-void buildStartPage(Object& canvas, MenuController& menu, const Sprite& icon);
-void buildNote(Object& canvas, MenuController& menu);
+/// Builds the loading page, the start page and the note, and their controller on `holder`. Play leads to
+/// `inGame`; `icon` is the game's picture.
+MenuController& buildMenu(Object& canvas, Object& holder, CanvasGroup& inGame, const Sprite& icon);
 
 /// Covers the screen while leaving waits for the upload.
 Object& buildSavingSheet(Object& canvas);

@@ -16,6 +16,14 @@ bool showBlock(Text& heading, const std::string& header) {
     return present;
 }
 
+/// The blocks' parts, gathered while they are built.
+struct Blocks {
+    Ref<Text> difficultyHeader, hike, current, next;
+    Ref<Object> needle;
+    Ref<Text> proficiencyHeader, letter, title, subtitle;
+    Ref<Object> pulse;
+};
+
 Object& addBlock(Object& column, const std::string& name, Ref<Text>& header) {
     Object& block = column.addChild(name).sized(reportWidth, 270).inactive();
     ui::card(block, theme::parchment);
@@ -27,39 +35,50 @@ Object& addBlock(Object& column, const std::string& name, Ref<Text>& header) {
     return block;
 }
 
-void addDifficultyBlock(Object& column, EPQpanel& panel) {
-    Object& block = addBlock(column, "difficulty", panel.m_difficultyHeader);
-    block.get<Button>().onClick.add(panel, &EPQpanel::_DifficultyData);
+Button& addDifficultyBlock(Object& column, Blocks& panel) {
+    Object& block = addBlock(column, "difficulty", panel.difficultyHeader);
     Object& gauge = block.addChild("gauge").at(-235, 0).scaled(0.7f);
     ui::image(gauge, "ui/gauge");
-    panel.m_gotoRotate =
-        ui::image(gauge.addChild("needle").at(0, -90).pivoted({0.9f, 0.5f}), "ui/needle").object();
+    panel.needle = ui::image(gauge.addChild("needle").at(0, -90).pivoted({0.9f, 0.5f}), "ui/needle").object();
 
     const auto number = [&](const char* name, float x, Color color) -> Text& {
         return ui::label(block.addChild(name).at(x, -36).sized(120, 110), "",
                          {.size = 80, .color = color, .bold = true});
     };
-    panel.m_curruntLevel = number("current", -20, theme::softInk);
+    panel.current = number("current", -20, theme::softInk);
     ui::icon(block.addChild("arrow").at(70, -36).sized(56, 56), "next", theme::softInk);
-    panel.m_nextLevel = number("coming", 160, theme::ink);
-    panel.m_hike = number("hike", 300, theme::green.shaded(0.85f));
+    panel.next = number("coming", 160, theme::ink);
+    panel.hike = number("hike", 300, theme::green.shaded(0.85f));
+    return block.get<Button>();
 }
 
-void addProficiencyBlock(Object& column, EPQpanel& panel) {
-    Object& block = addBlock(column, "proficiency", panel.m_epqHeader);
-    block.get<Button>().onClick.add(panel, &EPQpanel::_EPQData);
+Button& addProficiencyBlock(Object& column, Blocks& panel) {
+    Object& block = addBlock(column, "proficiency", panel.proficiencyHeader);
     Object& badge = block.addChild("badge").at(-235, 4).scaled(1.9f);
-    panel.m_AnimImage = ui::image(badge.addChild("pulse").sized(120, 120), "ui/dot", theme::gold).object();
+    panel.pulse = ui::image(badge.addChild("pulse").sized(120, 120), "ui/dot", theme::gold).object();
     ui::image(badge.addChild("disc").sized(92, 92), "ui/dot", theme::purple);
-    panel.m_levelAlphabet = ui::label(badge.addChild("letter").sized(70, 70), "",
-                                      {.size = 54, .color = theme::white, .bold = true});
-    panel.m_epq_1 = ui::label(block.addChild("title").stretched({330, 20, 86, 112}), "",
-                              {.size = 56, .bold = true, .align = Align::Left});
-    panel.m_epq_2 = ui::label(block.addChild("subtitle").stretched({330, 20, 154, 14}), "",
-                              {.size = theme::smallSize, .align = Align::Left});
+    panel.letter = ui::label(badge.addChild("letter").sized(70, 70), "",
+                             {.size = 54, .color = theme::white, .bold = true});
+    panel.title = ui::label(block.addChild("title").stretched({330, 20, 86, 112}), "",
+                            {.size = 56, .bold = true, .align = Align::Left});
+    panel.subtitle = ui::label(block.addChild("subtitle").stretched({330, 20, 154, 14}), "",
+                               {.size = theme::smallSize, .align = Align::Left});
+    return block.get<Button>();
 }
 
 } // namespace
+
+EPQpanel::EPQpanel(const Parts& parts)
+    : m_headerTitle(parts.m_headerTitle), m_content_1(parts.m_content_1),
+      m_difficultyHeader(parts.m_difficultyHeader), m_hike(parts.m_hike),
+      m_curruntLevel(parts.m_curruntLevel), m_nextLevel(parts.m_nextLevel), m_gotoRotate(parts.m_gotoRotate),
+      m_epqHeader(parts.m_epqHeader), m_levelAlphabet(parts.m_levelAlphabet), m_epq_1(parts.m_epq_1),
+      m_epq_2(parts.m_epq_2), m_AnimImage(parts.m_AnimImage) {}
+
+void EPQpanel::turnNeedle() const {
+    if (GE)
+        tween::rotate(m_gotoRotate, GE->difficulty_block.hike * -36.f, 1);
+}
 
 void EPQpanel::_SetupData(const std::string& answer) {
     const Json json = Json::parse(answer);
@@ -102,17 +121,32 @@ EPQpanel& addProficiencyPanel(Object& column, Object& page) {
     Object& popUp = page.addChild("explanation").inactive();
     ui::sheet(popUp, layer::report + 5).alpha = 0;
     popUp.add<Button>().dips = false;
-    EPQpanel& panel = popUp.add<EPQpanel>();
     Object& paper = popUp.addChild("panel").sized(900, 560);
     ui::panel(paper);
-    panel.m_headerTitle =
-        ui::ribbon(paper.addChild("title").anchored(anchor::top).at(0, -10), "", theme::blue);
-    panel.m_content_1 = ui::label(paper.addChild("text").stretched({70, 70, 110, 130}), "", {.size = 56});
+    Text& heading = ui::ribbon(paper.addChild("title").anchored(anchor::top).at(0, -10), "", theme::blue);
+    Text& text = ui::label(paper.addChild("text").stretched({70, 70, 110, 130}), "", {.size = 56});
     ui::label(paper.addChild("tip").anchored(anchor::bottom).at(0, 95).sized(600, 60), "Tap to close",
               ui::caption);
 
-    addDifficultyBlock(column, panel);
-    addProficiencyBlock(column, panel);
+    Blocks blocks;
+    Button& difficulty = addDifficultyBlock(column, blocks);
+    Button& proficiency = addProficiencyBlock(column, blocks);
+    EPQpanel& panel = popUp.add<EPQpanel>(EPQpanel::Parts{
+        .m_headerTitle = heading,
+        .m_content_1 = text,
+        .m_difficultyHeader = *blocks.difficultyHeader,
+        .m_hike = *blocks.hike,
+        .m_curruntLevel = *blocks.current,
+        .m_nextLevel = *blocks.next,
+        .m_gotoRotate = *blocks.needle,
+        .m_epqHeader = *blocks.proficiencyHeader,
+        .m_levelAlphabet = *blocks.letter,
+        .m_epq_1 = *blocks.title,
+        .m_epq_2 = *blocks.subtitle,
+        .m_AnimImage = *blocks.pulse,
+    });
+    difficulty.onClick.add(panel, &EPQpanel::_DifficultyData);
+    proficiency.onClick.add(panel, &EPQpanel::_EPQData);
     return panel;
 }
 

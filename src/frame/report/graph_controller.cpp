@@ -15,6 +15,24 @@
 
 namespace tolvan {
 
+GraphController::GraphController(const Parts& parts) {
+    if (!parts.page)
+        return;
+    const Page& page = *parts.page;
+    m_graphpanel = page.m_graphpanel;
+    m_reportobject = page.m_reportobject;
+    m_contentparent = page.m_contentparent;
+    m_attemptpartobject = page.m_attemptpartobject;
+    m_atemptparent = page.m_atemptparent;
+    graph_ = page.graph;
+    m_leaderboard = page.m_leaderboard;
+    m_percentage = page.m_percentage;
+    m_gamename = page.m_gamename;
+    m_levelnumber = page.m_levelnumber;
+    m_done = page.m_done;
+    m_replay = page.m_replay;
+}
+
 void GraphController::onActivate() {
     listen(GameEndPage::_OnGameEndDataReceved, &GraphController::_GameEndDataRecived);
     if (m_done) {
@@ -48,7 +66,7 @@ void GraphController::_OnGenrateGraph() {
     m_levelnumber->setText(format("Level {}", settings().getInt(settingsKey::levelNo)));
     // Not every game asks for its bonuses, and the graph must show the score that the win page shows.
     endPage().GetBONUSPoints();
-    graph->plot(m_GSPM.score.recent, endPage().TotalScore());
+    graph_->plot(m_GSPM.score.recent, endPage().TotalScore());
 }
 
 void GraphController::GenrateAttemtedSection(const std::vector<bool>& marks) {
@@ -61,7 +79,7 @@ void GraphController::GenrateAttemtedSection(const std::vector<bool>& marks) {
 
 void GraphController::_OpenGraphPanel() {
     start(UIEFFECTOR::_FadeInAndActivate(0.3f, 0, m_graphpanel));
-    graph->reveal();
+    graph_->reveal();
 }
 
 void GraphController::_GameEndDataRecived() {
@@ -79,28 +97,34 @@ void GraphController::_Replay() {
     level().restart();
 }
 
-void buildReport(Object& canvas, GraphController& controller) {
+GraphController::Page buildReport(Object& canvas) {
     const ReportSheet sheet = buildReportSheet(canvas);
-    controller.m_graphpanel = sheet.page;
-    controller.m_gamename = sheet.title;
-    controller.m_done = sheet.done;
-    controller.m_replay = sheet.replay;
-
-    controller.m_levelnumber = ui::label(sheet.column.addChild("level").sized(reportWidth, 56), "",
-                                         {.size = 48, .color = theme::softInk, .bold = true});
-    controller.graph = addScoreGraph(sheet.column);
+    Text& levelNumber = ui::label(sheet.column.addChild("level").sized(reportWidth, 56), "",
+                                  {.size = 48, .color = theme::softInk, .bold = true});
+    ScoreGraph& graph = addScoreGraph(sheet.column);
 
     Object& accuracy = addReportSection(sheet.column, "accuracy", "");
-    controller.m_attemptpartobject = accuracy;
-    controller.m_percentage = accuracy.child("heading").get<Text>();
-    controller.m_atemptparent = accuracy.addChild("marks").sized(reportWidth, 0);
-    Layout& marks = controller.m_atemptparent->add<Layout>(10, Vec2{13, 13});
-    marks.alignment = anchor::left;
-    marks.fitsHeight = true;
+    Object& marks = accuracy.addChild("marks").sized(reportWidth, 0);
+    Layout& layout = marks.add<Layout>(10, Vec2{13, 13});
+    layout.alignment = anchor::left;
+    layout.fitsHeight = true;
 
-    controller.m_leaderboard = addLeaderboard(sheet.column);
-    controller.m_reportobject = addReportSection(sheet.column, "content report", "What you practised");
-    controller.m_contentparent = controller.m_reportobject;
+    NewLeaderboard& leaderboard = addLeaderboard(sheet.column);
+    Object& content = addReportSection(sheet.column, "content report", "What you practised");
+    return {
+        .m_graphpanel = sheet.page,
+        .m_reportobject = content,
+        .m_contentparent = content,
+        .m_attemptpartobject = accuracy,
+        .m_atemptparent = marks,
+        .graph = graph,
+        .m_leaderboard = leaderboard,
+        .m_percentage = accuracy.child("heading").get<Text>(),
+        .m_gamename = sheet.title,
+        .m_levelnumber = levelNumber,
+        .m_done = sheet.done,
+        .m_replay = sheet.replay,
+    };
 }
 
 } // namespace tolvan

@@ -15,34 +15,33 @@ namespace {
 
 void addFeedback(Object& column) {
     Object& block = column.addChild("feedback").sized(reportWidth, 140);
-    FeedbackPopUp& feedback = block.add<FeedbackPopUp>();
     Object& question = block.addChild("question").stretched();
     question.add<CanvasGroup>();
     ui::label(question.addChild("text").at(-150, 0).sized(500, 120), "Did you like this game?",
               ui::aligned(ui::body, Align::Left));
-    ui::iconButton(question.addChild("yes").at(190, 0), "check", theme::green)
-        .onClick.add(feedback, &FeedbackPopUp::GiveFeedBack);
-    ui::iconButton(question.addChild("no").at(335, 0), "close", theme::purple)
-        .onClick.add(feedback, &FeedbackPopUp::GiveFeedBack);
+    Button& yes = ui::iconButton(question.addChild("yes").at(190, 0), "check", theme::green);
+    Button& no = ui::iconButton(question.addChild("no").at(335, 0), "close", theme::purple);
     Object& thanks = block.addChild("thanks").stretched();
     thanks.add<CanvasGroup>(0);
     ui::label(thanks, "Thank you!", ui::colored(ui::heading, theme::purple));
-    feedback.m_content_1 = question;
-    feedback.m_content_2 = thanks;
+    FeedbackPopUp& feedback =
+        block.add<FeedbackPopUp>(FeedbackPopUp::Parts{.m_content_1 = question, .m_content_2 = thanks});
+    for (Button* answer : {&yes, &no})
+        answer->onClick.add(feedback, &FeedbackPopUp::GiveFeedBack);
 }
 
 } // namespace
 
 void GraphGenrator::onCreate() {
     claim(Instance, *this);
-    graph->onRevealed.add(*this, &GraphGenrator::pulseLastPoint);
+    graph_->onRevealed.add(*this, &GraphGenrator::pulseLastPoint);
     StartFillUpGraphData();
 }
 
 void GraphGenrator::StartFillUpGraphData() {
     m_gameName->setText(settings().getString(settingsKey::gameName));
-    graph->plot(ExtractGameStartPage::Instance->GSPM.score.recent, endPage().m_gamescorecount);
-    graph->reveal();
+    graph_->plot(ExtractGameStartPage::Instance->GSPM.score.recent, endPage().m_gamescorecount);
+    graph_->reveal();
     SetStars();
     fillContentReport(ContentObject, ContentObject);
     m_epqPanel->_SetupData(DataToBeSent::Instance->GameEndDataResponce);
@@ -67,9 +66,7 @@ void GraphUI::onActivate() {
 
 Task GraphUI::turnNeedle() {
     co_await realSeconds(1);
-    const EPQpanel& panel = GraphGenrator::Instance->m_epqPanel;
-    if (panel.GE)
-        tween::rotate(panel.m_gotoRotate, panel.GE->difficulty_block.hike * -36.f, 1);
+    proficiency_->turnNeedle();
 }
 
 void GraphUI::OnDoneButton() {
@@ -82,27 +79,33 @@ void GraphUI::OnReplay() {
 
 Object& buildOlderReport(Object& canvas) {
     const ReportSheet sheet = buildReportSheet(canvas);
-    GraphGenrator& generator = sheet.page.add<GraphGenrator>();
-    generator.m_gameName = sheet.title;
-
-    Object& stars = sheet.column.addChild("stars").sized(reportWidth, 150);
-    ui::row(stars);
+    Object& starRow = sheet.column.addChild("stars").sized(reportWidth, 150);
+    ui::row(starRow);
+    std::vector<Ref<Object>> stars;
     for (int star = 1; star <= 3; ++star) {
-        Object& socket = ui::image(stars.addChild("socket").sized(150, 150), "ui/star_empty").object();
-        generator.Stars.push_back(
-            ui::image(socket.addChild(format("star {}", star)).stretched(), "ui/star").object());
+        Object& socket = ui::image(starRow.addChild("socket").sized(150, 150), "ui/star_empty").object();
+        stars.push_back(ui::image(socket.addChild(format("star {}", star)).stretched(), "ui/star").object());
     }
-    generator.graph = addScoreGraph(sheet.column);
-    Object& pulse =
-        generator.graph->m_graphpoints.back()->addChild("pulse").sized(20, 20).scaled(3.4f).inactive();
-    generator.lastAnimImage = ui::image(pulse, "ui/ring", theme::gold).object();
-    generator.m_epqPanel = addProficiencyPanel(sheet.column, sheet.page);
-    generator.ContentObject = addReportSection(sheet.column, "content report", "What you practised");
+    ScoreGraph& graph = addScoreGraph(sheet.column);
+    Object& pulse = graph.latestPoint().addChild("pulse").sized(20, 20).scaled(3.4f).inactive();
+    Object& ring = ui::image(pulse, "ui/ring", theme::gold).object();
+    EPQpanel& proficiency = addProficiencyPanel(sheet.column, sheet.page);
+    Object& contentReport = addReportSection(sheet.column, "content report", "What you practised");
     addFeedback(sheet.column);
 
-    GraphUI& buttons = sheet.page.add<GraphUI>();
-    buttons.m_DoneButton = sheet.done;
-    buttons.m_ReplayButton = sheet.replay;
+    sheet.page.add<GraphGenrator>(GraphGenrator::Parts{
+        .graph = graph,
+        .m_gameName = sheet.title,
+        .m_epqPanel = proficiency,
+        .lastAnimImage = ring,
+        .Stars = stars,
+        .ContentObject = contentReport,
+    });
+    sheet.page.add<GraphUI>(GraphUI::Parts{
+        .m_ReplayButton = sheet.replay,
+        .m_DoneButton = sheet.done,
+        .proficiency = proficiency,
+    });
     return sheet.page;
 }
 

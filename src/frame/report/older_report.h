@@ -8,14 +8,21 @@ namespace tolvan {
 /// Fills the older report when it is shown: graph, stars, content report and proficiency.
 class GraphGenrator : public Component {
 public:
-    static inline Ref<GraphGenrator> Instance;
+    struct Parts {
+        ScoreGraph& graph;
+        Text& m_gameName;
+        EPQpanel& m_epqPanel;
+        /// Pulses on the graph's last point once the graph is drawn.
+        Object& lastAnimImage;
+        std::vector<Ref<Object>> Stars;
+        Object& ContentObject;
+    };
 
-    Ref<ScoreGraph> graph;
-    Ref<Text> m_gameName;
-    Ref<EPQpanel> m_epqPanel;
-    Ref<Object> lastAnimImage;
-    std::vector<Ref<Object>> Stars;
-    Ref<Object> ContentObject;
+    explicit GraphGenrator(const Parts& parts)
+        : graph_(parts.graph), m_gameName(parts.m_gameName), m_epqPanel(parts.m_epqPanel),
+          lastAnimImage(parts.lastAnimImage), Stars(parts.Stars), ContentObject(parts.ContentObject) {}
+
+    static inline Ref<GraphGenrator> Instance;
 
 protected:
     void onCreate() override;
@@ -24,12 +31,28 @@ private:
     void StartFillUpGraphData();
     void SetStars();
     void pulseLastPoint();
+
+    Ref<ScoreGraph> graph_;
+    Ref<Text> m_gameName;
+    Ref<EPQpanel> m_epqPanel;
+    Ref<Object> lastAnimImage;
+    std::vector<Ref<Object>> Stars;
+    Ref<Object> ContentObject;
 };
 
 /// The older report's buttons, and the needle that shows how far the difficulty rose.
 class GraphUI : public Component {
 public:
-    Ref<Button> m_ReplayButton, m_DoneButton;
+    struct Parts {
+        Button& m_ReplayButton;
+        Button& m_DoneButton;
+        /// Carries the needle.
+        const EPQpanel& proficiency;
+    };
+
+    explicit GraphUI(const Parts& parts)
+        : m_ReplayButton(parts.m_ReplayButton), m_DoneButton(parts.m_DoneButton),
+          proficiency_(parts.proficiency) {}
 
 protected:
     void onActivate() override;
@@ -38,6 +61,9 @@ private:
     Task turnNeedle();
     void OnDoneButton();
     void OnReplay();
+
+    Ref<Button> m_ReplayButton, m_DoneButton;
+    Ref<const EPQpanel> proficiency_;
 };
 
 /// Built inactive.

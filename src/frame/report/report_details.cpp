@@ -12,16 +12,16 @@ namespace {
 Object& buildRow(Object& parent, const ContentList& content) {
     Object& row = parent.addChild("row").sized(800, 152);
     ui::card(row, theme::parchment);
-    ReportDetails& details = row.add<ReportDetails>();
-    details.cl = content;
-    details.Title = ui::label(row.addChild("title").stretched({28, 290, 10, 80}), "",
-                              ui::aligned(ui::maths(theme::bodySize, true), Align::Left));
-    details.SubTitle = ui::label(row.addChild("subtitle").stretched({28, 290, 70, 14}), "",
-                                 ui::aligned(ui::maths(theme::smallSize), Align::Left));
-    details.Correct =
+    Text& title = ui::label(row.addChild("title").stretched({28, 290, 10, 80}), "",
+                            ui::aligned(ui::maths(theme::bodySize, true), Align::Left));
+    Text& subtitle = ui::label(row.addChild("subtitle").stretched({28, 290, 70, 14}), "",
+                               ui::aligned(ui::maths(theme::smallSize), Align::Left));
+    Text& correct =
         ui::label(row.addChild("correct").stretched({510, 20, 14, 60}), "", ui::maths(theme::smallSize));
     ui::bar(row.addChild("share").anchored(anchor::right).at(-155, -34).sized(250, 34), theme::green)
         .fillAmount = content.Attempt > 0 ? static_cast<float>(content.Right_Attempt) / content.Attempt : 0;
+    row.add<ReportDetails>(
+        ReportDetails::Parts{.cl = content, .Title = title, .SubTitle = subtitle, .Correct = correct});
     return row;
 }
 

@@ -16,11 +16,22 @@ struct ContentList {
 /// Shows one row.
 class ReportDetails : public Component {
 public:
-    ContentList cl;
-    Ref<Text> Title, SubTitle, Correct;
+    struct Parts {
+        ContentList cl;
+        Text& Title;
+        Text& SubTitle;
+        Text& Correct;
+    };
+
+    explicit ReportDetails(const Parts& parts)
+        : cl(parts.cl), Title(parts.Title), SubTitle(parts.SubTitle), Correct(parts.Correct) {}
 
 protected:
     void onActivate() override;
+
+private:
+    ContentList cl;
+    Ref<Text> Title, SubTitle, Correct;
 };
 
 /// Adds the level's rows to `rows`, or hides `area` when there are none or the level wants no report.

@@ -57,32 +57,40 @@ void ScoreGraph::update() {
 ScoreGraph& addScoreGraph(Object& parent) {
     Object& card = parent.addChild("graph").sized(graphWidth, 440);
     ui::card(card, theme::night);
-    ScoreGraph& graph = card.add<ScoreGraph>();
     const TextStyle light{.size = theme::smallSize, .color = theme::white, .align = Align::Left};
-    graph.m_highscore = ui::label(card.addChild("high score").at(-125, 172).sized(490, 56), "", light);
-    graph.m_bestofgraphtext = ui::label(card.addChild("best of").at(-125, 122).sized(490, 56), "",
-                                        ui::colored(light, theme::lilac));
-    graph.m_highscoregraph =
-        ui::label(card.addChild("total").at(245, 155).sized(250, 90), "",
-                  {.size = 76, .color = theme::gold, .bold = true, .align = Align::Right});
+    Text& highScore = ui::label(card.addChild("high score").at(-125, 172).sized(490, 56), "", light);
+    Text& bestOf = ui::label(card.addChild("best of").at(-125, 122).sized(490, 56), "",
+                             ui::colored(light, theme::lilac));
+    Text& total = ui::label(card.addChild("total").at(245, 155).sized(250, 90), "",
+                            {.size = 76, .color = theme::gold, .bold = true, .align = Align::Right});
 
-    graph.m_graphmasker = card.addChild("reveal").pivoted(anchor::left).stretched({.right = graphWidth});
-    graph.m_graphmasker->add<Mask>();
-    Object& plot = graph.m_graphmasker->addChild("plot").anchored(anchor::bottomLeft).at(60, 60);
+    Object& masker = card.addChild("reveal").pivoted(anchor::left).stretched({.right = graphWidth});
+    masker.add<Mask>();
+    Object& plot = masker.addChild("plot").anchored(anchor::bottomLeft).at(60, 60);
     constexpr int slots = std::tuple_size_v<ScoreSlots>;
+    std::vector<Ref<Object>> bars;
     for (int slot = 0; slot + 1 < slots; ++slot) {
         Object& bar =
             plot.addChild("bar").pivoted(anchor::bottom).at((slot + 0.5f) * pointSpacing, 0).sized(26, 0);
-        graph.m_graphlines.push_back(ui::box(bar, theme::purple, 8).object());
+        bars.push_back(ui::box(bar, theme::purple, 8).object());
     }
-    graph.m_Line = plot.addChild("line").add<Line>(9, theme::sky);
+    Line& line = plot.addChild("line").add<Line>(9, theme::sky);
+    std::vector<Ref<Object>> points;
     for (int slot = 0; slot < slots; ++slot) {
         const bool latest = slot + 1 == slots;
         Object& point =
             plot.addChild("point").at(slot * pointSpacing, 0).sized(latest ? Vec2{68, 68} : Vec2{26, 26});
-        graph.m_graphpoints.push_back(ui::image(point, latest ? "ui/star" : "ui/dot").object());
+        points.push_back(ui::image(point, latest ? "ui/star" : "ui/dot").object());
     }
-    return graph;
+    return card.add<ScoreGraph>(ScoreGraph::Parts{
+        .m_graphpoints = points,
+        .m_graphlines = bars,
+        .m_Line = line,
+        .m_graphmasker = masker,
+        .m_highscore = highScore,
+        .m_highscoregraph = total,
+        .m_bestofgraphtext = bestOf,
+    });
 }
 
 } // namespace tolvan

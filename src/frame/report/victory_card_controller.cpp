@@ -69,6 +69,16 @@ std::vector<VictoryCardModel> cardsBeforePlay() {
 
 } // namespace
 
+VictoryCardController::VictoryCardController(const Parts& parts)
+    : m_victorycanvas(parts.m_victorycanvas), m_allcards(parts.m_allcards), m_training(parts.m_training),
+      m_victorycardpage(parts.m_victorycardpage), closeVictoryCardBtn(parts.closeVictoryCardBtn),
+      slotParent(parts.slotParent), slotTemplate(parts.slotTemplate), m_allcardpage(parts.m_allcardpage),
+      m_cardscrollcontainer(parts.m_cardscrollcontainer), m_collectiontitle(parts.m_collectiontitle),
+      m_collectiuonparent(parts.m_collectiuonparent), m_foundtitle(parts.m_foundtitle),
+      m_tobefoundparent(parts.m_tobefoundparent), explore_Tolvan_Btn(parts.explore_Tolvan_Btn),
+      viewTemplate(parts.viewTemplate), m_victorycardpopuppage(parts.m_victorycardpopuppage),
+      m_popupcard(parts.m_popupcard) {}
+
 void VictoryCardController::onActivate() {
     listen(GameEndPage::_OnGameEndDataReceved, &VictoryCardController::onUploadAnswer);
 }

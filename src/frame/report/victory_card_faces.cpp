@@ -55,26 +55,26 @@ Object& whole(Object& parent) {
 }
 
 VictoryCardDetailsHolder& addEarnedView(Object& card) {
-    auto& view = card.add<VictoryCardDetailsHolder>();
-    view.m_titlename = card.child("title").get<Text>();
-    view.m_descriptiontext = card.child("description").get<Text>();
-    view.m_leveltext = card.child("bar/count").get<Text>();
-    view.m_icon = card.child("mount/picture").get<Image>();
-    view.m_loadingfiller = card.child("bar/fill").get<Image>();
-    view.completeMark = card.child("complete");
-    return view;
+    return card.add<VictoryCardDetailsHolder>(VictoryCardDetailsHolder::Parts{
+        .m_titlename = card.child("title").get<Text>(),
+        .m_descriptiontext = card.child("description").get<Text>(),
+        .m_leveltext = card.child("bar/count").get<Text>(),
+        .m_icon = card.child("mount/picture").get<Image>(),
+        .m_loadingfiller = card.child("bar/fill").get<Image>(),
+        .completeMark = card.child("complete"),
+    });
 }
 
 VictoryAvailableCard& addCollectionView(Object& card, const GetVictoryCard& pictures) {
-    auto& view = card.add<VictoryAvailableCard>();
-    view.m_title = card.child("title").get<Text>();
-    if (const Object* description = card.find("description"))
-        view.m_description = description->get<Text>();
-    view.m_levelcount = card.child("bar/count").get<Text>();
-    view.m_icon = card.child("mount/picture").get<Image>();
-    view.m_filler = card.child("bar/fill").get<Image>();
-    view.m_allcards = pictures;
-    return view;
+    const Object* description = card.find("description");
+    return card.add<VictoryAvailableCard>(VictoryAvailableCard::Parts{
+        .m_title = card.child("title").get<Text>(),
+        .m_description = description ? &description->get<Text>() : nullptr,
+        .m_levelcount = card.child("bar/count").get<Text>(),
+        .m_icon = card.child("mount/picture").get<Image>(),
+        .m_filler = card.child("bar/fill").get<Image>(),
+        .m_allcards = pictures,
+    });
 }
 
 } // namespace

@@ -26,7 +26,7 @@ void VictoryCardDetailsHolder::onActivate() {
 
     m_filler = progress(m_carddata.current_count, card.max_count);
     m_loadingfiller->fillAmount = 0;
-    const auto markIfComplete = [this] { completeMark->setActive(m_filler == 1); };
+    const auto markIfComplete = [this] { completeMark_->setActive(m_filler == 1); };
     filling_ = tween::fill(m_loadingfiller, m_filler, fillSeconds, {.then = markIfComplete});
 
     if (Button* button = object().tryGet<Button>())
@@ -36,8 +36,8 @@ void VictoryCardDetailsHolder::onActivate() {
 
 void VictoryCardDetailsHolder::onDeactivate() {
     filling_.kill();
-    if (completeMark)
-        completeMark->setActive(false);
+    if (completeMark_)
+        completeMark_->setActive(false);
 }
 
 void VictoryAvailableCard::onActivate() {

@@ -106,9 +106,15 @@ void addConfetti(Object& page, Vec2 corner, Spread direction) {
                              .size = {26, 44}});
 }
 
-void buildEarnedPage(Object& pages, VictoryCardController& controller) {
-    controller.m_victorycardpage = addPage(pages, "earned", 0.94f);
-    Object& page = controller.m_victorycardpage->object();
+struct EarnedPage {
+    CanvasGroup& page;
+    Object& slots;
+    Button& close;
+};
+
+EarnedPage buildEarnedPage(Object& pages) {
+    CanvasGroup& sheet = addPage(pages, "earned", 0.94f);
+    Object& page = sheet.object();
     addRadiance(page);
     addConfetti(page, anchor::bottomLeft, {55, 90});
     addConfetti(page, anchor::bottomRight, {90, 125});
@@ -118,17 +124,16 @@ void buildEarnedPage(Object& pages, VictoryCardController& controller) {
     Object& content = list.addChild("content").spanning(1, 0).pivoted(anchor::top);
     list.add<Mask>();
     list.add<ScrollView>(content);
-    controller.slotParent = addGrid(content, "cards", wideScreen() ? 3 : 2);
-    controller.slotTemplate = card_face::earned;
+    Object& slots = addGrid(content, "cards", wideScreen() ? 3 : 2);
     Object& note = page.addChild("note").sized(900, 240).inactive();
     ui::label(note, "No cards this time.\nKeep exploring!", ui::outlined(theme::headingSize));
-    list.add<Showcase>(content, *controller.slotParent, note);
+    list.add<Showcase>(content, slots, note);
 
     Object& heading = page.addChild("heading").anchored(anchor::top).at(0, 90 - inset);
     ui::ribbon(heading, "Victory Cards", theme::gold);
     heading.add<SpringUp>(1);
     Object& close = page.addChild("close").anchored(anchor::bottom).at(0, inset - 95).sized(520, 150);
-    controller.closeVictoryCardBtn = ui::button(close, "Continue", theme::green);
+    return {sheet, slots, ui::button(close, "Continue", theme::green)};
 }
 
 Object& addListTitle(Object& list, std::string name, std::string text) {
@@ -137,66 +142,97 @@ Object& addListTitle(Object& list, std::string name, std::string text) {
     return title;
 }
 
-void buildCollectionPage(Object& pages, VictoryCardController& controller) {
-    controller.m_allcardpage = addPage(pages, "collection", 1);
-    Object& page = controller.m_allcardpage->object();
+struct CollectionPage {
+    CanvasGroup& page;
+    Object& content;
+    Object& title;
+    Object& cards;
+    Object& foundTitle;
+    Object& faceDown;
+    Button& explore;
+    Button& close;
+};
+
+CollectionPage buildCollectionPage(Object& pages) {
+    CanvasGroup& sheet = addPage(pages, "collection", 1);
+    Object& page = sheet.object();
     ui::image(page.addChild("glow").sized(2400, 2400), "ui/glow", theme::purple.withAlpha(0.7f));
 
     Object& content = ui::scrollList(page.addChild("list").stretched({.top = 210})).content();
     content.get<Layout>().padding.bottom = 2 * theme::margin;
-    controller.m_cardscrollcontainer = content;
-    controller.m_collectiontitle = addListTitle(content, "collection_title", "The collection");
-    controller.m_collectiuonparent = addGrid(content, "cards", wideScreen() ? 5 : 3).inactive();
-    controller.viewTemplate = [&controller](Object& parent) -> Object& {
-        return card_face::collected(parent, controller.m_allcards);
-    };
+    Object& title = addListTitle(content, "collection_title", "The collection");
+    Object& cards = addGrid(content, "cards", wideScreen() ? 5 : 3).inactive();
 
-    controller.m_foundtitle = addListTitle(content, "found_title", "More to be found");
+    Object& foundTitle = addListTitle(content, "found_title", "More to be found");
     Object& faceDown = addGrid(content, "to_be_found", Layout::oneRow).inactive();
     faceDown.get<Layout>().padding.bottom = theme::margin;
     for (const float tilt : {6.f, 0.f, -6.f})
         ui::image(faceDown.addChild("back").turned(tilt), "victory/back");
-    controller.m_tobefoundparent = faceDown;
 
-    controller.explore_Tolvan_Btn = ui::button(content.addChild("explore").sized(640, 150).inactive(),
-                                               "Explore Tolvan", theme::green, "compass");
-    controller.explore_Tolvan_Btn->onClick.add(controller, &VictoryCardController::_CloseOfflineCards);
+    Button& explore = ui::button(content.addChild("explore").sized(640, 150).inactive(), "Explore Tolvan",
+                                 theme::green, "compass");
 
     ui::ribbon(page.addChild("heading").anchored(anchor::top).at(0, -120).sized(740, 180), "Victory Cards",
                theme::gold);
-    ui::iconButton(page.addChild("close").anchored(anchor::topRight).at(-95, -105), "close", theme::red)
-        .onClick.add(controller, &VictoryCardController::_CloseOfflineCards);
+    Button& close =
+        ui::iconButton(page.addChild("close").anchored(anchor::topRight).at(-95, -105), "close", theme::red);
+    return {sheet, content, title, cards, foundTitle, faceDown, explore, close};
 }
 
-void buildPopUp(Object& pages, VictoryCardController& controller) {
-    controller.m_victorycardpopuppage = addPage(pages, "popup", 1);
-    Object& page = controller.m_victorycardpopuppage->object();
+struct PopUp {
+    CanvasGroup& page;
+    Object& card;
+    Button& close;
+};
+
+PopUp buildPopUp(Object& pages, const GetVictoryCard& pictures) {
+    CanvasGroup& sheet = addPage(pages, "popup", 1);
+    Object& page = sheet.object();
     addRadiance(page);
 
     const float zoom = wideScreen() ? 1.3f : 1.75f;
-    Object& card = card_face::enlarged(page, controller.m_allcards);
+    Object& card = card_face::enlarged(page, pictures);
     card.add<SpringUp>(zoom);
-    controller.m_popupcard = card;
 
     const Vec2 edge = card.size() * zoom / 2;
     const Vec2 place = wideScreen() ? edge + Vec2{100, -65} : Vec2{0, -edge.y - 110};
-    ui::iconButton(page.addChild("close").at(place), "close", theme::red)
-        .onClick.add(controller, &VictoryCardController::_ClosePopup);
+    return {sheet, card, ui::iconButton(page.addChild("close").at(place), "close", theme::red)};
 }
 
 } // namespace
 
 Object& buildVictoryCards(Object& canvas, bool training) {
     Object& root = canvas.addChild("victory_cards").stretched();
-    auto& controller = root.add<VictoryCardController>();
-    controller.m_training = training;
-    controller.m_allcards = GetVictoryCard::shipped();
+    const GetVictoryCard pictures = GetVictoryCard::shipped();
 
     Object& pages = root.addChild("pages").stretched().inactive();
-    controller.m_victorycanvas = pages;
-    buildEarnedPage(pages, controller);
-    buildCollectionPage(pages, controller);
-    buildPopUp(pages, controller);
+    const EarnedPage earned = buildEarnedPage(pages);
+    const CollectionPage collection = buildCollectionPage(pages);
+    const PopUp popUp = buildPopUp(pages, pictures);
+    auto& controller = root.add<VictoryCardController>(VictoryCardController::Parts{
+        .m_victorycanvas = pages,
+        .m_allcards = pictures,
+        .m_training = training,
+        .m_victorycardpage = earned.page,
+        .closeVictoryCardBtn = earned.close,
+        .slotParent = earned.slots,
+        .slotTemplate = card_face::earned,
+        .m_allcardpage = collection.page,
+        .m_cardscrollcontainer = collection.content,
+        .m_collectiontitle = collection.title,
+        .m_collectiuonparent = collection.cards,
+        .m_foundtitle = collection.foundTitle,
+        .m_tobefoundparent = collection.faceDown,
+        .explore_Tolvan_Btn = collection.explore,
+        .viewTemplate = [pictures](Object& parent) -> Object& {
+            return card_face::collected(parent, pictures);
+        },
+        .m_victorycardpopuppage = popUp.page,
+        .m_popupcard = popUp.card,
+    });
+    for (Button* close : {&collection.explore, &collection.close})
+        close->onClick.add(controller, &VictoryCardController::_CloseOfflineCards);
+    popUp.close.onClick.add(controller, &VictoryCardController::_ClosePopup);
     return root;
 }
 

@@ -64,7 +64,8 @@ Cloths buildTable(Object& stage) {
 
 /// The game adds a line of its own to a refusal.
 Text& addStartWarning(const Frame& frame) {
-    return ui::label(frame.menu->failure->addChild("warning").at(0, -154).sized(780, 56), "", ui::caption);
+    return ui::label(frame.menu->failurePanel().addChild("warning").at(0, -154).sized(780, 56), "",
+                     ui::caption);
 }
 
 /// The game fades the start page out by itself.
@@ -191,7 +192,7 @@ ZididuBoxUI& buildRules(const Frame& frame, Object& rules, const BoardObjects& o
                                                                          .operations = operations,
                                                                          .sound = sound});
     return rules.add<ZididuBoxUI>(ZididuBoxUI::Parts{.clock = clock,
-                                                     .m_gameStart = frame.menu->m_mainmenupage,
+                                                     .m_gameStart = frame.menu->startPage(),
                                                      .lid = lid,
                                                      .result = result,
                                                      .board = board,
