@@ -83,7 +83,7 @@ void AgilityGameManager::GameOver() {
 void AgilityGameManager::lose(Object& page) {
     if (!level().end(Outcome::Lost))
         return;
-    endPage().m_gamescorecount = state_.score;
+    endPage().setCounts({.score = state_.score});
     windDown(false);
     gamePlayPanel->setActive(false);
     page.setActive(true);
