@@ -30,10 +30,9 @@ ScoreLabel& addScore(Object& hud) {
     Object& pill = hud.addChild("score").anchored(anchor::topRight).at(-150, -86).sized(240, 88);
     ui::box(pill, theme::night.withAlpha(0.8f), 44);
     ui::image(pill.addChild("coin").anchored(anchor::left).at(28, 0), "ui/coin");
-    ScoreLabel& score = pill.add<ScoreLabel>();
-    score.text = ui::label(pill.addChild("points").stretched({80, 20, 0, 0}), "0",
-                           {.size = 54, .color = theme::white, .bold = true, .wrap = false});
-    return score;
+    Text& points = ui::label(pill.addChild("points").stretched({80, 20, 0, 0}), "0",
+                             {.size = 54, .color = theme::white, .bold = true, .wrap = false});
+    return pill.add<ScoreLabel>(ScoreLabel::Parts{.text = points});
 }
 
 void addMentor(Object& object) {

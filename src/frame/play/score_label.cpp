@@ -19,14 +19,14 @@ Task countUp(Ref<Text> text, int from, int to, CountPace pace) {
 
 void ScoreLabel::countFromTo(int from, int score) {
     show(score);
-    start(countUp(text, from, score, pace));
+    start(countUp(text_, from, score, pace));
     tween::punchScale(object(), 0.15f, 0.4f, 2);
 }
 
 void ScoreLabel::show(int score) {
     stopAllTasks();
     score_ = score;
-    text->setNumber(score);
+    text_->setNumber(score);
 }
 
 } // namespace tolvan

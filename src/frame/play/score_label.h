@@ -23,7 +23,12 @@ Task countUp(Ref<Text> text, int from, int to, CountPace pace);
 /// The score in the corner of the screen.
 class ScoreLabel : public Component {
 public:
-    Ref<Text> text;
+    struct Parts {
+        Text& text;
+    };
+
+    explicit ScoreLabel(const Parts& parts) : text_(parts.text) {}
+
     /// Each game has its own.
     CountPace pace;
 
@@ -32,8 +37,10 @@ public:
     void countFromTo(int from, int score);
     /// Shows a score at once.
     void show(int score);
+    Text& text() const { return text_; }
 
 private:
+    Ref<Text> text_;
     int score_ = 0;
 };
 

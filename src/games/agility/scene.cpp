@@ -151,7 +151,7 @@ Hud addHud(const Frame& frame, const AgilityGlobleVariables& state) {
     bar.add<Hearts>();
     HealthHandler& hearts = bar.add<HealthHandler>(AudioClip("game/life_lost"));
     Text& highScore = addBestScore(frame.hud);
-    frame.score->text->object().add<AgilityScoreTracker>(state);
+    frame.score->text().object().add<AgilityScoreTracker>(state);
     return {hearts, highScore};
 }
 

@@ -275,7 +275,7 @@ void ConversionGameController::GameComplete() {
     if (m_introduction)
         DialogueSystem::Instance->m_finish = m_wonbutton;
     frame.score->show(truncate(TotalScore));
-    frame.score->text->setText(format("{}", TotalScore));
+    frame.score->text().setText(format("{}", TotalScore));
     winAnimation->setActive(true);
     callAfter(0.5f, [this] { GameEnd("GameEnd"); });
 }

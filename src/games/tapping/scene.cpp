@@ -140,7 +140,7 @@ Hud addHud(const Frame& frame) {
     const TimeBar timer = addTimeBar(hud::secondSlot(frame.hud, "time"));
     Announcer& speedy =
         addAnnouncer(frame.hud->addChild("speedy").anchored(anchor::top).at(0, -surfaceDepth));
-    frame.score->text->setText("000");
+    frame.score->text().setText("000");
     return {lives, timer, speedy};
 }
 

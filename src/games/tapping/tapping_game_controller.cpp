@@ -103,7 +103,7 @@ Task TappingGameController::SetScore() {
     for (double next = shownScore_; next <= TotalScore && phase_ == Phase::InSection && !IsPause();
          next += 51) {
         shownScore_ = truncate(next + 1);
-        frame.score->text->setText(format("{:03}", shownScore_));
+        frame.score->text().setText(format("{:03}", shownScore_));
         co_await realSeconds(1);
     }
 }
