@@ -9,11 +9,15 @@ class IamAnswer : public Component {
 public:
     IamAnswer(Image& background, int answer) : m_BgImage(background), m_Answer(answer) {}
 
-    Ref<Image> m_BgImage;
-    int m_Answer;
+    Image& background() const { return m_BgImage; }
+    int answer() const { return m_Answer; }
 
 protected:
     void onStart() override { m_BgImage->color.a = 0; }
+
+private:
+    Ref<Image> m_BgImage;
+    int m_Answer;
 };
 
 } // namespace tolvan

@@ -55,7 +55,7 @@ void OptionButtons::show(const std::vector<QuestionModel::Options>& options) {
         dressOption(button, options[index].answer);
         button.add<CanvasGroup>();
         const IamAnswer& answer = button.add<IamAnswer>(halo, index);
-        button.add<Button>().onClick.add(*this, [this, &answer] { onTap.raise(answer.m_Answer); });
+        button.add<Button>().onClick.add(*this, [this, &answer] { onTap.raise(answer.answer()); });
         tween::scale(button.scaled(0.7f), 1, 0.25f, {.ease = Ease::OutBack});
         buttons_.push_back(button);
     }
@@ -63,7 +63,7 @@ void OptionButtons::show(const std::vector<QuestionModel::Options>& options) {
 
 void OptionButtons::markRight(int index) {
     markOption(button(index).scaled(pressedScale), true);
-    tween::fade(button(index).get<IamAnswer>().m_BgImage, 1, 0.15f);
+    tween::fade(button(index).get<IamAnswer>().background(), 1, 0.15f);
 }
 
 void OptionButtons::markWrong(int index) {
