@@ -8,9 +8,9 @@ namespace tolvan {
 namespace {
 
 void show(const LeaderBoardContent& row, const Top& player) {
-    row.m_name->setText(player.username);
-    row.m_score->setNumber(player.score_value);
-    row.m_name->object().parent()->setActive(true);
+    row.m_name.setText(player.username);
+    row.m_score.setNumber(player.score_value);
+    row.m_name.object().parent()->setActive(true);
 }
 
 LeaderBoardContent addRow(Object& board, const std::string& name, Color color, const Sprite& badge) {
@@ -37,20 +37,21 @@ Task NewLeaderboard::_OnFillData(std::string m_datajson) {
     for (std::size_t place = 0; place < ranking->top.size() && place < m_topplayers.size(); ++place)
         show(m_topplayers[place], ranking->top[place]);
     show(m_current_userdetails, ranking->current_user.details);
-    m_current_userdetails.m_number->setNumber(ranking->current_user.ranking);
+    m_current_userdetails.m_number.setNumber(ranking->current_user.ranking);
     object().setActive(true);
 }
 
 NewLeaderboard& addLeaderboard(Object& parent) {
     Object& section = addReportSection(parent, "leaderboard", "Leaderboard").inactive();
-    NewLeaderboard& board = section.add<NewLeaderboard>();
+    std::vector<LeaderBoardContent> top;
     for (int place = 1; place <= 3; ++place) {
-        board.m_topplayers.push_back(
+        top.push_back(
             addRow(section, format("top {}", place), theme::parchment, format("ui/medal_{}", place)));
-        board.m_topplayers.back().m_number->setNumber(place);
+        top.back().m_number.setNumber(place);
     }
-    board.m_current_userdetails = addRow(section, "own rank", theme::sky, {});
-    return board;
+    const LeaderBoardContent own = addRow(section, "own rank", theme::sky, {});
+    return section.add<NewLeaderboard>(
+        NewLeaderboard::Parts{.m_topplayers = top, .m_current_userdetails = own});
 }
 
 } // namespace tolvan
