@@ -1,7 +1,6 @@
 #include "frame/dialogue/character_animation.h"
 
 #include "engine/base/build.h"
-#include "engine/base/log.h"
 #include "engine/scene/input.h"
 #include "frame/dialogue/character_animator.h"
 #include "frame/dialogue/dialog_modal.h"
@@ -10,9 +9,14 @@ namespace tolvan {
 
 using Word = DialogCharacterAnimDir;
 
+CharacterAnimation::CharacterAnimation(const Parts& parts)
+    : m_animatorcontroller(parts.m_animatorcontroller) {}
+
+CharacterAnimator& CharacterAnimation::animator() const {
+    return m_animatorcontroller;
+}
+
 void CharacterAnimation::_PlayAnimation(std::string_view name) {
-    if (!m_animatorcontroller)
-        return;
     if (name == Word::Walk_In || name == Word::Walk_Out) {
         m_animatorcontroller->setAction(CharacterAction::Walk);
     } else if (name == Word::Talk) {
@@ -32,16 +36,8 @@ void CharacterAnimation::_PlayAnimation(std::string_view name, std::string_view 
 }
 
 void CharacterAnimation::_SetAnimationToIdeal() {
-    if (!m_animatorcontroller)
-        return;
     m_animatorcontroller->setAction(CharacterAction::Idle);
     m_animatorcontroller->speaking = false;
-}
-
-void CharacterAnimation::onActivate() {
-    m_animatorcontroller = object().tryGet<CharacterAnimator>();
-    if (!m_animatorcontroller)
-        log::warning("{} has no animator", object().path());
 }
 
 void CharacterAnimation::update() {

@@ -9,7 +9,14 @@ class CharacterAnimator;
 /// Turns the animation words of a script into the "Action" of the figure that it sits on.
 class CharacterAnimation : public Component {
 public:
-    Ref<CharacterAnimator> m_animatorcontroller;
+    struct Parts {
+        /// On the same figure.
+        CharacterAnimator& m_animatorcontroller;
+    };
+
+    explicit CharacterAnimation(const Parts& parts);
+
+    CharacterAnimator& animator() const;
 
     /// "walk_in", "walk_out" and "talk" last until the next word; "strikeZarel", "strikeQuarn" and
     /// "BowQuarn" return to idle by themselves. Any other word changes nothing.
@@ -19,12 +26,13 @@ public:
     void _SetAnimationToIdeal();
 
 protected:
-    void onActivate() override;
     void update() override;
 
 private:
     Task settleDirectly();
     Task settleThroughReturn();
+
+    Ref<CharacterAnimator> m_animatorcontroller;
 };
 
 } // namespace tolvan

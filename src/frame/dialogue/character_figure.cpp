@@ -58,11 +58,10 @@ struct Joints {
 /// back to the front.
 class FigureBuilder {
 public:
-    FigureBuilder(Object& figure, const Looks& looks)
-        : figure_(figure), looks_(looks), viewer_(figure.add<CharacterViewer>(looks.outfit)) {}
+    FigureBuilder(Object& figure, const Looks& looks) : figure_(figure), looks_(looks) {}
 
-    /// Builds the figure, and then its face and its animator.
-    void build() {
+    /// Builds the figure, and then its outfit, its face and its animator.
+    CharacterAnimator& build() {
         Object& body = figure_.addChild("body").scaled(looks_.bodyScale);
         ui::image(body.addChild("shadow").at(8, 4), "characters/body/shadow");
         Object& hips = body.addChild("stance").at(0, 170).addChild("hips");
@@ -73,49 +72,51 @@ public:
         addChest(hips.addChild("chest"));
         joints_.effects = body.addChild("effects");
 
+        CharacterViewer& viewer = figure_.add<CharacterViewer>(
+            CharacterViewer::Parts{.usual = looks_.outfit, .mounts = mounts_, .hair = *hair_});
         CharacterFace& face = figure_.add<CharacterFace>(CharacterFace::Parts{
             .openEyes = *openEyes_,
             .shutEyes = *shutEyes_,
             .mouth = *mouth_,
             .secondsBetweenBlinks = looks_.secondsBetweenBlinks,
         });
-        figure_.add<CharacterAnimator>(
-            CharacterAnimator::Parts{.viewer = viewer_, .face = face, .skeleton = joints_.skeleton()});
+        return figure_.add<CharacterAnimator>(
+            CharacterAnimator::Parts{.viewer = viewer, .face = face, .skeleton = joints_.skeleton()});
     }
 
 private:
     void addBack(Object& back) {
         joints_.back = back;
         joints_.cape = back.addChild("cape").at(0, 200);
-        viewer_.addMount(joints_.cape, OutfitSlot::Cape, "back");
+        addMount(joints_.cape, OutfitSlot::Cape, "back");
         joints_.farArm.emplace(addArm(back.addChild("far_arm").at(50, 166)));
         joints_.weapon = joints_.farArm->end->addChild("weapon");
         joints_.weapon->setSiblingIndex(0);
-        viewer_.addMount(joints_.weapon, OutfitSlot::Weapon, "grip");
+        addMount(joints_.weapon, OutfitSlot::Weapon, "grip");
     }
 
     void addChest(Object& chest) {
         joints_.chest = chest;
         addSkin(chest, "neck").at(0, 205);
-        viewer_.addMount(chest, OutfitSlot::Armor, "torso");
+        addMount(chest, OutfitSlot::Armor, "torso");
         Object& bowstring = chest.addChild("bowstring").inactive();
         joints_.bowstring = bowstring.add<Line>(4, theme::paper);
         joints_.arrow = bowstring.addChild("arrow").pivoted({0.06f, 0.5f});
         ui::image(joints_.arrow, "characters/body/arrow");
         joints_.nearArm.emplace(addArm(chest.addChild("near_arm").at(-54, 166)));
-        viewer_.addMount(chest.addChild("collar").at(0, 200), OutfitSlot::Cape, "collar");
+        addMount(chest.addChild("collar").at(0, 200), OutfitSlot::Cape, "collar");
         // Heads keep their size on a smaller body, which is what makes a child of it.
         joints_.head = chest.addChild("nape").at(0, 205).scaled(1 / looks_.bodyScale);
         addHead(joints_.head->addChild("head").at(4, 92));
     }
 
     void addHead(Object& head) {
-        viewer_.addMount(head, OutfitSlot::Helmet, "behind");
+        addMount(head, OutfitSlot::Helmet, "behind");
         addFeature(head, "head");
-        viewer_.hair = addFeature(head, "hair");
+        hair_ = addFeature(head, "hair");
         openEyes_ = addFeature(head, "eyes").at(0, looks_.eyeHeight);
         shutEyes_ = addFeature(head, "eyes_shut").at(0, looks_.eyeHeight).inactive();
-        viewer_.addMount(head, OutfitSlot::Helmet, "head");
+        addMount(head, OutfitSlot::Helmet, "head");
         if (looks_.bearded)
             addFeature(head, "beard");
         mouth_ = ui::image(head.addChild("mouth").at(looks_.mouth), "characters/body/mouth_smile");
@@ -130,10 +131,10 @@ private:
         addSkin(elbow, "forearm");
         Object& wrist = elbow.addChild("wrist").at(0, -72);
         addSkin(wrist, "hand");
-        viewer_.addMount(wrist, OutfitSlot::Gloves, "hand");
-        viewer_.addMount(elbow, OutfitSlot::Armor, "forearm");
-        viewer_.addMount(shoulder, OutfitSlot::Armor, "upper_arm");
-        viewer_.addMount(elbow, OutfitSlot::Gloves, "forearm");
+        addMount(wrist, OutfitSlot::Gloves, "hand");
+        addMount(elbow, OutfitSlot::Armor, "forearm");
+        addMount(shoulder, OutfitSlot::Armor, "upper_arm");
+        addMount(elbow, OutfitSlot::Gloves, "forearm");
         return {shoulder, elbow, wrist};
     }
 
@@ -141,10 +142,14 @@ private:
         addSkin(hip, "thigh");
         Object& knee = hip.addChild("knee").at(0, -76);
         addSkin(knee, "shin");
-        viewer_.addMount(knee, OutfitSlot::Pants, "shin");
-        viewer_.addMount(knee, OutfitSlot::Boots, "shin");
-        viewer_.addMount(hip, OutfitSlot::Pants, "thigh");
+        addMount(knee, OutfitSlot::Pants, "shin");
+        addMount(knee, OutfitSlot::Boots, "shin");
+        addMount(hip, OutfitSlot::Pants, "thigh");
         return {hip, knee, nullptr};
+    }
+
+    void addMount(Object& joint, OutfitSlot slot, std::string place) {
+        mounts_.push_back(CharacterViewer::addMount(joint, slot, std::move(place)));
     }
 
     Object& addSkin(Object& joint, const std::string& piece) {
@@ -157,7 +162,8 @@ private:
 
     Object& figure_;
     const Looks& looks_;
-    CharacterViewer& viewer_;
+    std::vector<CharacterViewer::Mount> mounts_;
+    Ref<Object> hair_;
     Ref<Object> openEyes_;
     Ref<Object> shutEyes_;
     Ref<Image> mouth_;
@@ -166,8 +172,8 @@ private:
 
 Object& buildFigure(Object& parent, const Looks& looks) {
     Object& figure = parent.addChild(looks.name);
-    FigureBuilder(figure, looks).build();
-    figure.add<CharacterAnimation>();
+    CharacterAnimator& animator = FigureBuilder(figure, looks).build();
+    figure.add<CharacterAnimation>(CharacterAnimation::Parts{.m_animatorcontroller = animator});
     return figure;
 }
 

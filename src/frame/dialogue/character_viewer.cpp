@@ -20,11 +20,12 @@ Sprite pieceOf(const OutfitPart* part, std::string_view place, std::string_view 
 
 } // namespace
 
-void CharacterViewer::addMount(Object& joint, OutfitSlot slot, std::string place) {
+CharacterViewer::Mount CharacterViewer::addMount(Object& joint, OutfitSlot slot, std::string place) {
     Object& piece = joint.addChild(place + "_wear");
-    Mount& mount = mounts_.emplace_back(Mount{slot, std::move(place)});
+    Mount mount{slot, std::move(place)};
     for (Ref<Image>& layer : mount.layers)
         layer = piece.add<Image>();
+    return mount;
 }
 
 void CharacterViewer::equip(OutfitSlot slot, std::string_view name) {
@@ -58,7 +59,7 @@ void CharacterViewer::dress() {
         }
     }
     const OutfitPart* helmet = worn_[indexOf(OutfitSlot::Helmet)].part;
-    hair->setActive(!helmet || !helmet->coversHair);
+    hair_->setActive(!helmet || !helmet->coversHair);
 }
 
 } // namespace tolvan

@@ -8,13 +8,25 @@ namespace tolvan {
 /// Dresses a figure: puts the pieces of catalogue parts on its joints and tints them.
 class CharacterViewer : public Component {
 public:
-    explicit CharacterViewer(const Outfit& usual) : usual_(usual), worn_(usual) {}
+    /// A place on a joint where a slot's part may show a piece, in up to three layers.
+    struct Mount {
+        OutfitSlot slot;
+        std::string place;
+        std::array<Ref<Image>, 3> layers{};
+    };
 
-    /// Hidden under hats.
-    Ref<Object> hair;
+    /// Adds a child to `joint` for the piece which the slot's part has for that place, if any.
+    static Mount addMount(Object& joint, OutfitSlot slot, std::string place);
 
-    /// Adds a child to `joint` that shows the piece which the slot's part has for that place, if any.
-    void addMount(Object& joint, OutfitSlot slot, std::string place);
+    struct Parts {
+        Outfit usual;
+        std::vector<Mount> mounts;
+        /// Hidden under hats.
+        Object& hair;
+    };
+
+    explicit CharacterViewer(const Parts& parts)
+        : usual_(parts.usual), worn_(parts.usual), mounts_(parts.mounts), hair_(parts.hair) {}
 
     /// An empty name empties the slot. An unknown one gives the figure's usual part, and so does an empty
     /// one for armor and pants.
@@ -28,17 +40,12 @@ protected:
     void onCreate() override { dress(); }
 
 private:
-    struct Mount {
-        OutfitSlot slot;
-        std::string place;
-        std::array<Ref<Image>, 3> layers{};
-    };
-
     void dress();
 
     Outfit usual_;
     Outfit worn_;
     std::vector<Mount> mounts_;
+    Ref<Object> hair_;
 };
 
 } // namespace tolvan

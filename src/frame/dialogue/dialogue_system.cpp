@@ -185,7 +185,7 @@ void DialogueSystem::playSpeakerAnimation() {
     } else {
         m_characteranim->_PlayAnimation(comment.animation == shootBow ? "Bow" + speaker : comment.animation);
     }
-    m_characteranim->m_animatorcontroller->speaking = true;
+    m_characteranim->animator().speaking = true;
 }
 
 Task DialogueSystem::_WallkCharacter() {
