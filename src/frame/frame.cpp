@@ -92,10 +92,10 @@ void addEndPages(Object& canvas, Object& holder, Frame& frame, const FrameOption
         OutBoundCommunicator::Parts{._dataValidator = options.masks, .failureNotice = uploadNotice});
 
     if (options.winPage == WinPage::Complete) {
-        frame.winPage = buildGameCompletePage(canvas, end);
+        frame.winPage = buildGameCompletePage(canvas);
         buildVictoryCards(canvas, false);
     } else if (options.winPage == WinPage::GameOver) {
-        frame.winPage = buildGameOverPage(canvas, end, buildOlderReport(canvas));
+        frame.winPage = buildGameOverPage(canvas, buildOlderReport(canvas));
     }
     if (options.lossPage != LossPage::None)
         frame.lossPage =

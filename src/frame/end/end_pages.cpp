@@ -57,19 +57,30 @@ Text& addScore(Object& panel) {
                      {.size = 130, .color = theme::orange, .bold = true});
 }
 
-void addBonusRow(Object& panel, const std::string& name, Ref<Text>& header, Ref<Text>& value) {
+struct BonusRow {
+    Text& header;
+    Text& value;
+};
+
+BonusRow addBonusRow(Object& panel, const std::string& name) {
     Object& row = panel.addChild(name).sized(contentWidth, 104).inactive();
     ui::card(row, theme::parchment);
-    header =
+    Text& header =
         ui::label(row.addChild("header").stretched({36, 220, 0, 8}), "", {.size = 48, .align = Align::Left});
-    value = ui::label(row.addChild("value").stretched({560, 36, 0, 8}), "",
-                      {.size = 56, .bold = true, .align = Align::Right});
+    Text& value = ui::label(row.addChild("value").stretched({560, 36, 0, 8}), "",
+                            {.size = 56, .bold = true, .align = Align::Right});
+    return {header, value};
 }
 
-void addScoreAndBonuses(Object& panel, GameEndPage& end) {
-    end.m_HighScore = addScore(panel);
-    addBonusRow(panel, "bonus 1", end.m_header_1, end.m_score_1);
-    addBonusRow(panel, "bonus 2", end.m_header_2, end.m_score_2);
+GameEndPage::Texts addScoreAndBonuses(Object& panel) {
+    Text& score = addScore(panel);
+    const BonusRow first = addBonusRow(panel, "bonus 1");
+    const BonusRow second = addBonusRow(panel, "bonus 2");
+    return {.m_HighScore = score,
+            .m_header_1 = first.header,
+            .m_header_2 = second.header,
+            .m_score_1 = first.value,
+            .m_score_2 = second.value};
 }
 
 Object& addButtonRow(Object& panel) {
@@ -95,12 +106,12 @@ Button& addRetryButton(Object& row) {
 
 } // namespace
 
-Object& buildGameCompletePage(Object& canvas, GameEndPage& end) {
+Object& buildGameCompletePage(Object& canvas) {
     Object& page = addPage(canvas, "win page");
     addRays(page.addChild("rays").at(0, 420).sized(1100, 1100), theme::gold.withAlpha(0.7f));
     Object& panel = addPanel(page, "Level complete!", theme::green);
     const std::vector<Ref<Image>> stars = addStars(panel, "ui/star");
-    addScoreAndBonuses(panel, end);
+    const GameEndPage::Texts scoreTexts = addScoreAndBonuses(panel);
 
     Object& buttons = addButtonRow(panel);
     Button& menu = addMenuButton(buttons);
@@ -114,18 +125,19 @@ Object& buildGameCompletePage(Object& canvas, GameEndPage& end) {
         .m_stars = stars,
         .m_blanksprite = "ui/star_empty",
         .m_winobject = buildWonEffect,
+        .scoreTexts = scoreTexts,
     });
     return page;
 }
 
-Object& buildGameOverPage(Object& canvas, GameEndPage& end, Object& report) {
+Object& buildGameOverPage(Object& canvas, Object& report) {
     Object& page = addPage(canvas, "win page");
     addRays(page.addChild("rays").at(0, 420).sized(1100, 1100), theme::gold.withAlpha(0.7f));
     Object& panel = addPanel(page, "", theme::green);
     Object& trophy = panel.addChild("trophy");
     ui::image(trophy, "ui/trophy");
     trophy.add<SinglePopUp>();
-    addScoreAndBonuses(panel, end);
+    const GameEndPage::Texts scoreTexts = addScoreAndBonuses(panel);
     page.addChild("confetti").at(0, 400).add<ParticleSystem>(confetti());
 
     Button& next = ui::button(addButtonRow(panel).addChild("next").sized(680, 150), "Tap to continue",
@@ -134,6 +146,7 @@ Object& buildGameOverPage(Object& canvas, GameEndPage& end, Object& report) {
         .m_TaptoContinue = next,
         .m_Goodtext = panel.child("rim/title/label").get<Text>(),
         .m_GraphPanel = report,
+        .scoreTexts = scoreTexts,
     });
     return page;
 }

@@ -5,8 +5,8 @@
 /// The pages that close a level. Each is built inactive, and the game activates it.
 namespace tolvan {
 
-Object& buildGameCompletePage(Object& canvas, GameEndPage& end);
-Object& buildGameOverPage(Object& canvas, GameEndPage& end, Object& report);
+Object& buildGameCompletePage(Object& canvas);
+Object& buildGameOverPage(Object& canvas, Object& report);
 Object& buildGameFailedPage(Object& canvas);
 Object& buildTryAgainPage(Object& canvas);
 

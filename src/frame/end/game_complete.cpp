@@ -31,7 +31,7 @@ void GameComplete::onCreate() {
     m_replay->onClick.add(*this, &GameComplete::_Replay);
 
     GraphController::Instance->_Ongameover();
-    endPage().SetGameEndData();
+    endPage().SetGameEndData(scoreTexts_);
     DialogueSystem::Instance->m_completeddialogue = true;
     playClosingDialogue(*this, ExtractGameStartPage::Instance->GSPM.success_character_discussion, "sucess",
                         [this] { _OnfinishDailogue(); });

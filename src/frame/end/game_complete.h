@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
+#include "frame/end/game_end_page.h"
 
 namespace tolvan {
 
@@ -18,11 +19,14 @@ public:
         Sprite m_blanksprite;
         /// Makes the celebration that plays before the dialogue.
         std::function<Object&(Object& parent)> m_winobject;
+        /// The score and the bonus rows, which the end sequence fills.
+        GameEndPage::Texts scoreTexts;
     };
 
     explicit GameComplete(const Parts& parts)
         : m_mainmenu(parts.m_mainmenu), m_replay(parts.m_replay), m_nextbutton(parts.m_nextbutton),
-          m_stars(parts.m_stars), m_blanksprite(parts.m_blanksprite), m_winobject(parts.m_winobject) {}
+          m_stars(parts.m_stars), m_blanksprite(parts.m_blanksprite), m_winobject(parts.m_winobject),
+          scoreTexts_(parts.scoreTexts) {}
 
 protected:
     void onCreate() override;
@@ -40,6 +44,7 @@ private:
     std::vector<Ref<Image>> m_stars;
     Sprite m_blanksprite;
     std::function<Object&(Object& parent)> m_winobject;
+    GameEndPage::Texts scoreTexts_;
 };
 
 } // namespace tolvan

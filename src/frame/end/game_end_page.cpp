@@ -44,9 +44,9 @@ int GameEndPage::TotalScore() const {
                     m_Consistancypoints + m_SpeedyAnspoints + m_RemaningTimePoints + m_RemaningLivesPoints);
 }
 
-void GameEndPage::SetGameEndData() {
+void GameEndPage::SetGameEndData(const Texts& texts) {
     if (ExtractGameStartPage::Instance->GSPM.score_algo)
-        start(LogoStartAnimation());
+        start(LogoStartAnimation(texts));
 }
 
 void GameEndPage::_Notyfy_OnUploadJsonData() {
@@ -54,15 +54,15 @@ void GameEndPage::_Notyfy_OnUploadJsonData() {
         _UploadJsonDataNow.raise();
 }
 
-Task GameEndPage::LogoStartAnimation() {
+Task GameEndPage::LogoStartAnimation(Texts texts) {
     const End_Screen rules = scoreRules().end_screen;
     GetBONUSPoints();
-    writeBonusRows(rules.display);
+    writeBonusRows(texts, rules.display);
     m_NormalScorePoints = std::exchange(m_gamescorecount, TotalScore());
     const auto score = static_cast<float>(m_gamescorecount);
     SoundManager::Instance->_StarSound(rules.star_thresholds.starsFor(score));
 
-    co_await countUp(m_HighScore, 0, m_gamescorecount,
+    co_await countUp(texts.m_HighScore, 0, m_gamescorecount,
                      {.step = 91, .lead = 1, .settle = 0, .inclusive = true});
     co_await realSeconds(0.5f);
     StarCount = 1;
@@ -82,21 +82,21 @@ Task GameEndPage::LogoStartAnimation() {
     _NotyfyOnCallEndGameAPI();
 }
 
-void GameEndPage::writeBonusRows(const Display& display) {
+void GameEndPage::writeBonusRows(const Texts& texts, const Display& display) {
     EndGameMarks& marks = resultTree().game_attempt_data.marks;
     if (display.remaining_lives) {
-        showRow(1, "Lives Remaining :", LiveRemaining);
+        showRow(texts, 1, "Lives Remaining :", LiveRemaining);
         marks.remaining_lives = m_RemaningLivesPoints;
     }
     if (display.speedy_answers)
-        showRow(2, "Speedy answers :", SpeedyAnswers);
+        showRow(texts, 2, "Speedy answers :", SpeedyAnswers);
     marks.speedy = display.speedy_answers ? m_SpeedyAnspoints : 0;
 
     // These take the rows in turn, even from the two above.
     int a = 1;
     const auto offer = [&](bool displayed, const char* header, int count, int& mark, int points) {
         if (displayed) {
-            showRow(a++, header, count);
+            showRow(texts, a++, header, count);
             mark = points;
         }
     };
@@ -109,13 +109,13 @@ void GameEndPage::writeBonusRows(const Display& display) {
           m_RemaningTimePoints);
 }
 
-void GameEndPage::showRow(int row, const char* header, int count) {
+void GameEndPage::showRow(const Texts& texts, int row, const char* header, int count) {
     if (row > 2)
         return;
-    Text& heading = row == 1 ? m_header_1 : m_header_2;
+    Text& heading = row == 1 ? texts.m_header_1 : texts.m_header_2;
     heading.setText(header);
     heading.object().parent()->setActive(true);
-    (row == 1 ? m_score_1 : m_score_2)->setNumber(count);
+    (row == 1 ? texts.m_score_1 : texts.m_score_2).setNumber(count);
 }
 
 } // namespace tolvan

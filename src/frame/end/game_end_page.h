@@ -13,6 +13,17 @@ class GameEndPage : public Component {
 public:
     using _Delegate_EventWithOutParameater = Event<>;
 
+    /// What the end sequence writes on the win page that starts it.
+    struct Texts {
+        /// Where the score is counted up.
+        Text& m_HighScore;
+        /// The headers and values of the two bonus rows, whose objects' parents are the rows.
+        Text& m_header_1;
+        Text& m_header_2;
+        Text& m_score_1;
+        Text& m_score_2;
+    };
+
     static inline Ref<GameEndPage> Instance;
 
     /// The stars are awarded, or the level is lost: the game fills the result tree now.
@@ -48,16 +59,15 @@ public:
     /// The game has written its records by the time it shows a page; `_UploadJsonDataNow` stays quiet.
     bool recordsAsItPlays = false;
 
-    Ref<Text> m_HighScore, m_header_1, m_header_2, m_score_1, m_score_2;
-
     /// Takes the game's counts and works out their bonuses.
     Bonuses setCounts(const EndCounts& counts);
     /// Works the bonuses out again from the counts.
     void GetBONUSPoints();
     /// The game's score plus every bonus. Meaningful until the end sequence has added them.
     int TotalScore() const;
-    /// Starts the end sequence: bonus rows, count-up, stars, and the two upload events.
-    void SetGameEndData();
+    /// Starts the end sequence on the win page's texts: bonus rows, count-up, stars, and the two upload
+    /// events.
+    void SetGameEndData(const Texts& texts);
 
     static void _Notyfy_OnUploadJsonData();
     static void _NotyfyOnCallEndGameAPI() { _CallEndGameAPI.raise(); }
@@ -68,9 +78,9 @@ protected:
 private:
     /// Works the bonuses out from the counts, into the fields above.
     Bonuses takeBonuses();
-    Task LogoStartAnimation();
-    void writeBonusRows(const Display& display);
-    void showRow(int row, const char* header, int count);
+    Task LogoStartAnimation(Texts texts);
+    void writeBonusRows(const Texts& texts, const Display& display);
+    static void showRow(const Texts& texts, int row, const char* header, int count);
 };
 
 inline GameEndPage& endPage() {

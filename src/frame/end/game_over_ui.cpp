@@ -14,7 +14,7 @@ void GameOverUI::onActivate() {
     SoundManager::Instance->_PlayGameWonAudio();
     tween::fade(object().get<CanvasGroup>(), 1, 0.3f);
     m_Goodtext->setText("GOOD JOB");
-    endPage().SetGameEndData();
+    endPage().SetGameEndData(scoreTexts_);
     start(offerContinue());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/widgets.h"
+#include "frame/end/game_end_page.h"
 
 namespace tolvan {
 
@@ -13,11 +14,13 @@ public:
         Text& m_Goodtext;
         /// The older report, which the tap opens.
         Object& m_GraphPanel;
+        /// The score and the bonus rows, which the end sequence fills.
+        GameEndPage::Texts scoreTexts;
     };
 
     explicit GameOverUI(const Parts& parts)
         : m_TaptoContinue(parts.m_TaptoContinue), m_Goodtext(parts.m_Goodtext),
-          m_GraphPanel(parts.m_GraphPanel) {}
+          m_GraphPanel(parts.m_GraphPanel), scoreTexts_(parts.scoreTexts) {}
 
 protected:
     void onActivate() override;
@@ -31,6 +34,7 @@ private:
     Ref<Text> m_Goodtext;
     Ref<Object> m_GraphPanel;
     Tween m_MySeq;
+    GameEndPage::Texts scoreTexts_;
 };
 
 } // namespace tolvan
