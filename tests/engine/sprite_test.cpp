@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace tolvan {
 namespace {
 
@@ -56,6 +58,21 @@ TEST_F(SpriteTest, PixelsGoWithTheLastSpriteOrWhenLongUnused) {
     skipFrames(300);
     EXPECT_TRUE(held.expired());
     EXPECT_FALSE(draw(large, 1).expired());
+}
+
+TEST_F(SpriteTest, PixelsOnScreenGoOnceTheFrameAfterIsDrawnInAnotherList) {
+    // As the main loop draws: each frame into the list of the frame before last, while the other is shown.
+    DrawList onScreen;
+    const auto next = [&] { std::swap(list, onScreen); };
+    const auto passing = draw("ui/star", 1);
+    next();
+    EXPECT_EQ(draw("ui/star", 1).lock(), passing.lock());
+    next();
+    skipFrames(1);
+    EXPECT_FALSE(passing.expired());
+    next();
+    skipFrames(1);
+    EXPECT_TRUE(passing.expired());
 }
 
 TEST_F(SpriteTest, DecodesAWholePngAndNothingLess) {

@@ -143,8 +143,15 @@ void DrawList::reset(Vec2 windowSize, Color background) {
     background_ = toPixel(background.withAlpha(1));
     quads_.clear();
     batches_.clear();
-    pictures_.swap(earlierPictures_);
+    // A picture is held through the next frame. When another list drew the frame before, that list still
+    // holds its pictures, and this one's are older: only a list that draws frame after frame keeps them.
+    static long lastFrame = 0;
+    if (frame_ == lastFrame)
+        pictures_.swap(earlierPictures_);
+    else
+        earlierPictures_.clear();
     pictures_.clear();
+    frame_ = ++lastFrame;
     Picture::nextFrame();
 }
 

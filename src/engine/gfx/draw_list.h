@@ -58,6 +58,8 @@ private:
     std::vector<Batch> batches_;
     std::vector<std::shared_ptr<Picture>> pictures_;
     std::vector<std::shared_ptr<Picture>> earlierPictures_;
+    /// Which frame, counted over every list, this one holds.
+    long frame_ = 0;
 };
 
 } // namespace tolvan
