@@ -90,7 +90,8 @@ public:
         : target_(target), drawn_(drawn), samples_(target.width() + 3), places_(target.width() + 3),
           partRow_(target.width() + 3) {}
 
-    /// The pixels to write, until the next call: rectangles of whole pixels that do not overlap.
+    /// The pixels to write, until the next call: rectangles of whole pixels that do not overlap, from top
+    /// to bottom by their first rows.
     void setAreas(std::span<const Rect> areas) { areas_ = areas; }
 
     void draw(const DrawList::Batch& batch, std::span<const Quad> quads) {
@@ -103,9 +104,12 @@ public:
             // What a quad needs to be drawn is worked out once for all the areas that it reaches.
             hits_.clear();
             const Rect bounds = boundsOf(quad);
-            for (const Rect& area : areas_)
+            for (const Rect& area : areas_) {
+                if (area.min.y >= bounds.max.y)
+                    break;
                 if (!isOutside(bounds, area))
                     hits_.push_back(area);
+            }
             if (hits_.empty())
                 continue;
             if (isUpright(quad)) {
@@ -460,11 +464,13 @@ void rasterise(const DrawList& list, BitmapView target, std::span<const Rect> ar
             rasteriser.draw(batch, quads.subspan(std::clamp<std::ptrdiff_t>(hidden, 0, std::ssize(quads))));
         }
     };
-    if (overlapping)
+    if (overlapping) {
         for (const Rect& area : wholePixels)
             drawInto(std::span(&area, 1));
-    else
+    } else {
+        std::ranges::sort(wholePixels, {}, [](const Rect& area) { return area.min.y; });
         drawInto(wholePixels);
+    }
 }
 
 std::vector<Rect> rasteriseChanges(const DrawList& list, const DrawList& shown, Bitmap& target) {
