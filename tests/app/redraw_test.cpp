@@ -59,9 +59,12 @@ TEST_F(Redraw, TheMapDialogueAndGameLookAsIfDrawnWhole) {
         wait(0.5f);
     });
 
-    open(101);
-    waitFor("skip");
-    compareWhile([&] { wait(1); });
+    // Falling leaves, drifting mist and snow on the start page: a few large soft changes or many small ones.
+    for (const int levelId : {101, 102, 103}) {
+        open(levelId);
+        waitFor("skip");
+        compareWhile([&] { wait(1); });
+    }
 
     const Json level = begin(101);
     const Json& section = level["question_input"]["sections"][0];

@@ -21,6 +21,9 @@ struct Look {
     Color stampColor = red.withAlpha(0.6f);
     bool swapped = false;
     int dots = 0;
+    /// How far apart the dots are, and how far they have moved.
+    Vec2 spread{1, 1};
+    Vec2 dotShift{};
     Vec2 size = window;
     Color background = dark;
 };
@@ -55,7 +58,8 @@ public:
         painter.box(look.swapped ? over : under, Color{}.withAlpha(0.5f));
         painter.box(look.swapped ? under : over, look.stampColor);
         for (int dot = 0; dot < look.dots; ++dot)
-            painter.box(pixels(static_cast<float>(dot * 37 % 190), static_cast<float>(dot * 53 % 150), 3, 3),
+            painter.box(pixels(static_cast<float>(dot * 37 % 190) * look.spread.x + look.dotShift.x,
+                               static_cast<float>(dot * 53 % 150) * look.spread.y + look.dotShift.y, 3, 3),
                         yellow);
         const std::vector<Vec2> zigzag{{10, -150}, {40, -130}, {70, -150}};
         painter.line(zigzag, 2.5f, yellow);
@@ -84,10 +88,20 @@ float areaOf(const std::vector<Rect>& rects) {
     return area;
 }
 
+bool overlap(const std::vector<Rect>& rects) {
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (!rects[i].intersection(rects[j]).empty())
+                return true;
+    return false;
+}
+
 TEST(Redraw, OnlyWhatChangedIsDrawnAndItLooksAsIfAllWere) {
     const Rect box = Rect{{20, 70}, {36, 82}}.grown(1);
     const Rect stamps = Rect{{140, 110}, {180, 138}}.grown(1);
     const Rect whole{{}, window};
+    constexpr Vec2 large{1000, 800};
+    constexpr Vec2 wide{9000, 600};
     struct Case {
         const char* change;
         Look look;
@@ -109,16 +123,37 @@ TEST(Redraw, OnlyWhatChangedIsDrawnAndItLooksAsIfAllWere) {
          stamps.width() * stamps.height()},
         {"a texture is written", {}, true, {{120, 10}, {181, 67}}, 140 * 140},
         {"dots appear everywhere", {.dots = 40}, false, {}, window.x * window.y},
+        // Far apart, each costs about its own pixels, however many there are; too many rectangles become
+        // one for each row of the grid that they are kept on.
+        {"scattered dots appear",
+         {.dots = 40, .spread = {5, 5}, .size = large},
+         false,
+         {{185, 265}, {188, 268}},
+         40 * 10 * 10},
+        {"scattered dots move",
+         {.dots = 40, .spread = {5, 5}, .dotShift = {2, -1}, .size = large},
+         false,
+         {{185, 265}, {190, 268}},
+         40 * 12 * 10},
+        {"hundreds of dots appear in a wide strip",
+         {.dots = 300, .spread = {47, 1}, .size = wide},
+         false,
+         {{47, 53}, {50, 56}},
+         wide.x * 192},
         {"the background changes", {.background = red}, false, whole, window.x * window.y},
     };
     for (const bool backwards : {false, true})
         for (const Case& test : cases) {
             SCOPED_TRACE(testing::Message() << test.change << (backwards ? ", and back" : ""));
             Scene scene;
-            const DrawList before = scene.draw(backwards ? test.look : Look{});
+            // A change on its own, against the look without it.
+            Look plain{.spread = test.look.spread, .size = test.look.size};
+            if (test.look.dotShift != Vec2{})
+                plain.dots = test.look.dots;
+            const DrawList before = scene.draw(backwards ? test.look : plain);
             if (test.writesTexture)
                 scene.checker().write(4, 4, 1, 1, std::vector<std::uint8_t>{128}.data());
-            const DrawList after = scene.draw(backwards ? Look{} : test.look);
+            const DrawList after = scene.draw(backwards ? plain : test.look);
             Bitmap drawn;
             rasterise(before, drawn);
             const std::vector<Rect> changes = rasteriseChanges(after, before, drawn);
@@ -128,7 +163,8 @@ TEST(Redraw, OnlyWhatChangedIsDrawnAndItLooksAsIfAllWere) {
             EXPECT_TRUE(std::ranges::equal(drawn.pixels(), whole.pixels()));
             EXPECT_EQ(uncovered(test.covered, changes), 0);
             EXPECT_LE(areaOf(changes), test.mostArea);
-            EXPECT_LE(changes.size(), 8u);
+            EXPECT_FALSE(overlap(changes));
+            EXPECT_LE(changes.size(), 128u);
             EXPECT_EQ(after.drawsAs(before), changes.empty());
         }
 }
@@ -156,15 +192,25 @@ TEST(Redraw, AnAreaIsDrawnWithinItsBoundsOnly) {
     // Drawn whole a few times first, so that the scaled picture comes from what was kept of its drawing.
     for (int frame = 0; frame < 3; ++frame)
         rasterise(list, whole);
-    // Across the turned picture, and through the middle of the scaled one's texels.
-    for (const Rect area : {Rect{{33, 41}, {97, 88}}, Rect{{127, 19}, {143, 33}}}) {
+    // Across the turned picture, through the middle of the scaled one's texels, several that meet or are
+    // apart, which are drawn together, and two that overlap, which are not drawn twice over.
+    const std::vector<std::vector<Rect>> cases{
+        {{{33, 41}, {97, 88}}},
+        {{{127, 19}, {143, 33}}},
+        {{{33, 41}, {64, 88}}, {{64, 41}, {97, 60}}, {{127, 19}, {143, 33}}, {{10, 140}, {75, 155}}},
+        {{{33, 41}, {97, 88}}, {{60, 20}, {150, 70}}},
+    };
+    for (const std::vector<Rect>& areas : cases) {
         Bitmap picture(200, 160);
         std::ranges::fill(picture.pixels(), 0xFF00FF00);
-        rasterise(list, picture.view(), area);
+        rasterise(list, picture.view(), areas);
         for (int y = 0; y < 160; ++y)
-            for (int x = 0; x < 200; ++x)
-                ASSERT_EQ(picture.at(x, y), area.contains({x + 0.5f, y + 0.5f}) ? whole.at(x, y) : 0xFF00FF00)
-                    << x << ", " << y;
+            for (int x = 0; x < 200; ++x) {
+                const bool inside = std::ranges::any_of(areas, [&](Rect area) {
+                    return area.contains({x + 0.5f, y + 0.5f});
+                });
+                ASSERT_EQ(picture.at(x, y), inside ? whole.at(x, y) : 0xFF00FF00) << x << ", " << y;
+            }
     }
 }
 

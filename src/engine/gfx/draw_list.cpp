@@ -19,11 +19,10 @@ bool isSound(const Vertex& vertex) {
            Rect{{0, 0}, {1, 1}}.contains(vertex.uv);
 }
 
-/// Beyond this many rectangles, going through the list once more for each costs more than the pixels that
-/// merging them adds.
-constexpr std::size_t mostChangedAreas = 8;
-/// Two rectangles become one while that adds no more pixels than this.
-constexpr long long mergedWaste = 128 * 128;
+/// Changes are gathered on a grid of square tiles of this many pixels.
+constexpr int tileSide = 64;
+/// Beyond this many rectangles, each row of tiles becomes one.
+constexpr std::size_t mostChangedAreas = 128;
 /// Beyond this share of the window, drawing the whole of it costs as much.
 constexpr long long wholeWindowPercent = 70;
 
@@ -58,53 +57,123 @@ Box pixelsOf(const Quad& quad, Rect clip) {
             static_cast<int>(std::ceil(bounds.max.x)), static_cast<int>(std::ceil(bounds.max.y))};
 }
 
-/// Gathers rectangles into a few that hold them all.
+/// Gathers rectangles into ones that do not overlap. Each tile of a grid keeps the box around what changed
+/// inside it. Where what changed runs on across the edge between two tiles of a row, their boxes join, and
+/// so do those of two rows that span the same tiles and meet at their edge. Scattered small changes thus
+/// cost only their own pixels, and a large one is a few rectangles.
 class ChangedAreas {
 public:
-    explicit ChangedAreas(Vec2 window) : window_{0, 0, truncate(window.x), truncate(window.y)} {}
+    explicit ChangedAreas(Vec2 window)
+        : window_{0, 0, truncate(window.x), truncate(window.y)}, columns_(tilesAlong(window_.right)),
+          rows_(tilesAlong(window_.bottom)), tiles_(static_cast<std::size_t>(columns_) * rows_) {}
 
     void add(Box box) {
         box = box.within(window_);
-        while (!box.empty()) {
-            std::size_t nearest = boxes_.size();
-            long long leastWaste = 0;
-            for (std::size_t i = 0; i < boxes_.size(); ++i) {
-                const long long waste = boxes_[i].joined(box).area() - boxes_[i].area() - box.area();
-                if (nearest == boxes_.size() || waste < leastWaste)
-                    std::tie(nearest, leastWaste) = std::pair(i, waste);
+        if (box.empty() || whole_)
+            return;
+        for (int row = box.top / tileSide; row <= (box.bottom - 1) / tileSide; ++row)
+            for (int column = box.left / tileSide; column <= (box.right - 1) / tileSide; ++column) {
+                Box& tile = tiles_[static_cast<std::size_t>(row) * columns_ + column];
+                const Box part = box.within(tileAt(column, row));
+                tile = tile.empty() ? part : tile.joined(part);
             }
-            if (nearest == boxes_.size() || (leastWaste > mergedWaste && boxes_.size() < mostChangedAreas)) {
-                boxes_.push_back(box);
-                return;
-            }
-            // The joined box may now be worth joining with another.
-            box = box.joined(boxes_[nearest]);
-            boxes_[nearest] = boxes_.back();
-            boxes_.pop_back();
-        }
     }
 
-    void addWindow() { boxes_ = {window_}; }
+    void addWindow() { whole_ = true; }
 
     std::vector<Rect> rects() const {
+        std::vector<Box> boxes = whole_ ? std::vector{window_} : joined();
+        if (boxes.size() > mostChangedAreas)
+            boxes = rowsOfTiles();
         long long area = 0;
-        for (const Box& box : boxes_)
+        for (const Box& box : boxes)
             area += box.area();
-        const auto toRect = [](Box box) {
-            return Rect{{static_cast<float>(box.left), static_cast<float>(box.top)},
-                        {static_cast<float>(box.right), static_cast<float>(box.bottom)}};
-        };
         if (area * 100 > window_.area() * wholeWindowPercent)
-            return {toRect(window_)};
+            boxes = {window_};
         std::vector<Rect> rects;
-        for (const Box& box : boxes_)
-            rects.push_back(toRect(box));
+        for (const Box& box : boxes)
+            rects.push_back({{static_cast<float>(box.left), static_cast<float>(box.top)},
+                             {static_cast<float>(box.right), static_cast<float>(box.bottom)}});
         return rects;
     }
 
 private:
+    /// What changed inside the tiles from `first` up to `end` of a row, which touch one another.
+    struct Run {
+        int first = 0;
+        int end = 0;
+        Box box;
+    };
+
+    static int tilesAlong(int pixels) { return (pixels + tileSide - 1) / tileSide; }
+
+    Box tileAt(int column, int row) const {
+        return Box{column * tileSide, row * tileSide, (column + 1) * tileSide, (row + 1) * tileSide}.within(
+            window_);
+    }
+
+    const Box& tile(int column, int row) const {
+        return tiles_[static_cast<std::size_t>(row) * columns_ + column];
+    }
+
+    /// The tiles' boxes, joined where they meet.
+    std::vector<Box> joined() const {
+        std::vector<Box> boxes;
+        std::vector<Run> above;
+        std::vector<Run> runs;
+        for (int row = 0; row < rows_; ++row) {
+            runs.clear();
+            for (int column = 0; column < columns_; ++column) {
+                const Box& box = tile(column, row);
+                if (box.empty())
+                    continue;
+                const int edge = column * tileSide;
+                if (!runs.empty() && runs.back().end == column && runs.back().box.right == edge &&
+                    box.left == edge) {
+                    runs.back().end = column + 1;
+                    runs.back().box = runs.back().box.joined(box);
+                } else {
+                    runs.push_back({column, column + 1, box});
+                }
+            }
+            // Both lists go from left to right, and runs of one row do not overlap.
+            const int edge = row * tileSide;
+            auto earlier = above.begin();
+            for (Run& run : runs) {
+                for (; earlier != above.end() && earlier->first < run.first; ++earlier)
+                    boxes.push_back(earlier->box);
+                if (earlier != above.end() && earlier->first == run.first && earlier->end == run.end &&
+                    earlier->box.bottom == edge && run.box.top == edge)
+                    run.box = run.box.joined((earlier++)->box);
+            }
+            for (; earlier != above.end(); ++earlier)
+                boxes.push_back(earlier->box);
+            std::swap(above, runs);
+        }
+        for (const Run& run : above)
+            boxes.push_back(run.box);
+        return boxes;
+    }
+
+    /// One box for each row of tiles that holds changes.
+    std::vector<Box> rowsOfTiles() const {
+        std::vector<Box> boxes;
+        for (int row = 0; row < rows_; ++row) {
+            Box joined;
+            for (int column = 0; column < columns_; ++column)
+                if (const Box& box = tile(column, row); !box.empty())
+                    joined = joined.empty() ? box : joined.joined(box);
+            if (!joined.empty())
+                boxes.push_back(joined);
+        }
+        return boxes;
+    }
+
     Box window_;
-    std::vector<Box> boxes_;
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<Box> tiles_;
+    bool whole_ = false;
 };
 
 /// Whether the batch's pixels are those that its texture holds now.

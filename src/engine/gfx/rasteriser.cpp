@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tolvan {
 namespace {
@@ -68,11 +69,15 @@ Interval within(Interval a, Interval b) {
     return {std::max(a.begin, b.begin), std::min(a.end, b.end)};
 }
 
-/// Whether a quad lies wholly outside some whole pixels.
-bool isOutside(const Quad& quad, Rect area) {
+Rect boundsOf(const Quad& quad) {
     Rect bounds{quad[0].position, quad[0].position};
     for (const Vertex& vertex : quad)
         bounds = bounds.including(vertex.position);
+    return bounds;
+}
+
+/// Whether a quad's bounds lie wholly outside some whole pixels.
+bool isOutside(Rect bounds, Rect area) {
     return bounds.max.x <= area.min.x || bounds.min.x >= area.max.x || bounds.max.y <= area.min.y ||
            bounds.min.y >= area.max.y;
 }
@@ -85,12 +90,9 @@ public:
         : target_(target), drawn_(drawn), samples_(target.width() + 3), places_(target.width() + 3),
           partRow_(target.width() + 3) {}
 
-    /// The pixels to write, until the next call.
-    void setArea(Rect area) {
-        area_ = area;
-        areaColumns_ = {truncate(area.min.x), truncate(area.max.x)};
-        areaRows_ = {truncate(area.min.y), truncate(area.max.y)};
-    }
+    /// The pixels to write, until the next call: rectangles of whole pixels that do not overlap, from top
+    /// to bottom by their first rows.
+    void setAreas(std::span<const Rect> areas) { areas_ = areas; }
 
     void draw(const DrawList::Batch& batch, std::span<const Quad> quads) {
         texture_ = batch.texture.get();
@@ -99,7 +101,16 @@ public:
         if (texture_ && std::ssize(mixedRow_) <= texture_->width())
             mixedRow_.resize(texture_->width() + 1);
         for (const Quad& quad : quads) {
-            if (isOutside(quad, area_))
+            // What a quad needs to be drawn is worked out once for all the areas that it reaches.
+            hits_.clear();
+            const Rect bounds = boundsOf(quad);
+            for (const Rect& area : areas_) {
+                if (area.min.y >= bounds.max.y)
+                    break;
+                if (!isOutside(bounds, area))
+                    hits_.push_back(area);
+            }
+            if (hits_.empty())
                 continue;
             if (isUpright(quad)) {
                 rectangle(quad[0], quad[2]);
@@ -111,14 +122,26 @@ public:
     }
 
 private:
+    void setArea(Rect area) {
+        areaColumns_ = {truncate(area.min.x), truncate(area.max.x)};
+        areaRows_ = {truncate(area.min.y), truncate(area.max.y)};
+    }
+
     void rectangle(const Vertex& first, const Vertex& last) {
-        const Interval rows = within(covered(first.position.y, last.position.y, rows_), areaRows_);
-        const Interval drawn = within(covered(first.position.x, last.position.x, columns_), areaColumns_);
-        if (drawn.empty() || rows.empty())
+        const Interval rows = covered(first.position.y, last.position.y, rows_);
+        const Interval columns = covered(first.position.x, last.position.x, columns_);
+        if (columns.empty() || rows.empty())
             return;
         if (!texture_) {
-            for (int y = rows.begin; y < rows.end; ++y)
-                pixel_rows::fill(target_.row(y) + drawn.begin, drawn.size(), rowColor(first, last, y));
+            for (const Rect& area : hits_) {
+                setArea(area);
+                const Interval drawn = within(columns, areaColumns_);
+                if (!drawn.empty())
+                    for (int y = std::max(rows.begin, areaRows_.begin); y < std::min(rows.end, areaRows_.end);
+                         ++y)
+                        pixel_rows::fill(target_.row(y) + drawn.begin, drawn.size(),
+                                         rowColor(first, last, y));
+            }
             return;
         }
         // Where the rectangle's columns and rows read does not depend on the clip, so that a drawing of
@@ -126,19 +149,34 @@ private:
         const Interval window{0, target_.width()};
         whole_ = {covered(first.position.x, last.position.x, window),
                   covered(first.position.y, last.position.y, {0, target_.height()})};
-        placeColumns(first, last);
-        placeRows(first, last);
+        placed_ = false;
+        drawingLookedUp_ = false;
+        for (const Rect& area : hits_) {
+            setArea(area);
+            areaOfRectangle(first, last, within(rows, areaRows_), within(columns, areaColumns_));
+        }
+    }
+
+    /// The part of a textured rectangle inside one area.
+    void areaOfRectangle(const Vertex& first, const Vertex& last, Interval rows, Interval drawn) {
+        if (drawn.empty() || rows.empty())
+            return;
+        if (!std::exchange(placed_, true)) {
+            placeColumns(first, last);
+            placeRows(first, last);
+        }
+        if (!std::exchange(drawingLookedUp_, true))
+            drawing_ = resampled() ? drawingOfWhole() : nullptr;
         // Only the columns inside both the clip and the area are written.
         const int skipped = drawn.begin - whole_.columns.begin;
         const int* places = places_.data() + skipped;
-        const DrawnSizes::Drawing* drawing = resampled() ? drawingOfWhole() : nullptr;
         for (int y = rows.begin; y < rows.end; ++y) {
             const Pixel tint = rowColor(first, last, y);
             Pixel* target = target_.row(y) + drawn.begin;
             const int row = y - whole_.rows.begin;
-            if (drawing) {
-                const Interval shown = inside(drawing->inked[row], skipped, drawn.size());
-                put(target, drawing->row(row) + skipped, shown, tint);
+            if (drawing_) {
+                const Interval shown = inside(drawing_->inked[row], skipped, drawn.size());
+                put(target, drawing_->row(row) + skipped, shown, tint);
             } else {
                 Interval shown;
                 const Pixel* source = textureRow(places, drawn.size(), rowPlaces_[row], shown);
@@ -267,13 +305,17 @@ private:
         order(top, middle);
         order(middle, bottom);
         order(top, middle);
-        const Interval rows = within(covered(top->position.y, bottom->position.y, rows_), areaRows_);
-        for (int row = rows.begin; row < rows.end; ++row) {
-            const float y = row + 0.5f;
-            const EdgePoint a = onEdge(*top, *bottom, y);
-            const EdgePoint b =
-                y < middle->position.y ? onEdge(*top, *middle, y) : onEdge(*middle, *bottom, y);
-            triangleRow(row, a.x < b.x ? a : b, a.x < b.x ? b : a);
+        const Interval covering = covered(top->position.y, bottom->position.y, rows_);
+        for (const Rect& area : hits_) {
+            setArea(area);
+            const Interval rows = within(covering, areaRows_);
+            for (int row = rows.begin; row < rows.end; ++row) {
+                const float y = row + 0.5f;
+                const EdgePoint a = onEdge(*top, *bottom, y);
+                const EdgePoint b =
+                    y < middle->position.y ? onEdge(*top, *middle, y) : onEdge(*middle, *bottom, y);
+                triangleRow(row, a.x < b.x ? a : b, a.x < b.x ? b : a);
+            }
         }
     }
 
@@ -339,7 +381,9 @@ private:
 
     BitmapView target_;
     DrawnSizes& drawn_;
-    Rect area_;
+    std::span<const Rect> areas_;
+    /// Those of the areas that the quad being drawn reaches, and the one being drawn into.
+    std::vector<Rect> hits_;
     Interval areaColumns_;
     Interval areaRows_;
     const Texture* texture_ = nullptr;
@@ -354,6 +398,10 @@ private:
     Area whole_;
     /// Whether the places are whole texels, one after the other.
     bool oneToOne_ = false;
+    /// Whether the places and the drawing of the rectangle being drawn have been worked out.
+    bool placed_ = false;
+    bool drawingLookedUp_ = false;
+    const DrawnSizes::Drawing* drawing_ = nullptr;
 };
 
 /// A quarter of what a window of pixels takes, and no less than a small window's, so that memory grows
@@ -384,25 +432,44 @@ void rasterise(const DrawList& list, BitmapView target, std::span<const Rect> ar
             if (hidesWindow(quad, batch, {{}, list.size()}))
                 lowestSeen = &quad;
 
-    static DrawnSizes drawn;
-    drawn.nextFrame(drawnBudget(target));
-    Rasteriser rasteriser(target, drawn);
+    // Areas in whole pixels. Where some overlap, each is drawn on its own, so that no pixel is drawn twice
+    // over.
+    std::vector<Rect> wholePixels;
     for (Rect area : areas) {
         area = area.intersection({{}, list.size()}).intersection({{}, target.size()});
         area = {{std::floor(area.min.x), std::floor(area.min.y)},
                 {std::ceil(area.max.x), std::ceil(area.max.y)}};
-        if (area.empty())
-            continue;
+        if (!area.empty())
+            wholePixels.push_back(area);
+    }
+    const bool overlapping = std::ranges::any_of(wholePixels, [&](const Rect& area) {
+        return std::ranges::any_of(wholePixels, [&](const Rect& other) {
+            return &other < &area && !area.intersection(other).empty();
+        });
+    });
+
+    static DrawnSizes drawn;
+    drawn.nextFrame(drawnBudget(target));
+    Rasteriser rasteriser(target, drawn);
+    const auto drawInto = [&](std::span<const Rect> parts) {
         if (!lowestSeen)
-            for (int y = truncate(area.min.y); y < truncate(area.max.y); ++y)
-                pixel_rows::fill(target.row(y) + truncate(area.min.x), truncate(area.width()),
-                                 list.background());
-        rasteriser.setArea(area);
+            for (const Rect& area : parts)
+                for (int y = truncate(area.min.y); y < truncate(area.max.y); ++y)
+                    pixel_rows::fill(target.row(y) + truncate(area.min.x), truncate(area.width()),
+                                     list.background());
+        rasteriser.setAreas(parts);
         for (const auto& batch : list.batches()) {
             const auto quads = list.quads(batch);
             const auto hidden = lowestSeen ? lowestSeen - quads.data() : 0;
             rasteriser.draw(batch, quads.subspan(std::clamp<std::ptrdiff_t>(hidden, 0, std::ssize(quads))));
         }
+    };
+    if (overlapping) {
+        for (const Rect& area : wholePixels)
+            drawInto(std::span(&area, 1));
+    } else {
+        std::ranges::sort(wholePixels, {}, [](const Rect& area) { return area.min.y; });
+        drawInto(wholePixels);
     }
 }
 

@@ -13,7 +13,8 @@ void rasterise(const DrawList& list, Bitmap& target);
 /// Draws only the pixels of a frame inside `area`, in whole pixels, exactly as drawing all of it would. The
 /// target has the list's size; where it is smaller, less is drawn.
 void rasterise(const DrawList& list, BitmapView target, Rect area);
-/// Draws the pixels inside each of `areas` as one frame, which may reuse what earlier frames drew.
+/// Draws the pixels inside each of `areas` as one frame, which may reuse what earlier frames drew. Areas
+/// that do not overlap are drawn together, each quad once for all of them.
 void rasterise(const DrawList& list, BitmapView target, std::span<const Rect> areas);
 /// Turns a picture of the `shown` frame into one of `list` by drawing only where they differ, and returns
 /// those rectangles. A bitmap of another size is drawn whole.
