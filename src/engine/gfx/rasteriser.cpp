@@ -131,12 +131,19 @@ private:
         // Only the columns inside both the clip and the area are written.
         const int skipped = drawn.begin - whole_.columns.begin;
         const int* places = places_.data() + skipped;
-        const DrawnSizes::Drawing* drawing = resampled() ? drawingOfWhole() : nullptr;
+        // Rows of one colour stay so however they are filtered, and are filled.
+        const bool plain = texture_->plainRows();
+        const DrawnSizes::Drawing* drawing = !plain && resampled() ? drawingOfWhole() : nullptr;
         for (int y = rows.begin; y < rows.end; ++y) {
             const Pixel tint = rowColor(first, last, y);
             Pixel* target = target_.row(y) + drawn.begin;
             const int row = y - whole_.rows.begin;
-            if (drawing) {
+            if (plain) {
+                const Interval shown = columnsShown(places, drawn.size(), rowPlaces_[row]);
+                if (!shown.empty())
+                    pixel_rows::fill(target + shown.begin, shown.size(),
+                                     pixel_rows::tinted(plainColor(rowPlaces_[row]), tint));
+            } else if (drawing) {
                 const Interval shown = inside(drawing->inked[row], skipped, drawn.size());
                 put(target, drawing->row(row) + skipped, shown, tint);
             } else {
@@ -185,11 +192,13 @@ private:
     void placeColumns(const Vertex& first, const Vertex& last) {
         const Interval columns = whole_.columns;
         oneToOne_ = true;
+        texelByTexel_ = true;
         for (int i = 0; i < columns.size(); ++i) {
             const float t =
                 (columns.begin + i + 0.5f - first.position.x) / (last.position.x - first.position.x);
             places_[i] = texelPlace(mix(first.uv.x, last.uv.x, t), texture_->width());
             oneToOne_ &= places_[i] == (places_[0] & ~255) + 256 * i;
+            texelByTexel_ &= places_[i] == places_[0] + 256 * i;
         }
         std::fill_n(places_.data() + columns.size(), 3, 0);
     }
@@ -225,8 +234,7 @@ private:
         const int upper = rowPlace >> 8;
         const int weight = rowPlace & 255;
         const int lower = upper + (weight != 0);
-        const Interval inked = texture_->inkedColumns(upper).joined(texture_->inkedColumns(lower));
-        shown = columnsReading(places, inked, count);
+        shown = columnsShown(places, count, rowPlace);
         if (shown.empty())
             return nullptr;
 
@@ -234,15 +242,40 @@ private:
         const Interval read{least >> 8, std::min((most >> 8) + 2, texture_->width())};
         const Bitmap& bitmap = texture_->bitmap();
         const Pixel* source = bitmap.row(upper);
-        if (weight != 0 || !oneToOne_) {
+        if (weight != 0) {
             pixel_rows::mix(&mixedRow_[read.begin], source + read.begin, bitmap.row(lower) + read.begin,
                             read.size(), weight);
             source = mixedRow_.data();
         }
         if (oneToOne_)
             return source + (places[0] >> 8);
+        if (texelByTexel_) {
+            // Every column lies as far between the same two neighbours, as when a picture drawn at its own
+            // size moves by part of a pixel: the row mixes with itself one texel along.
+            const Pixel* left = source + (places[shown.begin] >> 8);
+            pixel_rows::mix(samples_.data() + shown.begin, left, left + 1, shown.size(),
+                            places[shown.begin] & 255);
+            return samples_.data();
+        }
         pixel_rows::resample(samples_.data() + shown.begin, source, places + shown.begin, shown.size());
         return samples_.data();
+    }
+
+    /// Which of `count` columns that read at `places` read any texel that is not transparent in the row at
+    /// `rowPlace`.
+    Interval columnsShown(const int* places, int count, int rowPlace) const {
+        const int upper = rowPlace >> 8;
+        const int lower = upper + ((rowPlace & 255) != 0);
+        return columnsReading(places, texture_->inkedColumns(upper).joined(texture_->inkedColumns(lower)),
+                              count);
+    }
+
+    /// What any column of a texture of plain rows reads in the row at `rowPlace`.
+    Pixel plainColor(int rowPlace) const {
+        const int upper = rowPlace >> 8;
+        const int weight = rowPlace & 255;
+        const Bitmap& bitmap = texture_->bitmap();
+        return pixel_rows::mix(bitmap.row(upper)[0], bitmap.row(upper + (weight != 0))[0], weight);
     }
 
     /// Which of a rectangle's columns read any of those texels.
@@ -354,6 +387,8 @@ private:
     Area whole_;
     /// Whether the places are whole texels, one after the other.
     bool oneToOne_ = false;
+    /// Whether the places lie one texel after the other.
+    bool texelByTexel_ = false;
 };
 
 /// A quarter of what a window of pixels takes, and no less than a small window's, so that memory grows

@@ -1,6 +1,7 @@
 #include "engine/gfx/texture.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace tolvan {
@@ -33,6 +34,10 @@ Texture::Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)), version_(nextVersi
             --inked.end;
         inked_.push_back(inked);
     }
+    plainRows_ = std::ranges::all_of(std::views::iota(0, height()), [&](int y) {
+        const Pixel* row = bitmap_.row(y);
+        return std::all_of(row, row + width(), [&](Pixel pixel) { return pixel == row[0]; });
+    });
 }
 
 void Texture::write(int x, int y, int width, int height, const std::uint8_t* coverage) {
@@ -46,6 +51,7 @@ void Texture::write(int x, int y, int width, int height, const std::uint8_t* cov
     changedRows_ = changedRows_.joined(rows);
     version_ = nextVersion();
     opaque_ = false;
+    plainRows_ = false;
 }
 
 Interval Texture::takeChangedRows() {

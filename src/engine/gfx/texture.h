@@ -32,6 +32,8 @@ public:
     bool opaque() const { return opaque_; }
     /// The columns outside which a row is transparent.
     Interval inkedColumns(int row) const { return inked_[row]; }
+    /// Whether each row is of one colour throughout, as in a gradient from top to bottom.
+    bool plainRows() const { return plainRows_; }
     /// The rows written since the last call, for keeping a copy on the graphics card up to date.
     Interval takeChangedRows();
     /// Tells this texture's pixels apart from those of any other texture, and from its own before each
@@ -44,6 +46,7 @@ private:
     Interval changedRows_;
     std::uint64_t version_;
     bool opaque_ = false;
+    bool plainRows_ = false;
 };
 
 } // namespace tolvan
