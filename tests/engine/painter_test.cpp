@@ -1,4 +1,5 @@
 #include "engine/gfx/painter.h"
+#include "engine/gfx/pixel_rows.h"
 #include "engine/gfx/rasteriser.h"
 #include "engine/gfx/texture.h"
 
@@ -280,6 +281,37 @@ TEST_F(PainterTest, APictureOfPlainRowsLooksAsAnyOtherPicture) {
         const Bitmap expected = drawn(written);
         EXPECT_TRUE(std::ranges::equal(drawn(plain).pixels(), expected.pixels()))
             << rect.min.x << ", " << rect.min.y;
+    }
+}
+
+TEST_F(PainterTest, APictureAtItsOwnSizeMovedByPartOfAPixelIsFilteredBetweenItsTexels) {
+    constexpr int width = 9, height = 7;
+    Bitmap texels(width, height);
+    for (int i = 0; i < width * height; ++i)
+        texels.pixels()[i] = 0xFF000000 | static_cast<Pixel>(i * 2654435761u >> 8);
+    const auto texture = std::make_shared<Texture>(texels);
+    // Where column c and row r of the window read, in 256ths of a texel, held inside the texture.
+    const auto place = [](int at, float edge, int texels) {
+        return std::clamp(static_cast<int>(std::lround((at - edge) * 256)), 0, (texels - 1) * 256);
+    };
+    const auto texel = [&](int x, int y) { return x < width ? texels.row(y)[x] : 0; };
+    for (const Vec2 corner : {Vec2{20.75f, 30.375f}, Vec2{61.25f, 12.5f}, Vec2{-3.5f, 94.875f}}) {
+        start();
+        painter.texture(texture,
+                        {{corner.x - 50, 50 - corner.y - height}, {corner.x - 50 + width, 50 - corner.y}},
+                        {{0, 0}, {width, height}}, white);
+        const Bitmap& drawn = picture();
+        for (int r = static_cast<int>(corner.y + 0.5f); r < corner.y + height - 0.5f && r < 100; ++r)
+            for (int c = std::max(static_cast<int>(corner.x + 0.5f), 0);
+                 c < corner.x + width - 0.5f && c < 100; ++c) {
+                const int x = place(c, corner.x, width), y = place(r, corner.y, height);
+                const auto down = [&](int column) {
+                    return pixel_rows::mix(texel(column, y >> 8), texel(column, (y >> 8) + ((y & 255) != 0)),
+                                           y & 255);
+                };
+                ASSERT_EQ(drawn.at(c, r), pixel_rows::mix(down(x >> 8), down((x >> 8) + 1), x & 255))
+                    << c << ", " << r << " of the picture at " << corner.x << ", " << corner.y;
+            }
     }
 }
 

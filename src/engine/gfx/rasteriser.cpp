@@ -148,7 +148,7 @@ private:
                 put(target, drawing->row(row) + skipped, shown, tint);
             } else {
                 Interval shown;
-                const Pixel* source = textureRow(places, drawn.size(), rowPlaces_[row], shown);
+                const Pixel* source = textureRow(places, skipped, drawn.size(), rowPlaces_[row], shown);
                 put(target, source, shown, tint);
             }
         }
@@ -192,14 +192,16 @@ private:
     void placeColumns(const Vertex& first, const Vertex& last) {
         const Interval columns = whole_.columns;
         oneToOne_ = true;
-        texelByTexel_ = true;
         for (int i = 0; i < columns.size(); ++i) {
             const float t =
                 (columns.begin + i + 0.5f - first.position.x) / (last.position.x - first.position.x);
             places_[i] = texelPlace(mix(first.uv.x, last.uv.x, t), texture_->width());
             oneToOne_ &= places_[i] == (places_[0] & ~255) + 256 * i;
-            texelByTexel_ &= places_[i] == places_[0] + 256 * i;
         }
+        // The first and last columns may be held at the texture's edge.
+        texelByTexel_ = columns.size() >= 3;
+        for (int i = 2; texelByTexel_ && i < columns.size() - 1; ++i)
+            texelByTexel_ = places_[i] == places_[1] + 256 * (i - 1);
         std::fill_n(places_.data() + columns.size(), 3, 0);
     }
 
@@ -217,7 +219,8 @@ private:
     const DrawnSizes::Drawing& make(DrawnSizes::Drawing& drawing) {
         for (int row = 0; row < whole_.rows.size(); ++row) {
             Interval& shown = drawing.inked[row];
-            const Pixel* source = textureRow(places_.data(), whole_.columns.size(), rowPlaces_[row], shown);
+            const Pixel* source =
+                textureRow(places_.data(), 0, whole_.columns.size(), rowPlaces_[row], shown);
             Pixel* into = drawing.row(row);
             if (shown.empty())
                 shown = {};
@@ -230,7 +233,7 @@ private:
 
     /// The filtered texels under `count` columns that read at `places`, untinted, for the columns `shown`;
     /// the others read only transparent texels. Both count columns from the first.
-    const Pixel* textureRow(const int* places, int count, int rowPlace, Interval& shown) {
+    const Pixel* textureRow(const int* places, int skipped, int count, int rowPlace, Interval& shown) {
         const int upper = rowPlace >> 8;
         const int weight = rowPlace & 255;
         const int lower = upper + (weight != 0);
@@ -250,11 +253,21 @@ private:
         if (oneToOne_)
             return source + (places[0] >> 8);
         if (texelByTexel_) {
-            // Every column lies as far between the same two neighbours, as when a picture drawn at its own
-            // size moves by part of a pixel: the row mixes with itself one texel along.
-            const Pixel* left = source + (places[shown.begin] >> 8);
-            pixel_rows::mix(samples_.data() + shown.begin, left, left + 1, shown.size(),
-                            places[shown.begin] & 255);
+            // Every column inside lies as far between the same two neighbours, as when a picture drawn at
+            // its own size moves by part of a pixel: the row mixes with itself one texel along.
+            const int last = whole_.columns.size() - 1;
+            const Interval inside = within(shown, {1 - skipped, last - skipped});
+            if (!inside.empty()) {
+                const Pixel* left = source + (places[inside.begin] >> 8);
+                pixel_rows::mix(samples_.data() + inside.begin, left, left + 1, inside.size(),
+                                places[inside.begin] & 255);
+            }
+            for (const int end : {-skipped, last - skipped})
+                if (end >= shown.begin && end < shown.end && (end < inside.begin || end >= inside.end)) {
+                    const int place = places[end];
+                    samples_[end] =
+                        pixel_rows::mix(source[place >> 8], source[(place >> 8) + 1], place & 255);
+                }
             return samples_.data();
         }
         pixel_rows::resample(samples_.data() + shown.begin, source, places + shown.begin, shown.size());
@@ -387,7 +400,7 @@ private:
     Area whole_;
     /// Whether the places are whole texels, one after the other.
     bool oneToOne_ = false;
-    /// Whether the places lie one texel after the other.
+    /// Whether the places but the first and the last lie one texel after the other.
     bool texelByTexel_ = false;
 };
 
