@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace tolvan {
 namespace {
@@ -335,21 +336,25 @@ private:
         Pixel* const inWindow = target_.row(row) + columns.begin;
         const bool cut = drawn.size() != columns.size();
         const int skipped = drawn.begin - columns.begin;
-        if (cut && first == last) {
-            // Under one tint only the sampling depends on where a pixel lies in the span.
-            if (texture_) {
-                const pixel_rows::FixedPoint start = fixedPoint(mix(left.uv, right.uv, from));
-                const pixel_rows::FixedPoint step =
-                    pixel_rows::sampleStep(start, fixedPoint(mix(left.uv, right.uv, to)), columns.size());
-                const auto at = [&](int i) {
-                    return pixel_rows::FixedPoint{start.x + i * step.x, start.y + i * step.y};
-                };
-                pixel_rows::sample(samples_.data(), texture_->bitmap(), at(skipped),
-                                   at(drawn.end - columns.begin - 1), drawn.size());
-                pixel_rows::blend(inWindow + skipped, samples_.data(), drawn.size(), first);
-            } else {
-                pixel_rows::fill(inWindow + skipped, drawn.size(), first);
+        if (texture_ && first == last) {
+            // Under one tint only the sampling depends on where a pixel lies in the span, and pixels that
+            // read only transparent texels are left as they are.
+            const pixel_rows::FixedPoint start = fixedPoint(mix(left.uv, right.uv, from));
+            const pixel_rows::FixedPoint step =
+                pixel_rows::sampleStep(start, fixedPoint(mix(left.uv, right.uv, to)), columns.size());
+            const auto at = [&](int i) {
+                return pixel_rows::FixedPoint{start.x + i * step.x, start.y + i * step.y};
+            };
+            const Interval part = within({skipped, drawn.end - columns.begin}, inkedPart(at, columns.size()));
+            if (!part.empty()) {
+                pixel_rows::sample(samples_.data(), texture_->bitmap(), at(part.begin), at(part.end - 1),
+                                   part.size());
+                pixel_rows::blend(inWindow + part.begin, samples_.data(), part.size(), first);
             }
+            return;
+        }
+        if (cut && first == last) {
+            pixel_rows::fill(inWindow + skipped, drawn.size(), first);
             return;
         }
         // Shading steps along the whole span, so a span that the area cuts is drawn whole into a spare row
@@ -369,6 +374,35 @@ private:
             pixel_rows::fill(target, columns.size(), first);
         if (cut)
             std::copy_n(target + skipped, drawn.size(), inWindow + skipped);
+    }
+
+    /// Those of a span's `count` pixels, sampled at `at`, that may read a texel that is not transparent.
+    template <class Places>
+    Interval inkedPart(const Places& at, int count) const {
+        const Interval columns = texture_->inkedColumns();
+        const Interval rows = texture_->inkedRows();
+        if (columns.empty() || rows.empty())
+            return {};
+        // As the sampling holds places inside the texture, and reads each with the texel after it.
+        const auto texel = [](int place, int texels) {
+            return std::clamp(place, 0, (texels - 1) << 16) >> 16;
+        };
+        const auto along = [&](auto placeOf, int texels, Interval inked) {
+            const auto reads = [&](int i) { return texel(placeOf(at(i)), texels); };
+            const bool rising = reads(0) <= reads(count - 1);
+            const auto countWhile = [&](auto holds) {
+                return *std::ranges::partition_point(std::views::iota(0, count), holds);
+            };
+            // The texel before the first inked one reads that one too.
+            const int least = inked.begin - 1;
+            const int most = inked.end - 1;
+            return rising ? Interval{countWhile([&](int i) { return reads(i) < least; }),
+                                     countWhile([&](int i) { return reads(i) <= most; })}
+                          : Interval{countWhile([&](int i) { return reads(i) > most; }),
+                                     countWhile([&](int i) { return reads(i) >= least; })};
+        };
+        return within(along([](pixel_rows::FixedPoint p) { return p.x; }, texture_->width(), columns),
+                      along([](pixel_rows::FixedPoint p) { return p.y; }, texture_->height(), rows));
     }
 
     pixel_rows::FixedPoint fixedPoint(Vec2 uv) const {

@@ -33,6 +33,9 @@ Texture::Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)), version_(nextVersi
         while (!inked.empty() && row[inked.end - 1] == 0)
             --inked.end;
         inked_.push_back(inked);
+        inkedColumns_ = inkedColumns_.joined(inked);
+        if (!inked.empty())
+            inkedRows_ = inkedRows_.joined({y, y + 1});
     }
     plainRows_ = std::ranges::all_of(std::views::iota(0, height()), [&](int y) {
         const Pixel* row = bitmap_.row(y);
@@ -47,6 +50,10 @@ void Texture::write(int x, int y, int width, int height, const std::uint8_t* cov
         for (int column = columns.begin; column < columns.end; ++column)
             bitmap_.row(row)[column] = coverage[(row - y) * width + column - x] * 0x01010101u;
         inked_[row] = inked_[row].joined(columns);
+    }
+    if (!columns.empty() && !rows.empty()) {
+        inkedColumns_ = inkedColumns_.joined(columns);
+        inkedRows_ = inkedRows_.joined(rows);
     }
     changedRows_ = changedRows_.joined(rows);
     version_ = nextVersion();

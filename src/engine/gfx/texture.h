@@ -32,6 +32,9 @@ public:
     bool opaque() const { return opaque_; }
     /// The columns outside which a row is transparent.
     Interval inkedColumns(int row) const { return inked_[row]; }
+    /// The columns and the rows outside which the whole texture is transparent.
+    Interval inkedColumns() const { return inkedColumns_; }
+    Interval inkedRows() const { return inkedRows_; }
     /// Whether each row is of one colour throughout, as in a gradient from top to bottom.
     bool plainRows() const { return plainRows_; }
     /// The rows written since the last call, for keeping a copy on the graphics card up to date.
@@ -43,6 +46,8 @@ public:
 private:
     Bitmap bitmap_;
     std::vector<Interval> inked_;
+    Interval inkedColumns_;
+    Interval inkedRows_;
     Interval changedRows_;
     std::uint64_t version_;
     bool opaque_ = false;
