@@ -368,8 +368,6 @@ private:
         if (first != last)
             pixel_rows::blendShaded(target, texture_ ? samples_.data() : nullptr, columns.size(), first,
                                     last);
-        else if (texture_)
-            pixel_rows::blend(target, samples_.data(), columns.size(), first);
         else
             pixel_rows::fill(target, columns.size(), first);
         if (cut)
