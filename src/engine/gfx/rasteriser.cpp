@@ -233,7 +233,8 @@ private:
     }
 
     /// The filtered texels under `count` columns that read at `places`, untinted, for the columns `shown`;
-    /// the others read only transparent texels. Both count columns from the first.
+    /// the others read only transparent texels. Both count columns from the first, which comes `skipped`
+    /// columns after the whole rectangle's first.
     const Pixel* textureRow(const int* places, int skipped, int count, int rowPlace, Interval& shown) {
         const int upper = rowPlace >> 8;
         const int weight = rowPlace & 255;
