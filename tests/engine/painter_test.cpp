@@ -1,4 +1,5 @@
 #include "engine/gfx/painter.h"
+#include "engine/gfx/pixel_rows.h"
 #include "engine/gfx/rasteriser.h"
 #include "engine/gfx/texture.h"
 
@@ -246,6 +247,100 @@ TEST_F(PainterTest, SenselessNumbersDoNoHarm) {
         drawAll(30);
         painter.setClip({{0, 0}, {100, 100}});
     }
+}
+
+TEST_F(PainterTest, APictureOfPlainRowsLooksAsAnyOtherPicture) {
+    // The same rows of one colour each, some transparent: as a picture, which knows its rows are plain, and
+    // written into a texture, which does not.
+    constexpr int width = 6, height = 12;
+    std::vector<std::uint8_t> coverage(width * height);
+    for (int y = 0; y < height; ++y)
+        std::fill_n(coverage.begin() + y * width, width, y % 5 == 0 ? 0 : y * 21);
+    auto written = std::make_shared<Texture>(width, height);
+    written->write(0, 0, width, height, coverage.data());
+    auto plain = std::make_shared<Texture>(written->bitmap());
+    ASSERT_TRUE(plain->plainRows());
+    ASSERT_FALSE(written->plainRows());
+
+    const Rect texels{{0, 0}, {width, height}};
+    const std::vector<std::pair<Rect, Color>> draws{
+        {{{-50, -50}, {50, 50}}, white},
+        {{{-31.3f, -20.6f}, {12.45f, 40.2f}}, Color{0.9f, 0.5f, 0.2f, 0.7f}},
+        {{{-3.5f, -40}, {2.5f, 41.75f}}, white.withAlpha(0.4f)},
+        {{{10.25f, -7.5f}, {16.25f, 4.5f}}, white},
+        {{{-45, 30}, {45, 31.6f}}, Color{0.2f, 0.9f, 0.6f}}};
+    for (const auto& [rect, color] : draws) {
+        const auto drawn = [&](const std::shared_ptr<Texture>& texture) {
+            start();
+            painter.box({{-50, -50}, {50, 50}}, Color{0.3f, 0.4f, 0.8f});
+            painter.texture(texture, rect, texels, color);
+            // Flipped, and with part of its rows only.
+            painter.texture(texture, rect, {{width, height - 1}, {0, 2}}, color.withAlpha(0.5f));
+            return picture();
+        };
+        const Bitmap expected = drawn(written);
+        EXPECT_TRUE(std::ranges::equal(drawn(plain).pixels(), expected.pixels()))
+            << rect.min.x << ", " << rect.min.y;
+    }
+}
+
+TEST_F(PainterTest, APictureAtItsOwnSizeMovedByPartOfAPixelIsFilteredBetweenItsTexels) {
+    constexpr int width = 9, height = 7;
+    Bitmap texels(width, height);
+    for (int i = 0; i < width * height; ++i)
+        texels.pixels()[i] = 0xFF000000 | static_cast<Pixel>(i * 2654435761u >> 8);
+    const auto texture = std::make_shared<Texture>(texels);
+    // Where column c and row r of the window read, in 256ths of a texel, held inside the texture.
+    const auto place = [](int at, float edge, int texels) {
+        return std::clamp(static_cast<int>(std::lround((at - edge) * 256)), 0, (texels - 1) * 256);
+    };
+    const auto texel = [&](int x, int y) { return x < width ? texels.row(y)[x] : 0; };
+    for (const Vec2 corner : {Vec2{20.75f, 30.375f}, Vec2{61.25f, 12.5f}, Vec2{-3.5f, 94.875f}}) {
+        start();
+        painter.texture(texture,
+                        {{corner.x - 50, 50 - corner.y - height}, {corner.x - 50 + width, 50 - corner.y}},
+                        {{0, 0}, {width, height}}, white);
+        const Bitmap& drawn = picture();
+        for (int r = static_cast<int>(corner.y + 0.5f); r < corner.y + height - 0.5f && r < 100; ++r)
+            for (int c = std::max(static_cast<int>(corner.x + 0.5f), 0);
+                 c < corner.x + width - 0.5f && c < 100; ++c) {
+                const int x = place(c, corner.x, width), y = place(r, corner.y, height);
+                const auto down = [&](int column) {
+                    return pixel_rows::mix(texel(column, y >> 8), texel(column, (y >> 8) + ((y & 255) != 0)),
+                                           y & 255);
+                };
+                ASSERT_EQ(drawn.at(c, r), pixel_rows::mix(down(x >> 8), down((x >> 8) + 1), x & 255))
+                    << c << ", " << r << " of the picture at " << corner.x << ", " << corner.y;
+            }
+    }
+}
+
+TEST_F(PainterTest, TurnedPicturesLookTheSameWhereverTheirTransparentMarginsAre) {
+    // The same texels in two textures: one knows how far its ink reaches, the other was written whole, so
+    // that it counts every texel as inked.
+    constexpr int width = 14, height = 11;
+    std::vector<std::uint8_t> coverage(width * height);
+    for (int y = 3; y < height - 2; ++y)
+        for (int x = 4; x < width - 3; ++x)
+            coverage[y * width + x] = static_cast<std::uint8_t>(40 + x * 13 + y * 7);
+    auto whole = std::make_shared<Texture>(width, height);
+    whole->write(0, 0, width, height, coverage.data());
+    auto tight = std::make_shared<Texture>(whole->bitmap());
+    ASSERT_EQ(tight->inkedColumns().begin, 4);
+    ASSERT_EQ(tight->inkedRows().end, height - 2);
+
+    for (const float degrees : {7.f, 33.f, 90.f, 151.f, 200.f, 287.f})
+        for (const Vec2 scale : {Vec2{1, 1}, Vec2{4.3f, 3.1f}, Vec2{0.7f, 6}}) {
+            const auto drawn = [&](const std::shared_ptr<Texture>& texture) {
+                start(degrees, scale);
+                painter.texture(texture, {{-7, -5.5f}, {7, 5.5f}}, {{0, 0}, {width, height}},
+                                Color{0.8f, 1, 0.6f, 0.9f});
+                return picture();
+            };
+            const Bitmap expected = drawn(whole);
+            EXPECT_TRUE(std::ranges::equal(drawn(tight).pixels(), expected.pixels()))
+                << degrees << " degrees, " << scale.x << " by " << scale.y;
+        }
 }
 
 } // namespace

@@ -2,148 +2,332 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
-// Where the processor has AVX2 the hot loops run a copy built for it, which works out the same pixels.
+// The hot loops work on eight pixels at a time where the processor has AVX2, and on four elsewhere; each lane
+// works out the same pixel either way.
 #if defined(__x86_64__) && defined(__linux__)
-#define TOLVAN_HOT [[gnu::target_clones("avx2", "default")]]
-#else
-#define TOLVAN_HOT
+#define TOLVAN_WIDE 1
 #endif
 
 namespace tolvan::pixel_rows {
 namespace {
 
-// The compiler's portable vectors: the same sixteen bytes as four pixels or places, eight channels or
-// two halves.
+// The compiler's portable vectors: four or eight pixels, and the same bytes as places, channels or pairs of
+// pixels.
 using Four = Pixel __attribute__((vector_size(16)));
-using Places = int __attribute__((vector_size(16)));
-using Channels = std::uint16_t __attribute__((vector_size(16)));
-using Halves = std::uint64_t __attribute__((vector_size(16)));
+using Eight = Pixel __attribute__((vector_size(32)));
 
-Four load(const Pixel* pixels) {
-    Four four;
-    std::memcpy(&four, pixels, sizeof four);
-    return four;
+template <class Pixels>
+struct Lanes;
+
+template <>
+struct Lanes<Four> {
+    using Places = int __attribute__((vector_size(16)));
+    using Channels = std::uint16_t __attribute__((vector_size(16)));
+    using Pairs = std::uint64_t __attribute__((vector_size(16)));
+};
+
+template <>
+struct Lanes<Eight> {
+    using Places = int __attribute__((vector_size(32)));
+    using Channels = std::uint16_t __attribute__((vector_size(32)));
+    using Pairs = std::uint64_t __attribute__((vector_size(32)));
+};
+
+template <class Pixels>
+constexpr int laneCount = sizeof(Pixels) / sizeof(Pixel);
+template <class Pixels>
+using Places = typename Lanes<Pixels>::Places;
+template <class Pixels>
+using Channels = typename Lanes<Pixels>::Channels;
+template <class Pixels>
+using Pairs = typename Lanes<Pixels>::Pairs;
+
+// The helpers are inlined into each loop, so that they take the loop's instructions; nothing passes eight
+// pixels between functions, so how AVX changes the way vectors are passed does not matter.
+#define TOLVAN_LANES [[gnu::always_inline]] inline
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+template <class Pixels>
+TOLVAN_LANES Pixels load(const Pixel* pixels) {
+    Pixels some;
+    std::memcpy(&some, pixels, sizeof some);
+    return some;
 }
 
-void store(Pixel* pixels, Four four) {
-    std::memcpy(pixels, &four, sizeof four);
+template <class Pixels>
+TOLVAN_LANES void store(Pixel* pixels, Pixels some) {
+    std::memcpy(pixels, &some, sizeof some);
 }
 
-Four repeated(Pixel value) {
-    return Four{} + value;
+template <class Pixels>
+TOLVAN_LANES Pixels repeated(Pixel value) {
+    return Pixels{} + value;
 }
 
-Channels redBlue(Four pixels) {
-    return Channels(pixels) & 0xFF;
+template <class Pixels>
+TOLVAN_LANES Channels<Pixels> redBlue(Pixels pixels) {
+    return Channels<Pixels>(pixels) & 0xFF;
 }
 
-Channels alphaGreen(Four pixels) {
-    return Channels(pixels) >> 8;
+template <class Pixels>
+TOLVAN_LANES Channels<Pixels> alphaGreen(Pixels pixels) {
+    return Channels<Pixels>(pixels) >> 8;
 }
 
 /// Puts channels that were multiplied by weights back together.
-Four joined(Channels redBlue, Channels alphaGreen) {
-    return Four(redBlue >> 8 | (alphaGreen & 0xFF00));
+template <class Pixels>
+TOLVAN_LANES Pixels joined(Channels<Pixels> redBlue, Channels<Pixels> alphaGreen) {
+    return Pixels(redBlue >> 8 | (alphaGreen & 0xFF00));
 }
 
-Channels forBothChannels(Four weights) {
-    return Channels(weights | weights << 16);
+template <class Pixels>
+TOLVAN_LANES Channels<Pixels> forBothChannels(Pixels weights) {
+    return Channels<Pixels>(weights | weights << 16);
 }
 
-Four mixed(Four from, Four to, Four weights) {
-    const Channels share = forBothChannels(weights);
-    const Channels rest = fullWeight - share;
-    return joined(redBlue(from) * rest + redBlue(to) * share,
-                  alphaGreen(from) * rest + alphaGreen(to) * share);
+template <class Pixels>
+TOLVAN_LANES Pixels mixed(Pixels from, Pixels to, Pixels weights) {
+    const Channels<Pixels> share = forBothChannels(weights);
+    const Channels<Pixels> rest = fullWeight - share;
+    return joined<Pixels>(redBlue(from) * rest + redBlue(to) * share,
+                          alphaGreen(from) * rest + alphaGreen(to) * share);
 }
 
-Four tinted(Four pixels, Four tints) {
-    return joined(redBlue(pixels) * (redBlue(tints) + 1), alphaGreen(pixels) * (alphaGreen(tints) + 1));
+template <class Pixels>
+TOLVAN_LANES Pixels tinted(Pixels pixels, Pixels tints) {
+    return joined<Pixels>(redBlue(pixels) * (redBlue(tints) + 1),
+                          alphaGreen(pixels) * (alphaGreen(tints) + 1));
 }
 
-Four over(Four above, Four below) {
-    const Channels rest = fullWeight - forBothChannels(above >> 24);
-    return above + joined(redBlue(below) * rest, alphaGreen(below) * rest);
+template <class Pixels>
+TOLVAN_LANES Pixels over(Pixels above, Pixels below) {
+    const Channels<Pixels> rest = fullWeight - forBothChannels(Pixels(above >> 24));
+    return above + joined<Pixels>(redBlue(below) * rest, alphaGreen(below) * rest);
 }
 
-bool allZero(Four pixels) {
-    return (Halves(pixels)[0] | Halves(pixels)[1]) == 0;
+template <class Pixels>
+TOLVAN_LANES bool allZero(Pixels pixels) {
+    const Pairs<Pixels> pairs = Pairs<Pixels>(pixels);
+    std::uint64_t any = 0;
+    for (int i = 0; i < laneCount<Pixels> / 2; ++i)
+        any |= pairs[i];
+    return any == 0;
 }
 
-Four keptInside(Places places, int length) {
-    const Places last = Places{} + ((length - 1) << 16);
-    return Four((places < last ? places : last) & (places > 0));
+template <class Pixels>
+TOLVAN_LANES Pixels keptInside(Places<Pixels> places, int length) {
+    const Places<Pixels> last = Places<Pixels>{} + ((length - 1) << 16);
+    return Pixels((places < last ? places : last) & (places > 0));
 }
 
-/// Mixes each of four pixels with the one after it in memory.
-[[gnu::always_inline]] inline Four mixedWithNext(const Pixel* source, Four at, Four weights) {
-    Halves first;
-    Halves second;
+/// Each of four pixels and the one after it in memory, as the first four lanes and the last.
+TOLVAN_LANES std::pair<Four, Four> withNext(const Pixel* source, Four at) {
+    Pairs<Four> first;
+    Pairs<Four> second;
     std::memcpy(&first[0], source + at[0], sizeof(std::uint64_t));
     std::memcpy(&first[1], source + at[1], sizeof(std::uint64_t));
     std::memcpy(&second[0], source + at[2], sizeof(std::uint64_t));
     std::memcpy(&second[1], source + at[3], sizeof(std::uint64_t));
-    const Four lefts = __builtin_shuffle(Four(first), Four(second), Four{0, 2, 4, 6});
-    const Four rights = __builtin_shuffle(Four(first), Four(second), Four{1, 3, 5, 7});
-    return mixed(lefts, rights, weights);
+    return {__builtin_shuffle(Four(first), Four(second), Four{0, 2, 4, 6}),
+            __builtin_shuffle(Four(first), Four(second), Four{1, 3, 5, 7})};
+}
+
+/// Mixes each pixel with the one after it in memory.
+template <class Pixels>
+TOLVAN_LANES Pixels mixedWithNext(const Pixel* source, Pixels at, Pixels weights) {
+    if constexpr (laneCount<Pixels> == 4) {
+        const auto [lefts, rights] = withNext(source, at);
+        return mixed(lefts, rights, weights);
+    } else {
+        const auto [lowLefts, lowRights] = withNext(source, __builtin_shufflevector(at, at, 0, 1, 2, 3));
+        const auto [highLefts, highRights] = withNext(source, __builtin_shufflevector(at, at, 4, 5, 6, 7));
+        return mixed(__builtin_shufflevector(lowLefts, highLefts, 0, 1, 2, 3, 4, 5, 6, 7),
+                     __builtin_shufflevector(lowRights, highRights, 0, 1, 2, 3, 4, 5, 6, 7), weights);
+    }
+}
+
+template <class Pixels>
+TOLVAN_LANES Pixels lanePlaces() {
+    Pixels places{};
+    for (int i = 0; i < laneCount<Pixels>; ++i)
+        places[i] = i;
+    return places;
+}
+
+// Each loop takes `Pixels` at a time from `i`, as far as `count`, and leaves `i` where it stopped.
+
+template <class Pixels>
+TOLVAN_LANES void blendFrom(int& i, Pixel* target, const Pixel* source, int count, Pixel tint) {
+    const Pixels tints = repeated<Pixels>(tint);
+    for (; i + laneCount<Pixels> <= count; i += laneCount<Pixels>) {
+        Pixels pixels = load<Pixels>(source + i);
+        if (allZero(pixels))
+            continue;
+        if (tint != whitePixel)
+            pixels = tinted(pixels, tints);
+        store(target + i, allZero(Pixels(~pixels >> 24)) ? pixels : over(pixels, load<Pixels>(target + i)));
+    }
+}
+
+template <class Pixels>
+TOLVAN_LANES void mixFrom(int& i, Pixel* result, const Pixel* from, const Pixel* to, int count, int weight) {
+    for (; i + laneCount<Pixels> <= count; i += laneCount<Pixels>)
+        store(result + i, mixed(load<Pixels>(from + i), load<Pixels>(to + i), repeated<Pixels>(weight)));
+}
+
+template <class Pixels>
+TOLVAN_LANES void resampleFrom(int& i, Pixel* result, const Pixel* source, const int* places, int count) {
+    for (; i + laneCount<Pixels> <= count; i += laneCount<Pixels>) {
+        const Pixels at = load<Pixels>(reinterpret_cast<const Pixel*>(places) + i);
+        store(result + i, mixedWithNext(source, Pixels(at >> 8), Pixels(at & 255)));
+    }
+}
+
+/// Samples from the `i`th place along the line, which starts at `first` and moves by `step`.
+template <class Pixels>
+TOLVAN_LANES void sampleFrom(int& i, Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint step,
+                             int count) {
+    const Pixel width = source.width();
+    const Pixel* pixels = source.row(0);
+    // Unsigned, since the spare places past the end of the row may overflow.
+    Pixels xs = Pixel(first.x) + (lanePlaces<Pixels>() + Pixel(i)) * Pixel(step.x);
+    Pixels ys = Pixel(first.y) + (lanePlaces<Pixels>() + Pixel(i)) * Pixel(step.y);
+    constexpr Pixel lanes = laneCount<Pixels>;
+    for (; i + laneCount<Pixels> <= count;
+         i += laneCount<Pixels>, xs += lanes * step.x, ys += lanes * step.y) {
+        const Pixels x = keptInside<Pixels>(Places<Pixels>(xs), source.width());
+        const Pixels y = keptInside<Pixels>(Places<Pixels>(ys), source.height());
+        const Pixels across = x >> 8 & 255;
+        const Pixels down = y >> 8 & 255;
+        // A neighbour without weight may lie outside the bitmap, so the one below is not read. The one to
+        // the right is read but does not count: at worst it is the bitmap's spare pixel.
+        const Pixels upper = (y >> 16) * width + (x >> 16);
+        const Pixels lower = upper + (Pixels(down != 0) & width);
+        store(result + i,
+              mixed(mixedWithNext(pixels, upper, across), mixedWithNext(pixels, lower, across), down));
+    }
+}
+
+/// Rounds up to a multiple of four.
+int wholeFours(int count) {
+    return (count + 3) & ~3;
 }
 
 } // namespace
 
 Pixel mix(Pixel from, Pixel to, int weight) {
-    return mixed(repeated(from), repeated(to), repeated(weight))[0];
+    return mixed(repeated<Four>(from), repeated<Four>(to), repeated<Four>(weight))[0];
+}
+
+Pixel tinted(Pixel pixel, Pixel tint) {
+    return tinted(repeated<Four>(pixel), repeated<Four>(tint))[0];
 }
 
 void fill(Pixel* target, int count, Pixel color) {
-    const Four colors = repeated(color);
+    const Four colors = repeated<Four>(color);
     int i = 0;
     if (isOpaque(color))
         for (; i + 4 <= count; i += 4)
             store(target + i, colors);
     for (; i + 4 <= count; i += 4)
-        store(target + i, over(colors, load(target + i)));
+        store(target + i, over(colors, load<Four>(target + i)));
     for (; i < count; ++i)
-        target[i] = over(colors, repeated(target[i]))[0];
+        target[i] = over(colors, repeated<Four>(target[i]))[0];
 }
 
-TOLVAN_HOT void blend(Pixel* target, const Pixel* source, int count, Pixel tint) {
-    const Four tints = repeated(tint);
-    int i = 0;
-    for (; i + 4 <= count; i += 4) {
-        Four pixels = load(source + i);
-        if (allZero(pixels))
-            continue;
-        if (tint != whitePixel)
-            pixels = tinted(pixels, tints);
-        store(target + i, allZero(~pixels >> 24) ? pixels : over(pixels, load(target + i)));
-    }
+namespace {
+
+TOLVAN_LANES void blendTail(int i, Pixel* target, const Pixel* source, int count, Pixel tint) {
+    const Four tints = repeated<Four>(tint);
     for (; i < count; ++i)
-        target[i] = over(tinted(repeated(source[i]), tints), repeated(target[i]))[0];
+        target[i] = over(tinted(repeated<Four>(source[i]), tints), repeated<Four>(target[i]))[0];
+}
+
+TOLVAN_LANES void mixTail(int i, Pixel* result, const Pixel* from, const Pixel* to, int count, int weight) {
+    for (; i < count; ++i)
+        result[i] = mix(from[i], to[i], weight);
+}
+
+} // namespace
+
+#ifdef TOLVAN_WIDE
+
+namespace {
+
+[[gnu::target("avx2")]] void blendWide(Pixel* target, const Pixel* source, int count, Pixel tint) {
+    int i = 0;
+    blendFrom<Eight>(i, target, source, count, tint);
+    blendFrom<Four>(i, target, source, count, tint);
+    blendTail(i, target, source, count, tint);
+}
+
+[[gnu::target("avx2")]] void mixWide(Pixel* result, const Pixel* from, const Pixel* to, int count,
+                                     int weight) {
+    int i = 0;
+    mixFrom<Eight>(i, result, from, to, count, weight);
+    mixFrom<Four>(i, result, from, to, count, weight);
+    mixTail(i, result, from, to, count, weight);
+}
+
+[[gnu::target("avx2")]] void resampleWide(Pixel* result, const Pixel* source, const int* places, int count) {
+    int i = 0;
+    count = wholeFours(count);
+    resampleFrom<Eight>(i, result, source, places, count);
+    resampleFrom<Four>(i, result, source, places, count);
+}
+
+[[gnu::target("avx2")]] void sampleWide(Pixel* result, const Bitmap& source, FixedPoint first,
+                                        FixedPoint last, int count) {
+    int i = 0;
+    const FixedPoint step = sampleStep(first, last, count);
+    count = wholeFours(count);
+    sampleFrom<Eight>(i, result, source, first, step, count);
+    sampleFrom<Four>(i, result, source, first, step, count);
+}
+
+const bool wide = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}();
+
+} // namespace
+
+#define TOLVAN_WIDE_CALL(function, ...)                                                                      \
+    if (wide)                                                                                                \
+        return function(__VA_ARGS__);
+#else
+#define TOLVAN_WIDE_CALL(function, ...)
+#endif
+
+void blend(Pixel* target, const Pixel* source, int count, Pixel tint) {
+    TOLVAN_WIDE_CALL(blendWide, target, source, count, tint)
+    int i = 0;
+    blendFrom<Four>(i, target, source, count, tint);
+    blendTail(i, target, source, count, tint);
 }
 
 void blendShaded(Pixel* target, const Pixel* source, int count, Pixel first, Pixel last) {
     const int step = (fullWeight << 16) / std::max(count - 1, 1);
     for (int i = 0; i < count; ++i) {
-        const Four tint = repeated(mix(first, last, i * step >> 16));
-        target[i] = over(source ? tinted(repeated(source[i]), tint) : tint, repeated(target[i]))[0];
+        const Four tint = repeated<Four>(mix(first, last, i * step >> 16));
+        target[i] =
+            over(source ? tinted(repeated<Four>(source[i]), tint) : tint, repeated<Four>(target[i]))[0];
     }
 }
 
-TOLVAN_HOT void mix(Pixel* result, const Pixel* from, const Pixel* to, int count, int weight) {
+void mix(Pixel* result, const Pixel* from, const Pixel* to, int count, int weight) {
+    TOLVAN_WIDE_CALL(mixWide, result, from, to, count, weight)
     int i = 0;
-    for (; i + 4 <= count; i += 4)
-        store(result + i, mixed(load(from + i), load(to + i), repeated(weight)));
-    for (; i < count; ++i)
-        result[i] = mix(from[i], to[i], weight);
+    mixFrom<Four>(i, result, from, to, count, weight);
+    mixTail(i, result, from, to, count, weight);
 }
 
-TOLVAN_HOT void resample(Pixel* result, const Pixel* source, const int* places, int count) {
-    for (int i = 0; i < count; i += 4) {
-        Four at;
-        std::memcpy(&at, places + i, sizeof at);
-        store(result + i, mixedWithNext(source, at >> 8, at & 255));
-    }
+void resample(Pixel* result, const Pixel* source, const int* places, int count) {
+    TOLVAN_WIDE_CALL(resampleWide, result, source, places, count)
+    int i = 0;
+    resampleFrom<Four>(i, result, source, places, wholeFours(count));
 }
 
 FixedPoint sampleStep(FixedPoint first, FixedPoint last, int count) {
@@ -151,25 +335,10 @@ FixedPoint sampleStep(FixedPoint first, FixedPoint last, int count) {
     return {(last.x - first.x) / steps, (last.y - first.y) / steps};
 }
 
-TOLVAN_HOT void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint last, int count) {
-    const FixedPoint step = sampleStep(first, last, count);
-    const Pixel width = source.width();
-    const Pixel* pixels = source.row(0);
-    // Unsigned, since the spare places past the end of the row may overflow.
-    Four xs = Pixel(first.x) + Four{0, 1, 2, 3} * Pixel(step.x);
-    Four ys = Pixel(first.y) + Four{0, 1, 2, 3} * Pixel(step.y);
-    for (int i = 0; i < count; i += 4, xs += 4u * step.x, ys += 4u * step.y) {
-        const Four x = keptInside(Places(xs), source.width());
-        const Four y = keptInside(Places(ys), source.height());
-        const Four across = x >> 8 & 255;
-        const Four down = y >> 8 & 255;
-        // A neighbour without weight may lie outside the bitmap, so the one below is not read. The one to
-        // the right is read but does not count: at worst it is the bitmap's spare pixel.
-        const Four upper = (y >> 16) * width + (x >> 16);
-        const Four lower = upper + (Four(down != 0) & width);
-        store(result + i,
-              mixed(mixedWithNext(pixels, upper, across), mixedWithNext(pixels, lower, across), down));
-    }
+void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint last, int count) {
+    TOLVAN_WIDE_CALL(sampleWide, result, source, first, last, count)
+    int i = 0;
+    sampleFrom<Four>(i, result, source, first, sampleStep(first, last, count), wholeFours(count));
 }
 
 } // namespace tolvan::pixel_rows

@@ -14,6 +14,8 @@ struct FixedPoint {
 };
 
 Pixel mix(Pixel from, Pixel to, int weight);
+/// A pixel multiplied by a tint, as `blend` multiplies them.
+Pixel tinted(Pixel pixel, Pixel tint);
 
 /// Lays one colour over a row.
 void fill(Pixel* target, int count, Pixel color);

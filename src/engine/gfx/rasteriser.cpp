@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <utility>
 
 namespace tolvan {
@@ -165,8 +166,11 @@ private:
             placeColumns(first, last);
             placeRows(first, last);
         }
-        if (!std::exchange(drawingLookedUp_, true))
-            drawing_ = resampled() ? drawingOfWhole() : nullptr;
+        // Rows of one colour stay so however they are filtered, and are filled.
+        if (!std::exchange(drawingLookedUp_, true)) {
+            plain_ = texture_->plainRows();
+            drawing_ = !plain_ && resampled() ? drawingOfWhole() : nullptr;
+        }
         // Only the columns inside both the clip and the area are written.
         const int skipped = drawn.begin - whole_.columns.begin;
         const int* places = places_.data() + skipped;
@@ -174,12 +178,17 @@ private:
             const Pixel tint = rowColor(first, last, y);
             Pixel* target = target_.row(y) + drawn.begin;
             const int row = y - whole_.rows.begin;
-            if (drawing_) {
+            if (plain_) {
+                const Interval shown = columnsShown(places, drawn.size(), rowPlaces_[row]);
+                if (!shown.empty())
+                    pixel_rows::fill(target + shown.begin, shown.size(),
+                                     pixel_rows::tinted(plainColor(rowPlaces_[row]), tint));
+            } else if (drawing_) {
                 const Interval shown = inside(drawing_->inked[row], skipped, drawn.size());
                 put(target, drawing_->row(row) + skipped, shown, tint);
             } else {
                 Interval shown;
-                const Pixel* source = textureRow(places, drawn.size(), rowPlaces_[row], shown);
+                const Pixel* source = textureRow(places, skipped, drawn.size(), rowPlaces_[row], shown);
                 put(target, source, shown, tint);
             }
         }
@@ -229,6 +238,10 @@ private:
             places_[i] = texelPlace(mix(first.uv.x, last.uv.x, t), texture_->width());
             oneToOne_ &= places_[i] == (places_[0] & ~255) + 256 * i;
         }
+        // The first and last columns may be held at the texture's edge.
+        texelByTexel_ = columns.size() >= 3;
+        for (int i = 2; texelByTexel_ && i < columns.size() - 1; ++i)
+            texelByTexel_ = places_[i] == places_[1] + 256 * (i - 1);
         std::fill_n(places_.data() + columns.size(), 3, 0);
     }
 
@@ -246,7 +259,8 @@ private:
     const DrawnSizes::Drawing& make(DrawnSizes::Drawing& drawing) {
         for (int row = 0; row < whole_.rows.size(); ++row) {
             Interval& shown = drawing.inked[row];
-            const Pixel* source = textureRow(places_.data(), whole_.columns.size(), rowPlaces_[row], shown);
+            const Pixel* source =
+                textureRow(places_.data(), 0, whole_.columns.size(), rowPlaces_[row], shown);
             Pixel* into = drawing.row(row);
             if (shown.empty())
                 shown = {};
@@ -258,13 +272,13 @@ private:
     }
 
     /// The filtered texels under `count` columns that read at `places`, untinted, for the columns `shown`;
-    /// the others read only transparent texels. Both count columns from the first.
-    const Pixel* textureRow(const int* places, int count, int rowPlace, Interval& shown) {
+    /// the others read only transparent texels. Both count columns from the first, which comes `skipped`
+    /// columns after the whole rectangle's first.
+    const Pixel* textureRow(const int* places, int skipped, int count, int rowPlace, Interval& shown) {
         const int upper = rowPlace >> 8;
         const int weight = rowPlace & 255;
         const int lower = upper + (weight != 0);
-        const Interval inked = texture_->inkedColumns(upper).joined(texture_->inkedColumns(lower));
-        shown = columnsReading(places, inked, count);
+        shown = columnsShown(places, count, rowPlace);
         if (shown.empty())
             return nullptr;
 
@@ -272,15 +286,50 @@ private:
         const Interval read{least >> 8, std::min((most >> 8) + 2, texture_->width())};
         const Bitmap& bitmap = texture_->bitmap();
         const Pixel* source = bitmap.row(upper);
-        if (weight != 0 || !oneToOne_) {
+        if (weight != 0) {
             pixel_rows::mix(&mixedRow_[read.begin], source + read.begin, bitmap.row(lower) + read.begin,
                             read.size(), weight);
             source = mixedRow_.data();
         }
         if (oneToOne_)
             return source + (places[0] >> 8);
+        if (texelByTexel_) {
+            // Every column inside lies as far between the same two neighbours, as when a picture drawn at
+            // its own size moves by part of a pixel: the row mixes with itself one texel along.
+            const int last = whole_.columns.size() - 1;
+            const Interval inside = within(shown, {1 - skipped, last - skipped});
+            if (!inside.empty()) {
+                const Pixel* left = source + (places[inside.begin] >> 8);
+                pixel_rows::mix(samples_.data() + inside.begin, left, left + 1, inside.size(),
+                                places[inside.begin] & 255);
+            }
+            for (const int end : {-skipped, last - skipped})
+                if (end >= shown.begin && end < shown.end && (end < inside.begin || end >= inside.end)) {
+                    const int place = places[end];
+                    samples_[end] =
+                        pixel_rows::mix(source[place >> 8], source[(place >> 8) + 1], place & 255);
+                }
+            return samples_.data();
+        }
         pixel_rows::resample(samples_.data() + shown.begin, source, places + shown.begin, shown.size());
         return samples_.data();
+    }
+
+    /// Which of `count` columns that read at `places` read any texel that is not transparent in the row at
+    /// `rowPlace`.
+    Interval columnsShown(const int* places, int count, int rowPlace) const {
+        const int upper = rowPlace >> 8;
+        const int lower = upper + ((rowPlace & 255) != 0);
+        return columnsReading(places, texture_->inkedColumns(upper).joined(texture_->inkedColumns(lower)),
+                              count);
+    }
+
+    /// What any column of a texture of plain rows reads in the row at `rowPlace`.
+    Pixel plainColor(int rowPlace) const {
+        const int upper = rowPlace >> 8;
+        const int weight = rowPlace & 255;
+        const Bitmap& bitmap = texture_->bitmap();
+        return pixel_rows::mix(bitmap.row(upper)[0], bitmap.row(upper + (weight != 0))[0], weight);
     }
 
     /// Which of a rectangle's columns read any of those texels.
@@ -331,21 +380,25 @@ private:
         Pixel* const inWindow = target_.row(row) + columns.begin;
         const bool cut = drawn.size() != columns.size();
         const int skipped = drawn.begin - columns.begin;
-        if (cut && first == last) {
-            // Under one tint only the sampling depends on where a pixel lies in the span.
-            if (texture_) {
-                const pixel_rows::FixedPoint start = fixedPoint(mix(left.uv, right.uv, from));
-                const pixel_rows::FixedPoint step =
-                    pixel_rows::sampleStep(start, fixedPoint(mix(left.uv, right.uv, to)), columns.size());
-                const auto at = [&](int i) {
-                    return pixel_rows::FixedPoint{start.x + i * step.x, start.y + i * step.y};
-                };
-                pixel_rows::sample(samples_.data(), texture_->bitmap(), at(skipped),
-                                   at(drawn.end - columns.begin - 1), drawn.size());
-                pixel_rows::blend(inWindow + skipped, samples_.data(), drawn.size(), first);
-            } else {
-                pixel_rows::fill(inWindow + skipped, drawn.size(), first);
+        if (texture_ && first == last) {
+            // Under one tint only the sampling depends on where a pixel lies in the span, and pixels that
+            // read only transparent texels are left as they are.
+            const pixel_rows::FixedPoint start = fixedPoint(mix(left.uv, right.uv, from));
+            const pixel_rows::FixedPoint step =
+                pixel_rows::sampleStep(start, fixedPoint(mix(left.uv, right.uv, to)), columns.size());
+            const auto at = [&](int i) {
+                return pixel_rows::FixedPoint{start.x + i * step.x, start.y + i * step.y};
+            };
+            const Interval part = within({skipped, drawn.end - columns.begin}, inkedPart(at, columns.size()));
+            if (!part.empty()) {
+                pixel_rows::sample(samples_.data(), texture_->bitmap(), at(part.begin), at(part.end - 1),
+                                   part.size());
+                pixel_rows::blend(inWindow + part.begin, samples_.data(), part.size(), first);
             }
+            return;
+        }
+        if (cut && first == last) {
+            pixel_rows::fill(inWindow + skipped, drawn.size(), first);
             return;
         }
         // Shading steps along the whole span, so a span that the area cuts is drawn whole into a spare row
@@ -359,12 +412,39 @@ private:
         if (first != last)
             pixel_rows::blendShaded(target, texture_ ? samples_.data() : nullptr, columns.size(), first,
                                     last);
-        else if (texture_)
-            pixel_rows::blend(target, samples_.data(), columns.size(), first);
         else
             pixel_rows::fill(target, columns.size(), first);
         if (cut)
             std::copy_n(target + skipped, drawn.size(), inWindow + skipped);
+    }
+
+    /// Those of a span's `count` pixels, sampled at `at`, that may read a texel that is not transparent.
+    template <class Places>
+    Interval inkedPart(const Places& at, int count) const {
+        const Interval columns = texture_->inkedColumns();
+        const Interval rows = texture_->inkedRows();
+        if (columns.empty() || rows.empty())
+            return {};
+        // As the sampling holds places inside the texture, and reads each with the texel after it.
+        const auto texel = [](int place, int texels) {
+            return std::clamp(place, 0, (texels - 1) << 16) >> 16;
+        };
+        const auto along = [&](auto placeOf, int texels, Interval inked) {
+            const auto reads = [&](int i) { return texel(placeOf(at(i)), texels); };
+            const bool rising = reads(0) <= reads(count - 1);
+            const auto countWhile = [&](auto holds) {
+                return *std::ranges::partition_point(std::views::iota(0, count), holds);
+            };
+            // The texel before the first inked one reads that one too.
+            const int least = inked.begin - 1;
+            const int most = inked.end - 1;
+            return rising ? Interval{countWhile([&](int i) { return reads(i) < least; }),
+                                     countWhile([&](int i) { return reads(i) <= most; })}
+                          : Interval{countWhile([&](int i) { return reads(i) > most; }),
+                                     countWhile([&](int i) { return reads(i) >= least; })};
+        };
+        return within(along([](pixel_rows::FixedPoint p) { return p.x; }, texture_->width(), columns),
+                      along([](pixel_rows::FixedPoint p) { return p.y; }, texture_->height(), rows));
     }
 
     pixel_rows::FixedPoint fixedPoint(Vec2 uv) const {
@@ -398,9 +478,13 @@ private:
     Area whole_;
     /// Whether the places are whole texels, one after the other.
     bool oneToOne_ = false;
+    /// Whether the places but the first and the last lie one texel after the other.
+    bool texelByTexel_ = false;
     /// Whether the places and the drawing of the rectangle being drawn have been worked out.
     bool placed_ = false;
     bool drawingLookedUp_ = false;
+    /// The rectangle's texture has rows of one colour each.
+    bool plain_ = false;
     const DrawnSizes::Drawing* drawing_ = nullptr;
 };
 

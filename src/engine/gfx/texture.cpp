@@ -1,6 +1,7 @@
 #include "engine/gfx/texture.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace tolvan {
@@ -32,7 +33,14 @@ Texture::Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)), version_(nextVersi
         while (!inked.empty() && row[inked.end - 1] == 0)
             --inked.end;
         inked_.push_back(inked);
+        inkedColumns_ = inkedColumns_.joined(inked);
+        if (!inked.empty())
+            inkedRows_ = inkedRows_.joined({y, y + 1});
     }
+    plainRows_ = std::ranges::all_of(std::views::iota(0, height()), [&](int y) {
+        const Pixel* row = bitmap_.row(y);
+        return std::all_of(row, row + width(), [&](Pixel pixel) { return pixel == row[0]; });
+    });
 }
 
 void Texture::write(int x, int y, int width, int height, const std::uint8_t* coverage) {
@@ -43,9 +51,14 @@ void Texture::write(int x, int y, int width, int height, const std::uint8_t* cov
             bitmap_.row(row)[column] = coverage[(row - y) * width + column - x] * 0x01010101u;
         inked_[row] = inked_[row].joined(columns);
     }
+    if (!columns.empty() && !rows.empty()) {
+        inkedColumns_ = inkedColumns_.joined(columns);
+        inkedRows_ = inkedRows_.joined(rows);
+    }
     changedRows_ = changedRows_.joined(rows);
     version_ = nextVersion();
     opaque_ = false;
+    plainRows_ = false;
 }
 
 Interval Texture::takeChangedRows() {

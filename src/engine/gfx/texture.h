@@ -32,6 +32,11 @@ public:
     bool opaque() const { return opaque_; }
     /// The columns outside which a row is transparent.
     Interval inkedColumns(int row) const { return inked_[row]; }
+    /// The columns and the rows outside which the whole texture is transparent.
+    Interval inkedColumns() const { return inkedColumns_; }
+    Interval inkedRows() const { return inkedRows_; }
+    /// Whether each row is of one colour throughout, as in a gradient from top to bottom.
+    bool plainRows() const { return plainRows_; }
     /// The rows written since the last call, for keeping a copy on the graphics card up to date.
     Interval takeChangedRows();
     /// Tells this texture's pixels apart from those of any other texture, and from its own before each
@@ -41,9 +46,12 @@ public:
 private:
     Bitmap bitmap_;
     std::vector<Interval> inked_;
+    Interval inkedColumns_;
+    Interval inkedRows_;
     Interval changedRows_;
     std::uint64_t version_;
     bool opaque_ = false;
+    bool plainRows_ = false;
 };
 
 } // namespace tolvan

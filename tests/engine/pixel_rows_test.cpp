@@ -1,0 +1,90 @@
+#include "engine/gfx/pixel_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace tolvan {
+namespace {
+
+/// Premultiplied pixels of every kind: transparent, opaque and in between.
+std::vector<Pixel> randomPixels(int count, std::mt19937& random) {
+    std::vector<Pixel> pixels(count);
+    for (Pixel& pixel : pixels) {
+        const int kind = static_cast<int>(random() % 4);
+        const Pixel alpha = kind == 0 ? 0 : kind == 1 ? 255 : random() % 256;
+        const auto channel = [&] { return static_cast<Pixel>(random() % (alpha + 1)); };
+        pixel = alpha << 24 | channel() << 16 | channel() << 8 | channel();
+    }
+    return pixels;
+}
+
+// The loops take several pixels at a time and the rest one by one: whichever way a pixel is reached, it
+// comes out the same as when it is worked out on its own.
+class PixelRowsTest : public testing::Test {
+protected:
+    std::mt19937 random_{7};
+    /// Counts that end at every place in a group of pixels, up to several groups.
+    static constexpr int longest = 41;
+};
+
+TEST_F(PixelRowsTest, RowsBlendAndMixAsTheirPixelsDoOneByOne) {
+    for (const Pixel tint : {whitePixel, Pixel{0x80402010}, Pixel{0xFF20FF80}})
+        for (int count = 1; count <= longest; ++count) {
+            const std::vector<Pixel> below = randomPixels(count, random_);
+            const std::vector<Pixel> above = randomPixels(count, random_);
+            std::vector<Pixel> row = below;
+            pixel_rows::blend(row.data(), above.data(), count, tint);
+            std::vector<Pixel> mixed(count);
+            const int weight = static_cast<int>(random_() % 257);
+            pixel_rows::mix(mixed.data(), below.data(), above.data(), count, weight);
+            for (int i = 0; i < count; ++i) {
+                Pixel alone = below[i];
+                pixel_rows::blend(&alone, &above[i], 1, tint);
+                ASSERT_EQ(row[i], alone) << "pixel " << i << " of " << count;
+                ASSERT_EQ(mixed[i], pixel_rows::mix(below[i], above[i], weight)) << i << " of " << count;
+            }
+        }
+}
+
+TEST_F(PixelRowsTest, ResampledRowsReadEachPlaceAsOnItsOwn) {
+    const std::vector<Pixel> source = randomPixels(65, random_);
+    for (int count = 1; count <= longest; ++count) {
+        std::vector<int> places(count + 3);
+        for (int& place : places)
+            place = static_cast<int>(random_() % (64 * 256));
+        std::vector<Pixel> row(count + 3);
+        pixel_rows::resample(row.data(), source.data(), places.data(), count);
+        for (int i = 0; i < count; ++i) {
+            const int place = places[i];
+            ASSERT_EQ(row[i], pixel_rows::mix(source[place >> 8], source[(place >> 8) + 1], place & 255))
+                << "pixel " << i << " of " << count;
+        }
+    }
+}
+
+TEST_F(PixelRowsTest, SampledRowsReadEachPlaceAsOnItsOwn) {
+    Bitmap bitmap(23, 17);
+    const std::vector<Pixel> texels = randomPixels(23 * 17, random_);
+    std::ranges::copy(texels, bitmap.pixels().begin());
+    // Lines across the bitmap, turned, backwards, and from beyond its edges.
+    const pixel_rows::FixedPoint lines[][2] = {{{-70000, 30000}, {1500000, 900000}},
+                                               {{1400000, 1000000}, {20000, 5000}},
+                                               {{300000, -200000}, {310000, 1300000}},
+                                               {{-500000, 500000}, {1700000, 500000}}};
+    for (const auto& [first, last] : lines)
+        for (int count = 1; count <= longest; ++count) {
+            std::vector<Pixel> row(count + 3);
+            pixel_rows::sample(row.data(), bitmap, first, last, count);
+            const pixel_rows::FixedPoint step = pixel_rows::sampleStep(first, last, count);
+            for (int i = 0; i < count; ++i) {
+                const pixel_rows::FixedPoint at{first.x + i * step.x, first.y + i * step.y};
+                Pixel alone[4];
+                pixel_rows::sample(alone, bitmap, at, at, 1);
+                ASSERT_EQ(row[i], alone[0]) << "pixel " << i << " of " << count;
+            }
+        }
+}
+
+} // namespace
+} // namespace tolvan
