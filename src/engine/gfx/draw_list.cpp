@@ -214,14 +214,13 @@ void DrawList::reset(Vec2 windowSize, Color background) {
     batches_.clear();
     // A picture is held through the next frame. When another list drew the frame before, that list still
     // holds its pictures, and this one's are older: only a list that draws frame after frame keeps them.
-    static long lastFrame = 0;
-    if (frame_ == lastFrame)
+    if (frame_ == Picture::frame())
         pictures_.swap(earlierPictures_);
     else
         earlierPictures_.clear();
     pictures_.clear();
-    frame_ = ++lastFrame;
     Picture::nextFrame();
+    frame_ = Picture::frame();
 }
 
 void DrawList::add(const Quad& quad, const std::shared_ptr<Texture>& texture, Rect clip) {

@@ -68,6 +68,10 @@ std::shared_ptr<Picture> Picture::find(std::string_view name) {
     return picture;
 }
 
+long Picture::frame() {
+    return library().frame;
+}
+
 void Picture::nextFrame() {
     if (++library().frame % 60 != 0)
         return;

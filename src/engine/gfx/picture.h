@@ -15,6 +15,8 @@ public:
     static std::shared_ptr<Picture> find(std::string_view name);
     /// Counts a drawn frame, and lets go of large textures that have not been used for a few seconds.
     static void nextFrame();
+    /// The frames counted so far.
+    static long frame();
 
     /// `encoded` is the file of a picture that is not shipped.
     Picture(std::string_view name, Vec2 size, std::string_view encoded = {});
