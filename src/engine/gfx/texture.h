@@ -37,6 +37,10 @@ public:
     Interval inkedRows() const { return inkedRows_; }
     /// Whether each row is of one colour throughout, as in a gradient from top to bottom.
     bool plainRows() const { return plainRows_; }
+    /// A block of texels that are all opaque, as large as a quick search finds: the columns and the rows.
+    /// Empty when there is none, and for a texture that has been written.
+    Interval opaqueColumns() const { return opaqueColumns_; }
+    Interval opaqueRows() const { return opaqueRows_; }
     /// The rows written since the last call, for keeping a copy on the graphics card up to date.
     Interval takeChangedRows();
     /// Tells this texture's pixels apart from those of any other texture, and from its own before each
@@ -49,6 +53,8 @@ private:
     Interval inkedColumns_;
     Interval inkedRows_;
     Interval changedRows_;
+    Interval opaqueColumns_;
+    Interval opaqueRows_;
     std::uint64_t version_;
     bool opaque_ = false;
     bool plainRows_ = false;
