@@ -234,13 +234,18 @@ Box coverOf(const Quad& quad, const DrawList::Batch& batch) {
                   .within({truncate(batch.clip.min.x), truncate(batch.clip.min.y), truncate(batch.clip.max.x),
                            truncate(batch.clip.max.y)});
     if (const Texture* texture = batch.texture.get(); texture && !box.empty()) {
-        const Interval columns =
-            readingOnly(texture->opaqueColumns(), from.x, to.x, quad[0].uv.x, quad[2].uv.x, texture->width());
-        const Interval rows =
-            readingOnly(texture->opaqueRows(), from.y, to.y, quad[0].uv.y, quad[2].uv.y, texture->height());
-        if (texture->opaqueColumns().empty() || texture->opaqueRows().empty())
-            return {};
-        box = box.within({columns.begin, rows.begin, columns.end, rows.end});
+        // The largest part that reads only one block of opaque texels.
+        Box largest;
+        for (const Texture::Block& block : texture->opaqueBlocks()) {
+            const Interval columns =
+                readingOnly(block.columns, from.x, to.x, quad[0].uv.x, quad[2].uv.x, texture->width());
+            const Interval rows =
+                readingOnly(block.rows, from.y, to.y, quad[0].uv.y, quad[2].uv.y, texture->height());
+            if (const Box part = box.within({columns.begin, rows.begin, columns.end, rows.end});
+                part.area() > largest.area())
+                largest = part;
+        }
+        box = largest;
     }
     return box.area() >= leastCover ? box : Box{};
 }

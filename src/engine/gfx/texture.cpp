@@ -12,33 +12,54 @@ std::uint64_t nextVersion() {
     return ++last;
 }
 
-/// Grows a block of opaque texels from the longest run of them in a row, upwards and downwards as far as
-/// every texel of the run's columns is opaque.
-std::pair<Interval, Interval> opaqueBlockThrough(const Bitmap& bitmap, int y) {
-    const Pixel* row = bitmap.row(y);
-    Interval columns;
-    for (int x = 0; x < bitmap.width();) {
-        if (!isOpaque(row[x])) {
-            ++x;
+/// The longest run of opaque texels among `count` that lie `step` apart from `first`.
+Interval longestOpaqueRun(const Pixel* first, int count, std::ptrdiff_t step) {
+    Interval longest;
+    for (int i = 0; i < count;) {
+        if (!isOpaque(first[i * step])) {
+            ++i;
             continue;
         }
-        const int begin = x;
-        while (x < bitmap.width() && isOpaque(row[x]))
-            ++x;
-        if (x - begin > columns.size())
-            columns = {begin, x};
+        const int begin = i;
+        while (i < count && isOpaque(first[i * step]))
+            ++i;
+        if (i - begin > longest.size())
+            longest = {begin, i};
     }
-    if (columns.empty())
-        return {};
-    const auto opaqueRow = [&](int at) {
-        return std::all_of(bitmap.row(at) + columns.begin, bitmap.row(at) + columns.end, isOpaque);
+    return longest;
+}
+
+/// Grows a block of opaque texels from the longest run of them in a row, upwards and downwards as far as
+/// every texel of the run's columns is opaque; or from a column's, sideways.
+Texture::Block opaqueBlockThrough(const Bitmap& bitmap, int row, int column) {
+    const std::ptrdiff_t stride = bitmap.width() > 1 ? bitmap.row(1) - bitmap.row(0) : bitmap.width();
+    const auto opaque = [&](Interval columns, Interval rows) {
+        for (int y = rows.begin; y < rows.end; ++y)
+            if (!std::all_of(bitmap.row(y) + columns.begin, bitmap.row(y) + columns.end, isOpaque))
+                return false;
+        return true;
     };
-    Interval rows{y, y + 1};
-    while (rows.begin > 0 && opaqueRow(rows.begin - 1))
-        --rows.begin;
-    while (rows.end < bitmap.height() && opaqueRow(rows.end))
-        ++rows.end;
-    return {columns, rows};
+    Texture::Block block;
+    if (row >= 0) {
+        block = {longestOpaqueRun(bitmap.row(row), bitmap.width(), 1), {row, row + 1}};
+        if (block.columns.empty())
+            return {};
+        while (block.rows.begin > 0 && opaque(block.columns, {block.rows.begin - 1, block.rows.begin}))
+            --block.rows.begin;
+        while (block.rows.end < bitmap.height() &&
+               opaque(block.columns, {block.rows.end, block.rows.end + 1}))
+            ++block.rows.end;
+    } else {
+        block = {{column, column + 1}, longestOpaqueRun(bitmap.row(0) + column, bitmap.height(), stride)};
+        if (block.rows.empty())
+            return {};
+        while (block.columns.begin > 0 && opaque({block.columns.begin - 1, block.columns.begin}, block.rows))
+            --block.columns.begin;
+        while (block.columns.end < bitmap.width() &&
+               opaque({block.columns.end, block.columns.end + 1}, block.rows))
+            ++block.columns.end;
+    }
+    return block;
 }
 
 } // namespace
@@ -67,17 +88,17 @@ Texture::Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)), version_(nextVersi
             inkedRows_ = inkedRows_.joined({y, y + 1});
     }
     if (opaque_) {
-        opaqueColumns_ = {0, width()};
-        opaqueRows_ = {0, height()};
+        opaqueBlocks_.push_back({{0, width()}, {0, height()}});
     } else {
-        // Through a quarter, the middle and three quarters of the height, which finds most of a panel.
-        for (const int y : {height() / 4, height() / 2, height() * 3 / 4}) {
-            const auto [columns, rows] = opaqueBlockThrough(bitmap_, y);
-            if (static_cast<long long>(columns.size()) * rows.size() >
-                static_cast<long long>(opaqueColumns_.size()) * opaqueRows_.size()) {
-                opaqueColumns_ = columns;
-                opaqueRows_ = rows;
-            }
+        // Through a quarter, the middle and three quarters of the height and of the width.
+        for (const int quarters : {1, 2, 3}) {
+            for (const Block block : {opaqueBlockThrough(bitmap_, height() * quarters / 4, -1),
+                                      opaqueBlockThrough(bitmap_, -1, width() * quarters / 4)})
+                if (!block.columns.empty() && !block.rows.empty() &&
+                    std::ranges::none_of(opaqueBlocks_, [&](const Block& known) {
+                        return known.columns == block.columns && known.rows == block.rows;
+                    }))
+                    opaqueBlocks_.push_back(block);
         }
     }
     plainRows_ = std::ranges::all_of(std::views::iota(0, height()), [&](int y) {
@@ -102,7 +123,7 @@ void Texture::write(int x, int y, int width, int height, const std::uint8_t* cov
     version_ = nextVersion();
     opaque_ = false;
     plainRows_ = false;
-    opaqueColumns_ = opaqueRows_ = {};
+    opaqueBlocks_.clear();
 }
 
 Interval Texture::takeChangedRows() {
