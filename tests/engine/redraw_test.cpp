@@ -214,5 +214,99 @@ TEST(Redraw, AnAreaIsDrawnWithinItsBoundsOnly) {
     }
 }
 
+/// A panel whose rim fades out: two transparent texels, two half-opaque ones, an opaque middle, and each
+/// texel a colour of its own.
+std::shared_ptr<Texture> softPanel(int side) {
+    Bitmap bitmap(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const int rim = std::min({x, y, side - 1 - x, side - 1 - y});
+            const Pixel alpha = rim < 2 ? 0 : rim < 4 ? 128 : 255;
+            const Pixel shade = static_cast<Pixel>(x * 7 + y * 3) % 256 * alpha / 255;
+            bitmap.row(y)[x] = alpha << 24 | shade << 16 | (alpha - shade / 2) << 8 | alpha / 2;
+        }
+    return std::make_shared<Texture>(std::move(bitmap));
+}
+
+TEST(Redraw, WhatAnOpaqueQuadHidesInBothFramesIsNotDrawnAgain) {
+    // Whatever lies under a cover is a picture turned a little, so that every pixel of it differs from the
+    // next, and a box.
+    struct Cover {
+        const char* kind;
+        std::shared_ptr<Texture> texture;
+        Rect texels;
+        float alpha = 1;
+    };
+    const std::shared_ptr<Texture> checker = std::make_shared<Texture>(8, 8);
+    checker->write(0, 0, 8, 8, std::vector<std::uint8_t>(64, 200).data());
+    const std::vector<Cover> covers{
+        {"a box", nullptr, {}},
+        {"a panel that is stretched", softPanel(40), {{0, 0}, {40, 40}}},
+        {"a panel that is shrunk", softPanel(256), {{0, 0}, {256, 256}}},
+        {"a panel shown mirrored", softPanel(24), {{24, 0}, {0, 24}}},
+        {"part of a panel", softPanel(40), {{3, 5}, {30, 33}}},
+        {"a see-through box", nullptr, {}, 0.99f},
+        {"a see-through panel", softPanel(40), {{0, 0}, {40, 40}}, 0.9f},
+    };
+    const Rect cover = pixels(40.4f, 30.7f, 90.2f, 70.6f);
+    struct Move {
+        const char* what;
+        Vec2 from;
+        Vec2 to;
+        bool above = false;
+        bool coverMoves = false;
+    };
+    const std::vector<Move> moves{
+        {"under the middle", {80, 62}, {84, 65}}, {"out from under it", {70, 50}, {118, 90}},
+        {"in from afar", {5, 120}, {60, 60}},     {"along its edge", {36, 27}, {42, 29}},
+        {"over it", {70, 50}, {74, 53}, true},    {"with the cover", {70, 50}, {74, 53}, false, true},
+    };
+    const auto draw = [&](const Cover& shown, Vec2 box, bool above, Vec2 coverShift) {
+        DrawList list;
+        list.reset(window, dark);
+        Painter painter(list);
+        const Vec2 turn = Vec2::direction(8);
+        painter.setProjection({{turn.x, -turn.y, 0}, {-turn.y, -turn.x, 0}, {box.x, box.y, 1}});
+        painter.texture(checker, {{-10, -12}, {12, 8}}, {{0, 0}, {8, 8}}, red);
+        painter.setProjection({{1, 0, 0}, {0, -1, 0}, {0, 0, 1}});
+        const Rect under = pixels(box.x + 10.25f, box.y + 3.5f, 17, 11);
+        if (!above)
+            painter.box(under, yellow);
+        const Rect placed{cover.min + Vec2{coverShift.x, -coverShift.y},
+                          cover.max + Vec2{coverShift.x, -coverShift.y}};
+        if (shown.texture)
+            painter.texture(shown.texture, placed, shown.texels, Color{}.withAlpha(shown.alpha));
+        else
+            painter.box(placed, Color{0.3f, 0.6f, 0.9f, shown.alpha});
+        if (above)
+            painter.box(under, yellow);
+        return list;
+    };
+    for (const Cover& shown : covers)
+        for (const Move& move : moves) {
+            SCOPED_TRACE(testing::Message() << move.what << ", " << shown.kind);
+            const DrawList before = draw(shown, move.from, move.above, {});
+            const DrawList after = draw(shown, move.to, move.above, move.coverMoves ? Vec2{1, 1} : Vec2{});
+            Bitmap drawn;
+            rasterise(before, drawn);
+            const std::vector<Rect> changes = rasteriseChanges(after, before, drawn);
+            Bitmap whole;
+            rasterise(after, whole);
+            EXPECT_TRUE(std::ranges::equal(drawn.pixels(), whole.pixels()));
+            EXPECT_FALSE(overlap(changes));
+            const bool hides = shown.alpha == 1 && !move.above && !move.coverMoves;
+            if (std::string_view(move.what) == "under the middle") {
+                EXPECT_EQ(areaOf(changes) == 0, hides) << areaOf(changes);
+            }
+            if (!hides) {
+                // The turned picture, unless it lies under the cover, and the box.
+                if (!move.above) {
+                    EXPECT_EQ(uncovered({move.to - Vec2{10, 10}, move.to + Vec2{10, 10}}, changes), 0);
+                }
+                EXPECT_EQ(uncovered({move.to + Vec2{11, 4}, move.to + Vec2{27, 14}}, changes), 0);
+            }
+        }
+}
+
 } // namespace
 } // namespace tolvan

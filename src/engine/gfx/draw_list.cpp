@@ -176,6 +176,114 @@ private:
     bool whole_ = false;
 };
 
+/// A change of a frame: the pixels of a quad, and its place in the list it was drawn in.
+struct Change {
+    Box box;
+    std::size_t order = 0;
+};
+
+/// Where a quad drawn alike in both frames covers whatever lies under it, and its place in each list.
+struct Cover {
+    Box box;
+    std::size_t order = 0;
+    std::size_t earlierOrder = 0;
+};
+
+/// Covers smaller than this many pixels hide too little to be worth looking at.
+constexpr long long leastCover = 2048;
+/// A change cut by covers into more pieces than this is kept as those pieces.
+constexpr std::size_t mostPieces = 32;
+
+/// Which of the whole pixels along one side of an upright textured quad read only texels of `opaque`,
+/// however they are filtered. `from` and `to` are the quad's edges, and `uvFrom` and `uvTo` the fractions of
+/// the texture they show.
+Interval readingOnly(Interval opaque, float from, float to, float uvFrom, float uvTo, int texels) {
+    // A pixel samples around the texel place `a + b * column` and reads the texels on either side of it;
+    // places beyond the texture are held at its first and last texels. A small margin, and a pixel left out
+    // at each end, keep this clear of the rounding of the rasteriser's own arithmetic.
+    constexpr double margin = 1.0 / 64;
+    static constexpr double far = 1e9;
+    const double b = (static_cast<double>(uvTo) - uvFrom) * texels / (static_cast<double>(to) - from);
+    const double a =
+        (uvFrom + (0.5 - from) * (static_cast<double>(uvTo) - uvFrom) / (to - from)) * texels - 0.5;
+    const double least = opaque.begin == 0 ? -far : opaque.begin + margin;
+    const double most = opaque.end == texels ? far : opaque.end - 1 - margin;
+    double first = -far;
+    double last = far;
+    if (b > 0) {
+        first = (least - a) / b;
+        last = (most - a) / b;
+    } else if (b < 0) {
+        first = (most - a) / b;
+        last = (least - a) / b;
+    } else if (a < least || a > most) {
+        return {};
+    }
+    const auto whole = [](double column) { return static_cast<int>(std::clamp(column, -far, far)); };
+    return {whole(std::ceil(first)) + 1, whole(std::floor(last))};
+}
+
+/// The whole pixels that an upright opaque quad paints over whatever lies under it, whatever that is.
+Box coverOf(const Quad& quad, const DrawList::Batch& batch) {
+    if (!isUpright(quad) || !isOpaque(quad[0].color & quad[2].color))
+        return {};
+    const Vec2 from = quad[0].position;
+    const Vec2 to = quad[2].position;
+    Box box = Box{static_cast<int>(std::ceil(from.x)), static_cast<int>(std::ceil(from.y)),
+                  static_cast<int>(std::floor(to.x)), static_cast<int>(std::floor(to.y))}
+                  .within({truncate(batch.clip.min.x), truncate(batch.clip.min.y), truncate(batch.clip.max.x),
+                           truncate(batch.clip.max.y)});
+    if (const Texture* texture = batch.texture.get(); texture && !box.empty()) {
+        // The largest part that reads only one block of opaque texels.
+        Box largest;
+        for (const Texture::Block& block : texture->opaqueBlocks()) {
+            const Interval columns =
+                readingOnly(block.columns, from.x, to.x, quad[0].uv.x, quad[2].uv.x, texture->width());
+            const Interval rows =
+                readingOnly(block.rows, from.y, to.y, quad[0].uv.y, quad[2].uv.y, texture->height());
+            if (const Box part = box.within({columns.begin, rows.begin, columns.end, rows.end});
+                part.area() > largest.area())
+                largest = part;
+        }
+        box = largest;
+    }
+    return box.area() >= leastCover ? box : Box{};
+}
+
+/// Adds the pixels of a change that no cover drawn after it hides. `earlier` tells in which list the
+/// change was drawn.
+void addUncovered(ChangedAreas& areas, const Change& change, bool earlier, std::span<const Cover> covers) {
+    const auto orderOf = [&](const Cover& cover) { return earlier ? cover.earlierOrder : cover.order; };
+    // The covers lie in the order of both lists.
+    auto cover = std::ranges::upper_bound(covers, change.order, {}, orderOf);
+    if (cover == covers.end() || change.box.empty())
+        return areas.add(change.box);
+    std::vector<Box> pieces{change.box};
+    std::vector<Box> left;
+    for (; cover != covers.end() && !pieces.empty() && pieces.size() <= mostPieces; ++cover) {
+        const Box& hider = cover->box;
+        left.clear();
+        for (const Box& piece : pieces) {
+            const Box hidden = piece.within(hider);
+            if (hidden.empty()) {
+                left.push_back(piece);
+                continue;
+            }
+            // What is left of the piece: the rows above and below the hidden part, and beside it.
+            const Box parts[] = {{piece.left, piece.top, piece.right, hidden.top},
+                                 {piece.left, hidden.bottom, piece.right, piece.bottom},
+                                 {piece.left, hidden.top, hidden.left, hidden.bottom},
+                                 {hidden.right, hidden.top, piece.right, hidden.bottom}};
+            for (const Box& part : parts)
+                if (!part.empty())
+                    left.push_back(part);
+        }
+        std::swap(pieces, left);
+    }
+    for (const Box& piece : pieces)
+        areas.add(piece);
+}
+
 /// Whether the batch's pixels are those that its texture holds now.
 bool isCurrent(const DrawList::Batch& batch) {
     return !batch.texture || batch.texture->version() == batch.textureVersion;
@@ -203,6 +311,18 @@ std::uint64_t hashOf(const Quad& quad, const DrawList::Batch& batch) {
 }
 
 } // namespace
+
+bool isUpright(const Quad& q) {
+    const auto alongRow = [](const Vertex& left, const Vertex& right) {
+        return left.position.y == right.position.y && left.uv.y == right.uv.y && left.color == right.color &&
+               left.position.x < right.position.x;
+    };
+    const auto alongColumn = [](const Vertex& top, const Vertex& bottom) {
+        return top.position.x == bottom.position.x && top.uv.x == bottom.uv.x &&
+               top.position.y < bottom.position.y;
+    };
+    return alongRow(q[0], q[1]) && alongRow(q[3], q[2]) && alongColumn(q[0], q[3]) && alongColumn(q[1], q[2]);
+}
 
 void DrawList::reset(Vec2 windowSize, Color background) {
     const auto side = [](float length) {
@@ -285,7 +405,17 @@ std::vector<Rect> DrawList::changesSince(const DrawList& earlier) const {
         return sameBatch(batchOf(i), earlierBatchOf(j)) &&
                sameQuads({&quads_[i], 1}, {&earlier.quads_[j], 1});
     };
-    const auto gone = [&](std::size_t j) { areas.add(pixelsOf(earlier.quads_[j], earlierBatchOf(j).clip)); };
+    // Changes are gathered first, so that those that a later quad hides in both frames can be left out.
+    std::vector<Change> changes;
+    std::vector<Change> earlierChanges;
+    std::vector<Cover> covers;
+    const auto gone = [&](std::size_t j) {
+        earlierChanges.push_back({pixelsOf(earlier.quads_[j], earlierBatchOf(j).clip), j});
+    };
+    const auto kept = [&](std::size_t i, std::size_t j) {
+        if (const Box box = coverOf(quads_[i], batchOf(i)); !box.empty())
+            covers.push_back({box, i, j});
+    };
 
     // Where each of the earlier quads is, by its hash, made when the first quad does not match.
     std::vector<std::pair<std::uint64_t, std::size_t>> places;
@@ -293,11 +423,11 @@ std::vector<Rect> DrawList::changesSince(const DrawList& earlier) const {
     for (std::size_t i = 0; i < quads_.size(); ++i) {
         const Batch& batch = batchOf(i);
         if (!isCurrent(batch)) {
-            areas.add(pixelsOf(quads_[i], batch.clip));
+            changes.push_back({pixelsOf(quads_[i], batch.clip), i});
             continue;
         }
         if (j < earlier.quads_.size() && same(i, j)) {
-            ++j;
+            kept(i, j++);
             continue;
         }
         if (places.empty() && !earlier.quads_.empty()) {
@@ -312,13 +442,17 @@ std::vector<Rect> DrawList::changesSince(const DrawList& earlier) const {
         if (place != places.end() && place->first == hash) {
             for (; j < place->second; ++j)
                 gone(j);
-            ++j;
+            kept(i, j++);
         } else {
-            areas.add(pixelsOf(quads_[i], batch.clip));
+            changes.push_back({pixelsOf(quads_[i], batch.clip), i});
         }
     }
     for (; j < earlier.quads_.size(); ++j)
         gone(j);
+    for (const Change& change : changes)
+        addUncovered(areas, change, false, covers);
+    for (const Change& change : earlierChanges)
+        addUncovered(areas, change, true, covers);
     return areas.rects();
 }
 

@@ -19,6 +19,10 @@ struct Vertex {
 /// The triangles 0-1-2 and 0-2-3. A lone triangle repeats a corner.
 using Quad = std::array<Vertex, 4>;
 
+/// Whether a quad is a rectangle that starts at its top left, goes clockwise, and holds an upright
+/// picture whose colour changes only from top to bottom.
+bool isUpright(const Quad& quad);
+
 /// One frame's picture, from back to front, ready for the rasteriser or the graphics card.
 class DrawList {
 public:
@@ -45,8 +49,9 @@ public:
     std::size_t drawCalls() const { return batches_.size(); }
 
     /// A few rectangles of whole pixels outside which this frame looks exactly as the earlier one did:
-    /// they hold every quad that moved, appeared, disappeared or changed. None when both draw the same,
-    /// and the whole window when their size or background differ.
+    /// they hold every quad that moved, appeared, disappeared or changed, but for where an opaque quad
+    /// drawn later in both frames hides it. None when both draw the same, and the whole window when their
+    /// size or background differ.
     std::vector<Rect> changesSince(const DrawList& earlier) const;
     /// Whether this frame looks exactly as the earlier one did.
     bool drawsAs(const DrawList& earlier) const;

@@ -30,20 +30,6 @@ int texelPlace(float fraction, int texels) {
     return static_cast<int>(std::clamp(clamp01(fraction) * texels - 0.5f, 0.f, texels - 1.f) * 256 + 0.5f);
 }
 
-/// Whether a quad is a rectangle that starts at its top left, goes clockwise, and holds an upright
-/// picture whose colour changes only from top to bottom.
-bool isUpright(const Quad& q) {
-    const auto alongRow = [](const Vertex& left, const Vertex& right) {
-        return left.position.y == right.position.y && left.uv.y == right.uv.y && left.color == right.color &&
-               left.position.x < right.position.x;
-    };
-    const auto alongColumn = [](const Vertex& top, const Vertex& bottom) {
-        return top.position.x == bottom.position.x && top.uv.x == bottom.uv.x &&
-               top.position.y < bottom.position.y;
-    };
-    return alongRow(q[0], q[1]) && alongRow(q[3], q[2]) && alongColumn(q[0], q[3]) && alongColumn(q[1], q[2]);
-}
-
 bool hidesWindow(const Quad& quad, const DrawList::Batch& batch, Rect window) {
     return Rect{quad[0].position, quad[2].position}.intersection(batch.clip) == window && isUpright(quad) &&
            isOpaque(quad[0].color & quad[2].color) && (!batch.texture || batch.texture->opaque());

@@ -2,6 +2,9 @@
 
 #include "engine/gfx/bitmap.h"
 
+#include <span>
+#include <vector>
+
 namespace tolvan {
 
 /// The whole numbers from `begin` up to, but without, `end`.
@@ -11,6 +14,7 @@ struct Interval {
 
     constexpr bool empty() const { return end <= begin; }
     constexpr int size() const { return end - begin; }
+    constexpr bool operator==(const Interval&) const = default;
     /// The smallest interval that holds both.
     Interval joined(Interval other) const;
 };
@@ -37,6 +41,14 @@ public:
     Interval inkedRows() const { return inkedRows_; }
     /// Whether each row is of one colour throughout, as in a gradient from top to bottom.
     bool plainRows() const { return plainRows_; }
+    /// Texels that are all opaque.
+    struct Block {
+        Interval columns;
+        Interval rows;
+    };
+    /// A few large blocks of opaque texels, as a quick search finds them: through a panel's middle, its
+    /// sides and its top and bottom. None for a texture that has been written.
+    std::span<const Block> opaqueBlocks() const { return opaqueBlocks_; }
     /// The rows written since the last call, for keeping a copy on the graphics card up to date.
     Interval takeChangedRows();
     /// Tells this texture's pixels apart from those of any other texture, and from its own before each
@@ -49,6 +61,7 @@ private:
     Interval inkedColumns_;
     Interval inkedRows_;
     Interval changedRows_;
+    std::vector<Block> opaqueBlocks_;
     std::uint64_t version_;
     bool opaque_ = false;
     bool plainRows_ = false;
