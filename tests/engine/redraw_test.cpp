@@ -308,5 +308,66 @@ TEST(Redraw, WhatAnOpaqueQuadHidesInBothFramesIsNotDrawnAgain) {
         }
 }
 
+TEST(Redraw, WhatAnOpaqueQuadHidesIsNotDrawnAndTheFrameLooksTheSame) {
+    // Each cover twice: a texture read from a bitmap, whose opaque blocks are known, and one written with
+    // the same pixels, which is never taken to hide anything.
+    struct Twins {
+        const char* kind;
+        std::shared_ptr<Texture> known;
+        std::shared_ptr<Texture> written;
+        Rect texels;
+    };
+    const auto twins = [](const char* kind, int side, Rect texels) {
+        std::vector<std::uint8_t> coverage(static_cast<std::size_t>(side) * side);
+        Bitmap bitmap(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const int rim = std::min({x, y, side - 1 - x, side - 1 - y});
+                const std::uint8_t alpha = rim < 1 ? 0 : rim < 3 ? 90 : 255;
+                coverage[static_cast<std::size_t>(y) * side + x] = alpha;
+                bitmap.row(y)[x] = alpha * 0x01010101u;
+            }
+        auto written = std::make_shared<Texture>(side, side);
+        written->write(0, 0, side, side, coverage.data());
+        return Twins{kind, std::make_shared<Texture>(std::move(bitmap)), written, texels};
+    };
+    const std::vector<Twins> covers{
+        twins("a stretched panel", 24, {{0, 0}, {24, 24}}),
+        twins("a shrunk panel", 300, {{0, 0}, {300, 300}}),
+        twins("a mirrored panel", 30, {{30, 0}, {0, 30}}),
+        twins("part of a panel", 40, {{2, 5}, {37, 20}}),
+        twins("a plain block", 8, {{3, 3}, {5, 5}}),
+    };
+    const Scene scene;
+    for (const Twins& cover : covers) {
+        SCOPED_TRACE(cover.kind);
+        const auto draw = [&](const std::shared_ptr<Texture>& texture) {
+            DrawList list = scene.draw({.dots = 30});
+            Painter painter(list);
+            painter.setProjection({{1, 0, 0}, {0, -1, 0}, {0, 0, 1}});
+            painter.texture(texture, pixels(30.6f, 20.3f, 120.5f, 90.2f), cover.texels,
+                            Color{0.2f, 0.7f, 0.4f});
+            painter.texture(texture, pixels(100.2f, 60, 80, 70.5f), cover.texels, yellow);
+            painter.box(pixels(90, 50, 30, 30), red.withAlpha(0.5f));
+            return list;
+        };
+        const DrawList culled = draw(cover.known);
+        const DrawList drawnWhole = draw(cover.written);
+        Bitmap expected;
+        rasterise(drawnWhole, expected);
+        Bitmap drawn;
+        rasterise(culled, drawn);
+        EXPECT_TRUE(std::ranges::equal(drawn.pixels(), expected.pixels()));
+        // And in areas that the covers cut.
+        const std::vector<Rect> areas{{{0, 0}, {200, 40}}, {{20, 40}, {200, 100}}, {{95, 100}, {140, 160}}};
+        std::ranges::fill(drawn.pixels(), 0xFF00FF00);
+        rasterise(culled, drawn.view(), areas);
+        for (const Rect& area : areas)
+            for (int y = truncate(area.min.y); y < truncate(area.max.y); ++y)
+                for (int x = truncate(area.min.x); x < truncate(area.max.x); ++x)
+                    ASSERT_EQ(drawn.at(x, y), expected.at(x, y)) << x << ", " << y;
+    }
+}
+
 } // namespace
 } // namespace tolvan

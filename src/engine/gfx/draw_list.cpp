@@ -176,6 +176,11 @@ private:
     bool whole_ = false;
 };
 
+Rect rectOf(Box box) {
+    return {{static_cast<float>(box.left), static_cast<float>(box.top)},
+            {static_cast<float>(box.right), static_cast<float>(box.bottom)}};
+}
+
 /// A change of a frame: the pixels of a quad, and its place in the list it was drawn in.
 struct Change {
     Box box;
@@ -224,7 +229,7 @@ Interval readingOnly(Interval opaque, float from, float to, float uvFrom, float 
 }
 
 /// The whole pixels that an upright opaque quad paints over whatever lies under it, whatever that is.
-Box coverOf(const Quad& quad, const DrawList::Batch& batch) {
+Box coverBoxOf(const Quad& quad, const DrawList::Batch& batch) {
     if (!isUpright(quad) || !isOpaque(quad[0].color & quad[2].color))
         return {};
     const Vec2 from = quad[0].position;
@@ -258,30 +263,12 @@ void addUncovered(ChangedAreas& areas, const Change& change, bool earlier, std::
     auto cover = std::ranges::upper_bound(covers, change.order, {}, orderOf);
     if (cover == covers.end() || change.box.empty())
         return areas.add(change.box);
-    std::vector<Box> pieces{change.box};
-    std::vector<Box> left;
-    for (; cover != covers.end() && !pieces.empty() && pieces.size() <= mostPieces; ++cover) {
-        const Box& hider = cover->box;
-        left.clear();
-        for (const Box& piece : pieces) {
-            const Box hidden = piece.within(hider);
-            if (hidden.empty()) {
-                left.push_back(piece);
-                continue;
-            }
-            // What is left of the piece: the rows above and below the hidden part, and beside it.
-            const Box parts[] = {{piece.left, piece.top, piece.right, hidden.top},
-                                 {piece.left, hidden.bottom, piece.right, piece.bottom},
-                                 {piece.left, hidden.top, hidden.left, hidden.bottom},
-                                 {hidden.right, hidden.top, piece.right, hidden.bottom}};
-            for (const Box& part : parts)
-                if (!part.empty())
-                    left.push_back(part);
-        }
-        std::swap(pieces, left);
-    }
-    for (const Box& piece : pieces)
-        areas.add(piece);
+    std::vector<Rect> pieces{rectOf(change.box)};
+    for (; cover != covers.end() && !pieces.empty() && pieces.size() <= mostPieces; ++cover)
+        cutOut(pieces, rectOf(cover->box));
+    for (const Rect& piece : pieces)
+        areas.add(
+            {truncate(piece.min.x), truncate(piece.min.y), truncate(piece.max.x), truncate(piece.max.y)});
 }
 
 /// Whether the batch's pixels are those that its texture holds now.
@@ -311,6 +298,29 @@ std::uint64_t hashOf(const Quad& quad, const DrawList::Batch& batch) {
 }
 
 } // namespace
+
+void cutOut(std::vector<Rect>& rects, Rect hole) {
+    for (std::size_t i = rects.size(); i-- > 0;) {
+        const Rect rect = rects[i];
+        const Rect hidden = rect.intersection(hole);
+        if (hidden.empty())
+            continue;
+        // What is left: the rows above and below the hole, and beside it.
+        const Rect parts[] = {{rect.min, {rect.max.x, hidden.min.y}},
+                              {{rect.min.x, hidden.max.y}, rect.max},
+                              {{rect.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
+                              {{hidden.max.x, hidden.min.y}, {rect.max.x, hidden.max.y}}};
+        rects[i] = rects.back();
+        rects.pop_back();
+        for (const Rect& part : parts)
+            if (!part.empty())
+                rects.push_back(part);
+    }
+}
+
+Rect DrawList::coverOf(const Quad& quad, const Batch& batch) {
+    return rectOf(coverBoxOf(quad, batch));
+}
 
 bool isUpright(const Quad& q) {
     const auto alongRow = [](const Vertex& left, const Vertex& right) {
@@ -413,7 +423,7 @@ std::vector<Rect> DrawList::changesSince(const DrawList& earlier) const {
         earlierChanges.push_back({pixelsOf(earlier.quads_[j], earlierBatchOf(j).clip), j});
     };
     const auto kept = [&](std::size_t i, std::size_t j) {
-        if (const Box box = coverOf(quads_[i], batchOf(i)); !box.empty())
+        if (const Box box = coverBoxOf(quads_[i], batchOf(i)); !box.empty())
             covers.push_back({box, i, j});
     };
 

@@ -23,6 +23,9 @@ using Quad = std::array<Vertex, 4>;
 /// picture whose colour changes only from top to bottom.
 bool isUpright(const Quad& quad);
 
+/// Takes `hole` out of rectangles that do not overlap; what is left does not overlap either.
+void cutOut(std::vector<Rect>& rects, Rect hole);
+
 /// One frame's picture, from back to front, ready for the rasteriser or the graphics card.
 class DrawList {
 public:
@@ -47,6 +50,10 @@ public:
     std::span<const Batch> batches() const { return batches_; }
     std::span<const Quad> quads(const Batch& batch) const { return {&quads_[batch.first], batch.count}; }
     std::size_t drawCalls() const { return batches_.size(); }
+
+    /// The whole pixels where a quad paints over whatever lies under it, alike however that looks: an
+    /// opaque upright rectangle, as far as it reads opaque texels. Empty when that is too small to matter.
+    static Rect coverOf(const Quad& quad, const Batch& batch);
 
     /// A few rectangles of whole pixels outside which this frame looks exactly as the earlier one did:
     /// they hold every quad that moved, appeared, disappeared or changed, but for where an opaque quad

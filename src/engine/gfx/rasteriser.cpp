@@ -474,6 +474,9 @@ private:
     const DrawnSizes::Drawing* drawing_ = nullptr;
 };
 
+/// Areas that covers have cut into more pieces than this are not cut further.
+constexpr std::size_t mostUncoveredAreas = 256;
+
 /// A quarter of what a window of pixels takes, and no less than a small window's, so that memory grows
 /// little.
 std::size_t drawnBudget(BitmapView target) {
@@ -518,20 +521,57 @@ void rasterise(const DrawList& list, BitmapView target, std::span<const Rect> ar
         });
     });
 
+    // Where a later quad covers an area, a quad under it is not drawn there. The quads from one cover up
+    // to the next are drawn into the areas less every cover above them.
+    struct Cover {
+        const Quad* quad;
+        Rect pixels;
+    };
+    std::vector<Cover> covers;
+    bool seen = !lowestSeen;
+    for (const auto& batch : list.batches())
+        for (const Quad& quad : list.quads(batch)) {
+            seen |= &quad == lowestSeen;
+            if (seen)
+                if (const Rect pixels = DrawList::coverOf(quad, batch); !pixels.empty())
+                    covers.push_back({&quad, pixels});
+        }
+
     static DrawnSizes drawn;
     drawn.nextFrame(drawnBudget(target));
     Rasteriser rasteriser(target, drawn);
+    // The areas left for the quads under each cover, for those under the first cover first.
+    std::vector<std::vector<Rect>> uncovered;
     const auto drawInto = [&](std::span<const Rect> parts) {
+        uncovered.assign(covers.size() + 1, {});
+        uncovered.back().assign(parts.begin(), parts.end());
+        for (std::size_t i = covers.size(); i-- > 0;) {
+            uncovered[i] = uncovered[i + 1];
+            // Cut into too many pieces, the areas cost more to walk than the pixels they leave out.
+            if (uncovered[i].size() < mostUncoveredAreas)
+                cutOut(uncovered[i], covers[i].pixels);
+            std::ranges::sort(uncovered[i], {}, [](const Rect& area) { return area.min.y; });
+        }
         if (!lowestSeen)
-            for (const Rect& area : parts)
+            for (const Rect& area : uncovered.front())
                 for (int y = truncate(area.min.y); y < truncate(area.max.y); ++y)
                     pixel_rows::fill(target.row(y) + truncate(area.min.x), truncate(area.width()),
                                      list.background());
-        rasteriser.setAreas(parts);
+        // How many covers lie at or before the quad to be drawn.
+        std::size_t passed = 0;
         for (const auto& batch : list.batches()) {
-            const auto quads = list.quads(batch);
+            auto quads = list.quads(batch);
             const auto hidden = lowestSeen ? lowestSeen - quads.data() : 0;
-            rasteriser.draw(batch, quads.subspan(std::clamp<std::ptrdiff_t>(hidden, 0, std::ssize(quads))));
+            quads = quads.subspan(std::clamp<std::ptrdiff_t>(hidden, 0, std::ssize(quads)));
+            const Quad* const end = quads.data() + quads.size();
+            for (const Quad* from = quads.data(); from < end;) {
+                while (passed < covers.size() && covers[passed].quad <= from)
+                    ++passed;
+                const Quad* const until = passed < covers.size() ? std::min(end, covers[passed].quad) : end;
+                rasteriser.setAreas(uncovered[passed]);
+                rasteriser.draw(batch, {from, until});
+                from = until;
+            }
         }
     };
     if (overlapping) {
