@@ -28,7 +28,7 @@ protected:
     static constexpr int longest = 41;
 };
 
-TEST_F(PixelRowsTest, RowsBlendAndMixAsTheirPixelsDoOneByOne) {
+TEST_F(PixelRowsTest, RowsBlendMixAndFillAsTheirPixelsDoOneByOne) {
     for (const Pixel tint : {whitePixel, Pixel{0x80402010}, Pixel{0xFF20FF80}})
         for (int count = 1; count <= longest; ++count) {
             const std::vector<Pixel> below = randomPixels(count, random_);
@@ -38,10 +38,17 @@ TEST_F(PixelRowsTest, RowsBlendAndMixAsTheirPixelsDoOneByOne) {
             std::vector<Pixel> mixed(count);
             const int weight = static_cast<int>(random_() % 257);
             pixel_rows::mix(mixed.data(), below.data(), above.data(), count, weight);
+            // Filled with a colour of every kind in turn.
+            const Pixel color = above[count % above.size()];
+            std::vector<Pixel> filled = below;
+            pixel_rows::fill(filled.data(), count, color);
             for (int i = 0; i < count; ++i) {
                 Pixel alone = below[i];
                 pixel_rows::blend(&alone, &above[i], 1, tint);
                 ASSERT_EQ(row[i], alone) << "pixel " << i << " of " << count;
+                Pixel filledAlone = below[i];
+                pixel_rows::fill(&filledAlone, 1, color);
+                ASSERT_EQ(filled[i], filledAlone) << "pixel " << i << " of " << count;
                 ASSERT_EQ(mixed[i], pixel_rows::mix(below[i], above[i], weight)) << i << " of " << count;
             }
         }

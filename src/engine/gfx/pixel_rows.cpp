@@ -172,6 +172,16 @@ TOLVAN_LANES void blendFrom(int& i, Pixel* target, const Pixel* source, int coun
 }
 
 template <class Pixels>
+TOLVAN_LANES void fillFrom(int& i, Pixel* target, int count, Pixel color) {
+    const Pixels colors = repeated<Pixels>(color);
+    if (isOpaque(color))
+        for (; i + laneCount<Pixels> <= count; i += laneCount<Pixels>)
+            store(target + i, colors);
+    for (; i + laneCount<Pixels> <= count; i += laneCount<Pixels>)
+        store(target + i, over(colors, load<Pixels>(target + i)));
+}
+
+template <class Pixels>
 TOLVAN_LANES void mixFrom(int& i, Pixel* result, const Pixel* from, const Pixel* to, int count, int weight) {
     for (; i + laneCount<Pixels> <= count; i += laneCount<Pixels>)
         store(result + i, mixed(load<Pixels>(from + i), load<Pixels>(to + i), repeated<Pixels>(weight)));
@@ -225,24 +235,18 @@ Pixel tinted(Pixel pixel, Pixel tint) {
     return tinted(repeated<Four>(pixel), repeated<Four>(tint))[0];
 }
 
-void fill(Pixel* target, int count, Pixel color) {
-    const Four colors = repeated<Four>(color);
-    int i = 0;
-    if (isOpaque(color))
-        for (; i + 4 <= count; i += 4)
-            store(target + i, colors);
-    for (; i + 4 <= count; i += 4)
-        store(target + i, over(colors, load<Four>(target + i)));
-    for (; i < count; ++i)
-        target[i] = over(colors, repeated<Four>(target[i]))[0];
-}
-
 namespace {
 
 TOLVAN_LANES void blendTail(int i, Pixel* target, const Pixel* source, int count, Pixel tint) {
     const Four tints = repeated<Four>(tint);
     for (; i < count; ++i)
         target[i] = over(tinted(repeated<Four>(source[i]), tints), repeated<Four>(target[i]))[0];
+}
+
+TOLVAN_LANES void fillTail(int i, Pixel* target, int count, Pixel color) {
+    const Four colors = repeated<Four>(color);
+    for (; i < count; ++i)
+        target[i] = over(colors, repeated<Four>(target[i]))[0];
 }
 
 TOLVAN_LANES void mixTail(int i, Pixel* result, const Pixel* from, const Pixel* to, int count, int weight) {
@@ -261,6 +265,13 @@ namespace {
     blendFrom<Eight>(i, target, source, count, tint);
     blendFrom<Four>(i, target, source, count, tint);
     blendTail(i, target, source, count, tint);
+}
+
+[[gnu::target("avx2")]] void fillWide(Pixel* target, int count, Pixel color) {
+    int i = 0;
+    fillFrom<Eight>(i, target, count, color);
+    fillFrom<Four>(i, target, count, color);
+    fillTail(i, target, count, color);
 }
 
 [[gnu::target("avx2")]] void mixWide(Pixel* result, const Pixel* from, const Pixel* to, int count,
@@ -300,6 +311,13 @@ const bool wide = [] {
 #else
 #define TOLVAN_WIDE_CALL(function, ...)
 #endif
+
+void fill(Pixel* target, int count, Pixel color) {
+    TOLVAN_WIDE_CALL(fillWide, target, count, color)
+    int i = 0;
+    fillFrom<Four>(i, target, count, color);
+    fillTail(i, target, count, color);
+}
 
 void blend(Pixel* target, const Pixel* source, int count, Pixel tint) {
     TOLVAN_WIDE_CALL(blendWide, target, source, count, tint)
