@@ -20,6 +20,10 @@ public:
 
     explicit Painter(DrawList& list);
 
+    /// Rounded boxes are cut into quads once and given again while everything that they depend on stays
+    /// the same. Turning that off, for comparing the two, cuts each afresh.
+    static void setRemembersBoxes(bool remembers);
+
     void setProjection(const Projection& projection);
     const Projection& projection() const;
     /// Window pixels, from the top left, outside which nothing is drawn.
