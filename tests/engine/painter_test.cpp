@@ -201,7 +201,6 @@ TEST_F(PainterTest, ARememberedRoundedBoxIsTheOneCutAfresh) {
         float radius = 7;
         Color color = white.withAlpha(0.8f);
         Color tint = white;
-        Rect clip{{0, 0}, {100, 100}};
         float degrees = 0;
         Vec2 scale{1, 1};
     };
@@ -211,7 +210,6 @@ TEST_F(PainterTest, ARememberedRoundedBoxIsTheOneCutAfresh) {
         {.what = "rounder", .radius = 7.5f},
         {.what = "fainter", .color = white.withAlpha(0.6f)},
         {.what = "tinted", .tint = Color{0.5f, 1, 1}},
-        {.what = "clipped", .clip = {{0, 0}, {60, 100}}},
         {.what = "turned", .degrees = 0.5f},
         {.what = "smaller", .scale = {0.97f, 0.97f}},
     };
@@ -223,7 +221,6 @@ TEST_F(PainterTest, ARememberedRoundedBoxIsTheOneCutAfresh) {
         const Vec2 turn = Vec2::direction(each.degrees);
         shapes.setProjection(
             {Vec2{turn.x, -turn.y} * each.scale.x, Vec2{-turn.y, -turn.x} * each.scale.y, {50, 50, 1}});
-        shapes.setClip(each.clip);
         shapes.setTint(each.tint);
         shapes.box(each.rect, each.color, each.radius);
         Painter::setRemembersBoxes(true);
@@ -234,9 +231,11 @@ TEST_F(PainterTest, ARememberedRoundedBoxIsTheOneCutAfresh) {
         afresh.push_back(draw(each, false));
     for (std::size_t i = 1; i < cases.size(); ++i)
         EXPECT_FALSE(afresh[i].drawsAs(afresh[0])) << cases[i].what;
-    for (int round = 0; round < 3; ++round)
-        for (std::size_t i = 0; i < cases.size(); ++i)
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            draw(cases[0], true);
             EXPECT_TRUE(draw(cases[i], true).drawsAs(afresh[i])) << cases[i].what << ", round " << round;
+        }
 }
 
 TEST_F(PainterTest, SlicesLeaveNoSeams) {

@@ -132,6 +132,25 @@ void Painter::setTint(Color tint) {
     tint_ = tint;
 }
 
+Vec2 Painter::windowSize() const {
+    return list_.size();
+}
+
+void Painter::copyInto(Copy& copy) {
+    copy.quads.clear();
+    copy.runs.clear();
+    copy_ = &copy;
+}
+
+void Painter::paste(const Copy& copy) {
+    for (std::size_t run = 0; run < copy.runs.size(); ++run) {
+        const auto& [texture, first] = copy.runs[run];
+        const std::size_t end = run + 1 < copy.runs.size() ? copy.runs[run + 1].second : copy.quads.size();
+        for (std::size_t i = first; i < end; ++i)
+            list_.add(copy.quads[i], texture, clip_);
+    }
+}
+
 float Painter::pixelsPerUnit() const {
     const PixelAxes axes(projection_, {});
     return std::max(axes.right.length(), axes.up.length());
@@ -193,6 +212,9 @@ void Painter::box(Rect rect, Color color, float radius) {
         return gradient(rect, color, color);
     if (!shows(rect, color))
         return;
+    // What is being copied is drawn afresh, into the copy.
+    if (copy_)
+        return tessellator(color).convex(roundedOutline(rect, radius));
     BoxMemory& memory = boxMemory();
     const BoxMemory::Key key{projection_, clip_, tint_, rect, color, radius};
     if (const std::vector<Quad>* quads = memory.on ? memory.find(key) : nullptr) {
@@ -201,18 +223,10 @@ void Painter::box(Rect rect, Color color, float radius) {
         return;
     }
 
-    radius = std::min({radius, rect.width() / 2, rect.height() / 2});
-    const Rect centres = rect.grown(-radius);
-    const int pieces = arcPieces(radius * pixelsPerUnit(), 90);
-    std::vector<Vec2> outline;
-    appendArc(outline, {centres.max.x, centres.min.y}, radius, -90, 90, pieces);
-    appendArc(outline, centres.max, radius, 0, 90, pieces);
-    appendArc(outline, {centres.min.x, centres.max.y}, radius, 90, 90, pieces);
-    appendArc(outline, centres.min, radius, 180, 90, pieces);
     std::vector<Quad> quads;
     Tessellator shape = tessellator(color);
     shape.copyInto(quads);
-    shape.convex(outline);
+    shape.convex(roundedOutline(rect, radius));
     if (memory.on)
         memory.keep(key, std::move(quads));
 }
@@ -266,8 +280,25 @@ const std::shared_ptr<Texture>& Painter::pixelsOf(const Sprite& sprite, Vec2 sho
                                              axes.up.length() * shownSize.y / sprite.size().y));
 }
 
+std::vector<Vec2> Painter::roundedOutline(Rect rect, float radius) const {
+    radius = std::min({radius, rect.width() / 2, rect.height() / 2});
+    const Rect centres = rect.grown(-radius);
+    const int pieces = arcPieces(radius * pixelsPerUnit(), 90);
+    std::vector<Vec2> outline;
+    appendArc(outline, {centres.max.x, centres.min.y}, radius, -90, 90, pieces);
+    appendArc(outline, centres.max, radius, 0, 90, pieces);
+    appendArc(outline, {centres.min.x, centres.max.y}, radius, 90, 90, pieces);
+    appendArc(outline, centres.min, radius, 180, 90, pieces);
+    return outline;
+}
+
 Tessellator Painter::tessellator(Color color, const std::shared_ptr<Texture>& texture) const {
-    return {list_, projection_, clip_, texture, toPixel(color * tint_)};
+    Tessellator made{list_, projection_, clip_, texture, toPixel(color * tint_)};
+    if (copy_) {
+        copy_->runs.emplace_back(texture, copy_->quads.size());
+        made.copyInto(copy_->quads);
+    }
+    return made;
 }
 
 } // namespace tolvan
