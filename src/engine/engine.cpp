@@ -45,7 +45,8 @@ void Engine::stepPhysics() {
 void Engine::draw(DrawList& list) {
     list.reset(screen_.size, scene_.camera().background);
     Painter painter(list);
-    for (const PlacedVisual& placed : placeVisuals()) {
+    placeVisuals(placed_);
+    for (const PlacedVisual& placed : placed_) {
         Graphic* graphic = placed.visual->asGraphic();
         if (!graphic || graphic->color.a <= 0)
             continue;

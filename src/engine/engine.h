@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/pointer_router.h"
+#include "engine/ui/visual.h"
 
 namespace tolvan {
 
@@ -53,6 +54,8 @@ private:
     Physics physics_;
     Scene scene_;
     double physicsDue_ = 0;
+    /// What the last frame drew, kept for its room.
+    std::vector<PlacedVisual> placed_;
 };
 
 } // namespace tolvan

@@ -192,6 +192,52 @@ TEST_F(PainterTest, BatchesMergeAndWhatCannotBeSeenIsLeftOut) {
     EXPECT_NEAR(ink(), 40, 0.01);
 }
 
+TEST_F(PainterTest, ARememberedRoundedBoxIsTheOneCutAfresh) {
+    // Each case differs from the first in one of the things that a box's quads depend on, by enough to
+    // move some of them, so that a box given again for the wrong case would show.
+    struct Case {
+        const char* what = "";
+        Rect rect{{-20.3f, -10.6f}, {20.1f, 10.2f}};
+        float radius = 7;
+        Color color = white.withAlpha(0.8f);
+        Color tint = white;
+        float degrees = 0;
+        Vec2 scale{1, 1};
+    };
+    const std::vector<Case> cases{
+        {.what = "first"},
+        {.what = "moved by part of a pixel", .rect = {{-20.05f, -10.6f}, {20.35f, 10.2f}}},
+        {.what = "rounder", .radius = 7.5f},
+        {.what = "fainter", .color = white.withAlpha(0.6f)},
+        {.what = "tinted", .tint = Color{0.5f, 1, 1}},
+        {.what = "turned", .degrees = 0.5f},
+        {.what = "smaller", .scale = {0.97f, 0.97f}},
+    };
+    const auto draw = [&](const Case& each, bool remembers) {
+        Painter::setRemembersBoxes(remembers);
+        DrawList drawn;
+        drawn.reset({100, 100}, black);
+        Painter shapes(drawn);
+        const Vec2 turn = Vec2::direction(each.degrees);
+        shapes.setProjection(
+            {Vec2{turn.x, -turn.y} * each.scale.x, Vec2{-turn.y, -turn.x} * each.scale.y, {50, 50, 1}});
+        shapes.setTint(each.tint);
+        shapes.box(each.rect, each.color, each.radius);
+        Painter::setRemembersBoxes(true);
+        return drawn;
+    };
+    std::vector<DrawList> afresh;
+    for (const Case& each : cases)
+        afresh.push_back(draw(each, false));
+    for (std::size_t i = 1; i < cases.size(); ++i)
+        EXPECT_FALSE(afresh[i].drawsAs(afresh[0])) << cases[i].what;
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            draw(cases[0], true);
+            EXPECT_TRUE(draw(cases[i], true).drawsAs(afresh[i])) << cases[i].what << ", round " << round;
+        }
+}
+
 TEST_F(PainterTest, SlicesLeaveNoSeams) {
     const Sprite panel("ui/panel");
     for (const float degrees : {0.f, 7.f}) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace tolvan {
 namespace {
@@ -19,6 +20,19 @@ DrawList record(const TextLayout& text, std::size_t characters = TextLayout::eve
     painter.setProjection({{scale, 0, 0}, {0, -scale, 0}, {page.centre(), 1}});
     text.draw(painter, Rect::around({}, page.size()), black, characters);
     return list;
+}
+
+/// The same quads in the same batches, whether or not the glyphs' textures have grown since.
+bool sameQuads(const DrawList& a, const DrawList& b) {
+    if (a.batches().size() != b.batches().size())
+        return false;
+    for (std::size_t i = 0; i < a.batches().size(); ++i) {
+        const DrawList::Batch &one = a.batches()[i], &other = b.batches()[i];
+        if (one.texture != other.texture || one.clip != other.clip || one.count != other.count ||
+            std::memcmp(a.quads(one).data(), b.quads(other).data(), a.quads(one).size_bytes()) != 0)
+            return false;
+    }
+    return true;
 }
 
 Bitmap picture(const DrawList& list) {
@@ -42,6 +56,49 @@ TEST(TextDrawing, ALabelSitsInTheMiddleOfItsBox) {
         const Vec2 centre = inkBounds(picture(record(text))).centre();
         EXPECT_NEAR(centre.x, page.centre().x, 3) << label;
         EXPECT_NEAR(centre.y, page.centre().y, 1.5f) << label;
+    }
+}
+
+TEST(TextDrawing, TextDrawnAgainGivesTheQuadsOfAFreshDrawing) {
+    // A layout gives again what it drew last only for the same painter and arguments. Each case moves
+    // some quad, so that quads given again for the wrong one would show; a new layout draws afresh.
+    const std::string source = R"(Half of \frac{3}{4} is <b>so</b> much)";
+    const TextStyle style{.size = 31, .markup = Markup::Maths, .outline = 2};
+    struct Case {
+        const char* what = "";
+        Vec2 offset{};
+        float scale = 1;
+        Color color = black;
+        Color tint{};
+        std::size_t characters = TextLayout::everything;
+    };
+    const std::vector<Case> cases{
+        {.what = "first"},
+        {.what = "moved", .offset = {3.4f, 0}},
+        {.what = "moved by part of a pixel", .offset = {0, 0.3f}},
+        {.what = "larger", .scale = 1.02f},
+        {.what = "fainter", .color = black.withAlpha(0.5f)},
+        {.what = "tinted", .tint = Color{1, 0.5f, 1}},
+        {.what = "typed in part", .characters = 12},
+    };
+    const auto draw = [&](const TextLayout& text, const Case& each) {
+        DrawList list;
+        list.reset(page.size(), Color{});
+        Painter painter(list);
+        painter.setProjection({{each.scale, 0, 0}, {0, -each.scale, 0}, {page.centre() + each.offset, 1}});
+        painter.setTint(each.tint);
+        text.draw(painter, Rect::around({}, page.size()), each.color, each.characters);
+        return list;
+    };
+    const auto fresh = [&](const Case& each) { return draw(TextLayout(source, style, page.size()), each); };
+    const TextLayout kept(source, style, page.size());
+    for (std::size_t i = 1; i < cases.size(); ++i)
+        EXPECT_FALSE(sameQuads(fresh(cases[i]), fresh(cases[0]))) << cases[i].what;
+    // Each case follows the first, from which it differs in one thing only.
+    for (const Case& each : cases) {
+        draw(kept, cases[0]);
+        for (int again = 0; again < 2; ++again)
+            EXPECT_TRUE(sameQuads(draw(kept, each), fresh(each))) << each.what << ", drawn again " << again;
     }
 }
 

@@ -5,7 +5,10 @@
 #include "engine/gfx/tessellator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 namespace tolvan {
 namespace {
@@ -44,7 +47,71 @@ Vec2 rim(Rect rect, float degrees) {
            ray / (2 * std::max(std::abs(ray.x) / rect.width(), std::abs(ray.y) / rect.height()));
 }
 
+/// The quads of rounded boxes drawn lately, by everything that they depend on. A still screen draws the
+/// same ones frame after frame, and cutting their smooth edges costs far more than copying them.
+class BoxMemory {
+public:
+    /// Everything that a box's quads depend on. Only floats, so that it may be compared as bytes.
+    struct Key {
+        Projection projection;
+        Rect clip;
+        Color tint;
+        Rect rect;
+        Color color;
+        float radius = 0;
+    };
+    static_assert(sizeof(Key) == 26 * sizeof(float));
+
+    bool on = true;
+
+    const std::vector<Quad>* find(const Key& key) {
+        const auto found = boxes_.find(key);
+        if (found == boxes_.end())
+            return nullptr;
+        found->second.frame = Picture::frame();
+        return &found->second.quads;
+    }
+
+    void keep(const Key& key, std::vector<Quad> quads) {
+        constexpr std::size_t most = 256;
+        if (boxes_.size() >= most)
+            std::erase_if(boxes_, [](const auto& box) { return box.second.frame + 1 < Picture::frame(); });
+        if (boxes_.size() < most)
+            boxes_.insert_or_assign(key, Box{std::move(quads), Picture::frame()});
+    }
+
+private:
+    /// Bit for bit, so that a box is given again only for exactly the same numbers.
+    struct Bits {
+        std::size_t operator()(const Key& key) const {
+            std::array<std::uint32_t, sizeof(Key) / 4> words;
+            std::memcpy(words.data(), &key, sizeof key);
+            std::uint64_t hash = 0;
+            for (const std::uint32_t word : words)
+                hash = (hash ^ word) * 0x9E3779B97F4A7C15;
+            return static_cast<std::size_t>(hash ^ hash >> 29);
+        }
+        bool operator()(const Key& a, const Key& b) const { return std::memcmp(&a, &b, sizeof a) == 0; }
+    };
+
+    struct Box {
+        std::vector<Quad> quads;
+        long frame = 0;
+    };
+
+    std::unordered_map<Key, Box, Bits, Bits> boxes_;
+};
+
+BoxMemory& boxMemory() {
+    static BoxMemory memory;
+    return memory;
+}
+
 } // namespace
+
+void Painter::setRemembersBoxes(bool remembers) {
+    boxMemory().on = remembers;
+}
 
 Painter::Painter(DrawList& list) : list_(list), clip_{{0, 0}, {INFINITY, INFINITY}} {}
 
@@ -63,6 +130,25 @@ void Painter::setClip(Rect pixels) {
 
 void Painter::setTint(Color tint) {
     tint_ = tint;
+}
+
+Vec2 Painter::windowSize() const {
+    return list_.size();
+}
+
+void Painter::copyInto(Copy& copy) {
+    copy.quads.clear();
+    copy.runs.clear();
+    copy_ = &copy;
+}
+
+void Painter::paste(const Copy& copy) {
+    for (std::size_t run = 0; run < copy.runs.size(); ++run) {
+        const auto& [texture, first] = copy.runs[run];
+        const std::size_t end = run + 1 < copy.runs.size() ? copy.runs[run + 1].second : copy.quads.size();
+        for (std::size_t i = first; i < end; ++i)
+            list_.add(copy.quads[i], texture, clip_);
+    }
 }
 
 float Painter::pixelsPerUnit() const {
@@ -126,15 +212,23 @@ void Painter::box(Rect rect, Color color, float radius) {
         return gradient(rect, color, color);
     if (!shows(rect, color))
         return;
-    radius = std::min({radius, rect.width() / 2, rect.height() / 2});
-    const Rect centres = rect.grown(-radius);
-    const int pieces = arcPieces(radius * pixelsPerUnit(), 90);
-    std::vector<Vec2> outline;
-    appendArc(outline, {centres.max.x, centres.min.y}, radius, -90, 90, pieces);
-    appendArc(outline, centres.max, radius, 0, 90, pieces);
-    appendArc(outline, {centres.min.x, centres.max.y}, radius, 90, 90, pieces);
-    appendArc(outline, centres.min, radius, 180, 90, pieces);
-    tessellator(color).convex(outline);
+    // What is being copied is drawn afresh, into the copy.
+    if (copy_)
+        return tessellator(color).convex(roundedOutline(rect, radius));
+    BoxMemory& memory = boxMemory();
+    const BoxMemory::Key key{projection_, clip_, tint_, rect, color, radius};
+    if (const std::vector<Quad>* quads = memory.on ? memory.find(key) : nullptr) {
+        for (const Quad& quad : *quads)
+            list_.add(quad, nullptr, clip_);
+        return;
+    }
+
+    std::vector<Quad> quads;
+    Tessellator shape = tessellator(color);
+    shape.copyInto(quads);
+    shape.convex(roundedOutline(rect, radius));
+    if (memory.on)
+        memory.keep(key, std::move(quads));
 }
 
 void Painter::gradient(Rect rect, Color bottom, Color top) {
@@ -186,8 +280,25 @@ const std::shared_ptr<Texture>& Painter::pixelsOf(const Sprite& sprite, Vec2 sho
                                              axes.up.length() * shownSize.y / sprite.size().y));
 }
 
+std::vector<Vec2> Painter::roundedOutline(Rect rect, float radius) const {
+    radius = std::min({radius, rect.width() / 2, rect.height() / 2});
+    const Rect centres = rect.grown(-radius);
+    const int pieces = arcPieces(radius * pixelsPerUnit(), 90);
+    std::vector<Vec2> outline;
+    appendArc(outline, {centres.max.x, centres.min.y}, radius, -90, 90, pieces);
+    appendArc(outline, centres.max, radius, 0, 90, pieces);
+    appendArc(outline, {centres.min.x, centres.max.y}, radius, 90, 90, pieces);
+    appendArc(outline, centres.min, radius, 180, 90, pieces);
+    return outline;
+}
+
 Tessellator Painter::tessellator(Color color, const std::shared_ptr<Texture>& texture) const {
-    return {list_, projection_, clip_, texture, toPixel(color * tint_)};
+    Tessellator made{list_, projection_, clip_, texture, toPixel(color * tint_)};
+    if (copy_) {
+        copy_->runs.emplace_back(texture, copy_->quads.size());
+        made.copyInto(copy_->quads);
+    }
+    return made;
 }
 
 } // namespace tolvan

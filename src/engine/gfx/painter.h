@@ -2,13 +2,16 @@
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
+#include "engine/gfx/draw_list.h"
 #include "engine/gfx/sprite.h"
 
+#include <memory>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace tolvan {
 
-class DrawList;
 class Tessellator;
 class Texture;
 
@@ -20,12 +23,33 @@ public:
 
     explicit Painter(DrawList& list);
 
+    /// Rounded boxes are cut into quads once and given again while everything that they depend on stays
+    /// the same. Turning that off, for comparing the two, cuts each afresh.
+    static void setRemembersBoxes(bool remembers);
+
     void setProjection(const Projection& projection);
     const Projection& projection() const;
     /// Window pixels, from the top left, outside which nothing is drawn.
     void setClip(Rect pixels);
+    /// The clip on whole pixels.
+    Rect clip() const { return clip_; }
     /// Multiplies every colour from now on.
     void setTint(Color tint);
+    Color tint() const { return tint_; }
+    Vec2 windowSize() const;
+
+    /// What a painter added to its list, to be added again as it was.
+    struct Copy {
+        std::vector<Quad> quads;
+        /// Where each texture's quads begin.
+        std::vector<std::pair<std::shared_ptr<Texture>, std::size_t>> runs;
+    };
+    /// Copies all that is drawn from now on into `copy`, which it empties, until `stopCopying`. Sprites
+    /// are not for copying: a copy does not hold their pictures.
+    void copyInto(Copy& copy);
+    void stopCopying() { copy_ = nullptr; }
+    /// Adds what a painter with the same clip copied.
+    void paste(const Copy& copy);
     /// How many pixels one unit covers under the current projection.
     float pixelsPerUnit() const;
 
@@ -54,12 +78,14 @@ private:
     bool shows(Rect bounds, Color color) const;
     /// The sprite's pixels, fine enough for the whole drawing to be shown `shownSize` units large.
     const std::shared_ptr<Texture>& pixelsOf(const Sprite& sprite, Vec2 shownSize, Vec2 near);
+    std::vector<Vec2> roundedOutline(Rect rect, float radius) const;
     Tessellator tessellator(Color color, const std::shared_ptr<Texture>& texture = nullptr) const;
 
     DrawList& list_;
     Projection projection_;
     Rect clip_;
     Color tint_;
+    Copy* copy_ = nullptr;
 };
 
 } // namespace tolvan

@@ -144,8 +144,7 @@ void Tessellator::uprightGrid(Stops& columns, Stops& rows, Fit fit) {
     };
     for (std::size_t y = 1; y < ys.size(); ++y)
         for (std::size_t x = 1; x < xs.size(); ++x)
-            list_.add({corner(x - 1, y - 1), corner(x, y - 1), corner(x, y), corner(x - 1, y)}, texture_,
-                      clip_);
+            add({corner(x - 1, y - 1), corner(x, y - 1), corner(x, y), corner(x - 1, y)});
 }
 
 Pixel Tessellator::rowColor(std::span<const Stop> rows, std::size_t row) const {
@@ -213,9 +212,8 @@ std::vector<Vertex> Tessellator::fringe(std::span<const Vec2> outline, Rect pict
 void Tessellator::patch(const Quad& corners) {
     const int steps = subdivisions(corners);
     if (steps == 1)
-        return list_.add(
-            {projected(corners[0]), projected(corners[1]), projected(corners[2]), projected(corners[3])},
-            texture_, clip_);
+        return add(
+            {projected(corners[0]), projected(corners[1]), projected(corners[2]), projected(corners[3])});
     const auto at = [&](int column, int row) {
         const float across = static_cast<float>(column) / steps;
         Vertex vertex = between(between(corners[0], corners[1], across),
@@ -225,7 +223,13 @@ void Tessellator::patch(const Quad& corners) {
     };
     for (int y = 0; y < steps; ++y)
         for (int x = 0; x < steps; ++x)
-            list_.add({at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)}, texture_, clip_);
+            add({at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)});
+}
+
+void Tessellator::add(const Quad& quad) {
+    list_.add(quad, texture_, clip_);
+    if (copies_)
+        copies_->push_back(quad);
 }
 
 Pixel Tessellator::faded(float coverage) const {

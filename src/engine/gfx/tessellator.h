@@ -44,6 +44,8 @@ public:
 
     /// Makes a grid's colour change from the given one at its bottom to this at its top.
     void shadeTo(Pixel top) { topColor_ = top; }
+    /// Also appends every quad given to the list, as given, to `quads`.
+    void copyInto(std::vector<Quad>& quads) { copies_ = &quads; }
 
     /// A rectangle cut into cells. One that stands upright in the window needs no fringe.
     void grid(Stops columns, Stops rows, Fit fit);
@@ -63,6 +65,7 @@ private:
     /// Draws an outline's fringe and returns what is left to fill.
     std::vector<Vertex> fringe(std::span<const Vec2> outline, Rect picture);
     Vertex projected(Vertex vertex) const;
+    void add(const Quad& quad);
     int subdivisions(const Quad& corners) const;
 
     DrawList& list_;
@@ -71,6 +74,7 @@ private:
     std::shared_ptr<Texture> texture_;
     Pixel color_;
     Pixel topColor_;
+    std::vector<Quad>* copies_ = nullptr;
 };
 
 /// How a drawing's two axes lie in the window near a point: the pixels that one unit of each goes.

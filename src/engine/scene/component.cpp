@@ -57,6 +57,7 @@ void Component::followHierarchy() {
     const bool wanted = created_ && enabled_ && object_->activeInHierarchy();
     if (wanted == live())
         return;
+    changed();
     if (wanted) {
         activation_.emplace();
         guarded([this] { onActivate(); });

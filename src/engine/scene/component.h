@@ -3,6 +3,7 @@
 #include "engine/base/event.h"
 #include "engine/scene/task.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace tolvan {
@@ -41,14 +42,17 @@ protected:
     virtual void onActivate() {}
     /// Once, before the first update.
     virtual void onStart() {}
+    // The per-frame callbacks that a component does not override note as much, so that the scene stops
+    // calling them.
+
     /// Before each physics step.
-    virtual void fixedUpdate() {}
-    virtual void update() {}
+    virtual void fixedUpdate() { idle_ |= bit(Pass::FixedUpdate); }
+    virtual void update() { idle_ |= bit(Pass::Update); }
     /// After tasks and tweens; for clips and other things that move by themselves.
-    virtual void animate() {}
-    virtual void lateUpdate() {}
+    virtual void animate() { idle_ |= bit(Pass::Animate); }
+    virtual void lateUpdate() { idle_ |= bit(Pass::LateUpdate); }
     /// Last in the frame and youngest component first, so that contents are measured before containers.
-    virtual void arrange() {}
+    virtual void arrange() { idle_ |= bit(Pass::Arrange); }
     virtual void onDeactivate() {}
     virtual void onDestroy() {}
     virtual void onAppPause(bool /*paused*/) {}
@@ -71,6 +75,16 @@ private:
     friend class Object;
     friend class Scene;
 
+    /// The scene's walks over its components in a frame.
+    enum class Pass : std::uint8_t { Start, FixedUpdate, Update, Animate, LateUpdate, Arrange, count };
+
+    static constexpr std::uint8_t bit(Pass pass) {
+        return static_cast<std::uint8_t>(1u << static_cast<int>(pass));
+    }
+    bool idle(Pass pass) const { return (idle_ & bit(pass)) != 0; }
+    /// Counts every change of which components exist, are live or have started, in any scene.
+    static void changed() { ++changes_; }
+
     void create();
     /// Activates or deactivates the component if its object or its own flag now asks for that.
     void followHierarchy();
@@ -83,6 +97,9 @@ private:
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
+    /// The passes whose callback this component leaves as it is.
+    std::uint8_t idle_ = 0;
+    static inline std::uint64_t changes_ = 0;
 };
 
 /// Makes `self` the single instance unless a living one already is. Call it in `onCreate`.

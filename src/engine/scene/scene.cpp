@@ -59,6 +59,7 @@ void Scene::buildWhole(const std::function<void()>& builder) {
 void Scene::enrol(Component& component) {
     component.serial_ = nextSerial_++;
     components_.push_back(&component);
+    Component::changed();
     settle({&component});
 }
 
@@ -74,32 +75,99 @@ void Scene::settle(std::vector<Component*> components) {
         component->followHierarchy();
 }
 
-// These loops go by index because callbacks add components. None is removed before the frame's end.
+// These walks go by index because callbacks add components. None is removed before the frame's end. Each
+// first calls the components that it found the last time the components changed, and once a callback
+// changes them, it goes on over all of them, as if it had done so from the start.
 
-void Scene::startPending() {
+const std::vector<std::uint32_t>& Scene::calledIn(Component::Pass pass) {
+    Called& called = called_[static_cast<std::size_t>(pass)];
+    if (!called.stale && called.changes == Component::changes_)
+        return called.indices;
+    called.indices.clear();
     for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component& component = *components_[i];
-        if (!component.started_ && component.live()) {
-            component.started_ = true;
-            guarded([&] { component.onStart(); });
-        }
+        const Component& component = *components_[i];
+        const bool wanted = pass == Component::Pass::Start ? !component.started_ && component.live()
+                            : pass == Component::Pass::Arrange
+                                ? component.live() && !component.idle(pass)
+                                : component.started_ && component.live() && !component.idle(pass);
+        if (wanted)
+            called.indices.push_back(static_cast<std::uint32_t>(i));
     }
+    called.changes = Component::changes_;
+    called.stale = false;
+    return called.indices;
 }
 
-void Scene::forEachLive(void (Component::*callback)()) {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component& component = *components_[i];
-        if (component.started_ && component.live())
-            guarded([&] { (component.*callback)(); });
+void Scene::startPending() {
+    const auto start = [](Component& component) {
+        component.started_ = true;
+        guarded([&] { component.onStart(); });
+    };
+    const std::vector<std::uint32_t>& called = calledIn(Component::Pass::Start);
+    const std::uint64_t seen = Component::changes_;
+    bool started = false;
+    std::size_t next = 0;
+    // Starting one changes nothing that this walk looks at again.
+    for (std::size_t k = 0; k < called.size() && Component::changes_ == seen; ++k) {
+        start(*components_[called[k]]);
+        started = true;
+        next = called[k] + 1;
     }
+    if (Component::changes_ != seen) {
+        for (std::size_t i = next; i < components_.size(); ++i) {
+            Component& component = *components_[i];
+            if (!component.started_ && component.live())
+                start(component);
+        }
+    }
+    if (started)
+        Component::changed();
+}
+
+void Scene::forEachLive(Component::Pass pass, void (Component::*callback)()) {
+    const auto call = [&](Component& component) { guarded([&] { (component.*callback)(); }); };
+    const std::vector<std::uint32_t>& called = calledIn(pass);
+    const std::uint64_t seen = Component::changes_;
+    bool learned = false;
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < called.size() && Component::changes_ == seen; ++k) {
+        Component& component = *components_[called[k]];
+        call(component);
+        learned |= component.idle(pass);
+        next = called[k] + 1;
+    }
+    if (Component::changes_ != seen) {
+        for (std::size_t i = next; i < components_.size(); ++i) {
+            Component& component = *components_[i];
+            if (component.started_ && component.live() && !component.idle(pass))
+                call(component);
+        }
+    }
+    if (learned)
+        called_[static_cast<std::size_t>(pass)].stale = true;
 }
 
 void Scene::arrange() {
     // Containers need the canvas's size, and it needs the camera, which may just have moved.
     canvas_->get<Canvas>().cover();
-    for (std::size_t i = components_.size(); i-- > 0;)
-        if (components_[i]->live())
-            guarded([&] { components_[i]->arrange(); });
+    constexpr Component::Pass pass = Component::Pass::Arrange;
+    const std::vector<std::uint32_t>& called = calledIn(pass);
+    const std::uint64_t seen = Component::changes_;
+    bool learned = false;
+    std::size_t below = components_.size();
+    for (std::size_t k = called.size(); k-- > 0 && Component::changes_ == seen;) {
+        Component& component = *components_[called[k]];
+        guarded([&] { component.arrange(); });
+        learned |= component.idle(pass);
+        below = called[k];
+    }
+    if (Component::changes_ != seen) {
+        for (std::size_t i = below; i-- > 0;)
+            if (components_[i]->live() && !components_[i]->idle(pass))
+                guarded([&] { components_[i]->arrange(); });
+    }
+    if (learned)
+        called_[static_cast<std::size_t>(pass)].stale = true;
 }
 
 void Scene::pauseApp(bool paused) {
@@ -109,7 +177,11 @@ void Scene::pauseApp(bool paused) {
 }
 
 void Scene::quitApp() {
-    forEachLive(&Component::onAppQuit);
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& component = *components_[i];
+        if (component.started_ && component.live())
+            guarded([&] { component.onAppQuit(); });
+    }
 }
 
 void Scene::destroyDoomed() {
@@ -136,8 +208,9 @@ void Scene::retire(Object& object) {
     leaving.clear();
     collect(object, leaving);
     std::ranges::sort(leaving);
-    std::erase_if(components_,
-                  [&](Component* component) { return std::ranges::binary_search(leaving, component); });
+    if (std::erase_if(components_,
+                      [&](Component* component) { return std::ranges::binary_search(leaving, component); }))
+        Component::changed();
 }
 
 void Scene::changeScene() {

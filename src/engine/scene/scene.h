@@ -4,6 +4,9 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/screen.h"
 
+#include <array>
+#include <cstdint>
+
 namespace tolvan {
 
 class Scene;
@@ -50,13 +53,15 @@ private:
     const SceneEntry* entry(std::string_view name) const;
     void enrol(Component& component);
     void settle(std::vector<Component*> components);
-    void forEachLive(void (Component::*callback)());
+    void forEachLive(Component::Pass pass, void (Component::*callback)());
     void startPending();
-    void fixedUpdate() { forEachLive(&Component::fixedUpdate); }
-    void update() { forEachLive(&Component::update); }
-    void animate() { forEachLive(&Component::animate); }
-    void lateUpdate() { forEachLive(&Component::lateUpdate); }
+    void fixedUpdate() { forEachLive(Component::Pass::FixedUpdate, &Component::fixedUpdate); }
+    void update() { forEachLive(Component::Pass::Update, &Component::update); }
+    void animate() { forEachLive(Component::Pass::Animate, &Component::animate); }
+    void lateUpdate() { forEachLive(Component::Pass::LateUpdate, &Component::lateUpdate); }
     void arrange();
+    /// Where in `components_` the pass would call a component, as far as is known now.
+    const std::vector<std::uint32_t>& calledIn(Component::Pass pass);
     void pauseApp(bool paused);
     void quitApp();
     void destroyDoomed();
@@ -70,6 +75,14 @@ private:
     /// In creation order.
     std::vector<Component*> components_;
     std::vector<Component*> waiting_;
+    /// For each pass, the components that it called or would call when the components last changed. Most
+    /// of a large scene is inactive, and most components have no use for most passes.
+    struct Called {
+        std::vector<std::uint32_t> indices;
+        std::uint64_t changes = 0;
+        bool stale = true;
+    };
+    std::array<Called, static_cast<std::size_t>(Component::Pass::count)> called_;
     std::vector<Ref<Object>> doomed_;
     Object kept_{"kept"};
     std::unique_ptr<Object> world_;

@@ -61,6 +61,7 @@ void GlyphAtlas::openPage() {
             return !item.second.texture || item.second.texture == pages_.front();
         });
         pages_.pop_front();
+        ++evictions_;
     }
     pages_.push_back(std::make_shared<Texture>(pageSize, pageSize));
     shelfTop_ = shelfHeight_ = shelfUsed_ = 0;

@@ -30,6 +30,8 @@ public:
     /// The glyph as `fonts::render` makes it, with `rim` and `shift` rounded to quarter pixels. The entry
     /// is valid until the next call.
     const Entry& find(fonts::Glyph glyph, float size, float rim, float shift);
+    /// Counts the times that glyphs were let go. Between two changes, a glyph is found where it was.
+    std::uint64_t evictions() const { return evictions_; }
 
 private:
     Entry add(const fonts::GlyphImage& image);
@@ -40,6 +42,7 @@ private:
     int shelfTop_ = 0;
     int shelfHeight_ = 0;
     int shelfUsed_ = 0;
+    std::uint64_t evictions_ = 0;
 };
 
 } // namespace tolvan

@@ -1,9 +1,15 @@
 #include "engine/text/text_layout.h"
 
+#include "engine/gfx/painter.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/line_breaker.h"
 #include "engine/text/mark_painter.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace tolvan {
 namespace {
@@ -20,6 +26,29 @@ Vec2 anchor(const TextStyle& style) {
     return {x, y};
 }
 
+/// Everything besides the lines that a drawing of them depends on, as bits.
+std::array<std::uint32_t, 32> drawnKey(const Painter& painter, Rect rect, Color color, std::size_t characters,
+                                       std::uint64_t evictions) {
+    std::array<std::uint32_t, 32> key{};
+    std::size_t at = 0;
+    const auto put = [&](std::initializer_list<float> values) {
+        for (const float value : values)
+            key[at++] = std::bit_cast<std::uint32_t>(value);
+    };
+    const Projection& p = painter.projection();
+    put({p.right.x, p.right.y, p.right.z, p.up.x, p.up.y, p.up.z, p.origin.x, p.origin.y, p.origin.z});
+    const Rect clip = painter.clip();
+    const Color tint = painter.tint();
+    put({clip.min.x, clip.min.y, clip.max.x, clip.max.y, tint.r, tint.g, tint.b, tint.a});
+    put({painter.windowSize().x, painter.windowSize().y});
+    put({rect.min.x, rect.min.y, rect.max.x, rect.max.y, color.r, color.g, color.b, color.a});
+    for (const std::uint64_t count : {static_cast<std::uint64_t>(characters), evictions}) {
+        key[at++] = static_cast<std::uint32_t>(count);
+        key[at++] = static_cast<std::uint32_t>(count >> 32);
+    }
+    return key;
+}
+
 } // namespace
 
 struct TextLayout::Lines {
@@ -33,6 +62,9 @@ struct TextLayout::Lines {
     float size = 0;
     Vec2 extent;
     std::vector<Line> lines;
+    /// The quads of the last drawing, which text that stands still draws again and again.
+    mutable std::array<std::uint32_t, 32> drawnKey{};
+    mutable std::optional<Painter::Copy> drawn;
 };
 
 TextLayout::TextLayout(std::string_view source, const TextStyle& style, Vec2 box) {
@@ -66,10 +98,33 @@ float TextLayout::fittedSize() const {
 }
 
 void TextLayout::draw(Painter& painter, Rect rect, Color color, std::size_t characters) const {
-    const TextStyle& style = lines_->style;
     typesetter::MarkPainter pen(painter, lines_->size);
     if (!pen.visible() || color.a <= 0)
         return;
+
+    // The same numbers find the same glyphs as long as the atlas lets none go.
+    const std::uint64_t evictions = GlyphAtlas::shared().evictions();
+    const std::array<std::uint32_t, 32> key = drawnKey(painter, rect, color, characters, evictions);
+    if (lines_->drawn && lines_->drawnKey == key)
+        return painter.paste(*lines_->drawn);
+    Painter::Copy& copy = lines_->drawn.emplace();
+    painter.copyInto(copy);
+    try {
+        drawAfresh(pen, rect, color, characters);
+    } catch (...) {
+        painter.stopCopying();
+        lines_->drawn.reset();
+        throw;
+    }
+    painter.stopCopying();
+    lines_->drawnKey = key;
+    if (GlyphAtlas::shared().evictions() != evictions)
+        lines_->drawn.reset();
+}
+
+void TextLayout::drawAfresh(typesetter::MarkPainter& pen, Rect rect, Color color,
+                            std::size_t characters) const {
+    const TextStyle& style = lines_->style;
 
     const auto forEachMark = [&](auto&& draw) {
         // Glyphs and strokes are kept apart, so that each kind takes one draw call.

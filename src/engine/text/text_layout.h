@@ -11,6 +11,10 @@ namespace tolvan {
 
 class Painter;
 
+namespace typesetter {
+class MarkPainter;
+}
+
 enum class Markup {
     Plain, ///< Every character stands for itself. For whatever a person typed.
     Rich,  ///< <b>, <i>, <color=#RRGGBB> and <size=N> tags; anything else is literal.
@@ -56,6 +60,9 @@ public:
 
 private:
     struct Lines;
+
+    void drawAfresh(typesetter::MarkPainter& pen, Rect rect, Color color, std::size_t characters) const;
+
     std::shared_ptr<const Lines> lines_;
 };
 

@@ -38,11 +38,19 @@ Projection PlacedVisual::projection() const {
 std::vector<PlacedVisual> placeVisuals() {
     std::vector<PlacedVisual> placed;
     placed.reserve(256);
+    placeVisuals(placed);
+    return placed;
+}
+
+void placeVisuals(std::vector<PlacedVisual>& placed) {
+    placed.clear();
     const Placement whole{.world = {}, .rect = {}, .clip = screen().viewport()};
     place(scene().world(), whole, placed);
     place(scene().kept(), whole, placed);
-    std::ranges::stable_sort(placed, {}, [](const PlacedVisual& each) { return each.placement.layer; });
-    return placed;
+    // Most screens use one layer or keep theirs in order, and then there is nothing to move.
+    const auto layer = [](const PlacedVisual& each) { return each.placement.layer; };
+    if (!std::ranges::is_sorted(placed, {}, layer))
+        std::ranges::stable_sort(placed, {}, layer);
 }
 
 } // namespace tolvan

@@ -44,5 +44,7 @@ struct PlacedVisual {
 
 /// Every graphic and pointer target that can be seen, from the back to the front.
 std::vector<PlacedVisual> placeVisuals();
+/// The same, into a list that it empties first, so that its room is used again.
+void placeVisuals(std::vector<PlacedVisual>& placed);
 
 } // namespace tolvan
