@@ -290,9 +290,8 @@ namespace {
 }
 
 [[gnu::target("avx2")]] void sampleWide(Pixel* result, const Bitmap& source, FixedPoint first,
-                                        FixedPoint last, int count) {
+                                        FixedPoint step, int count) {
     int i = 0;
-    const FixedPoint step = sampleStep(first, last, count);
     count = wholeFours(count);
     sampleFrom<Eight>(i, result, source, first, step, count);
     sampleFrom<Four>(i, result, source, first, step, count);
@@ -354,9 +353,13 @@ FixedPoint sampleStep(FixedPoint first, FixedPoint last, int count) {
 }
 
 void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint last, int count) {
-    TOLVAN_WIDE_CALL(sampleWide, result, source, first, last, count)
+    sampleStepping(result, source, first, sampleStep(first, last, count), count);
+}
+
+void sampleStepping(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint step, int count) {
+    TOLVAN_WIDE_CALL(sampleWide, result, source, first, step, count)
     int i = 0;
-    sampleFrom<Four>(i, result, source, first, sampleStep(first, last, count), wholeFours(count));
+    sampleFrom<Four>(i, result, source, first, step, wholeFours(count));
 }
 
 } // namespace tolvan::pixel_rows

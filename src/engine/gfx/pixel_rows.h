@@ -33,6 +33,8 @@ void resample(Pixel* result, const Pixel* source, const int* places, int count);
 /// Writes a row read along a line; beyond the bitmap its edge repeats. It rounds `count` up to a multiple of
 /// four.
 void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint last, int count);
+/// As `sample`, from `first` on by `step` for each pixel after it.
+void sampleStepping(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint step, int count);
 /// How far `sample` moves from one pixel to the next. Its `count` places are `first` and then one step
 /// after another, so that a part of the row can be sampled on its own.
 FixedPoint sampleStep(FixedPoint first, FixedPoint last, int count);

@@ -377,8 +377,8 @@ private:
             };
             const Interval part = within({skipped, drawn.end - columns.begin}, inkedPart(at, columns.size()));
             if (!part.empty()) {
-                pixel_rows::sample(samples_.data(), texture_->bitmap(), at(part.begin), at(part.end - 1),
-                                   part.size());
+                pixel_rows::sampleStepping(samples_.data(), texture_->bitmap(), at(part.begin), step,
+                                           part.size());
                 pixel_rows::blend(inWindow + part.begin, samples_.data(), part.size(), first);
             }
             return;
@@ -416,6 +416,10 @@ private:
             return std::clamp(place, 0, (texels - 1) << 16) >> 16;
         };
         const auto along = [&](auto placeOf, int texels, Interval inked) {
+            // Where the texels read lie as far out as the inked ones, as the sampling holds them, every
+            // pixel may read ink.
+            if (inked.begin <= 1 && inked.end >= texels)
+                return Interval{0, count};
             const auto reads = [&](int i) { return texel(placeOf(at(i)), texels); };
             const bool rising = reads(0) <= reads(count - 1);
             const auto countWhile = [&](auto holds) {
