@@ -46,8 +46,12 @@ Pixel mixColors(Pixel from, Pixel to, float t) {
     return from == to ? from : pixel_rows::mix(from, to, static_cast<int>(clamp01(t) * fullWeight + 0.5f));
 }
 
-EdgePoint onEdge(const Vertex& top, const Vertex& bottom, float y) {
-    const float t = clamp01((y - top.position.y) / (bottom.position.y - top.position.y));
+/// How far down an edge a row's centre lies.
+float downEdge(const Vertex& top, const Vertex& bottom, float y) {
+    return clamp01((y - top.position.y) / (bottom.position.y - top.position.y));
+}
+
+EdgePoint onEdge(const Vertex& top, const Vertex& bottom, float t) {
     return {mix(top.position.x, bottom.position.x, t), mix(top.uv, bottom.uv, t),
             mixColors(top.color, bottom.color, t)};
 }
@@ -346,19 +350,29 @@ private:
             const Interval rows = within(covering, areaRows_);
             for (int row = rows.begin; row < rows.end; ++row) {
                 const float y = row + 0.5f;
-                const EdgePoint a = onEdge(*top, *bottom, y);
-                const EdgePoint b =
-                    y < middle->position.y ? onEdge(*top, *middle, y) : onEdge(*middle, *bottom, y);
-                triangleRow(row, a.x < b.x ? a : b, a.x < b.x ? b : a);
+                // The long edge from the top to the bottom, and the one of the short edges beside the row.
+                const Vertex& upper = y < middle->position.y ? *top : *middle;
+                const Vertex& lower = y < middle->position.y ? *middle : *bottom;
+                const float longT = downEdge(*top, *bottom, y);
+                const float shortT = downEdge(upper, lower, y);
+                const float longX = mix(top->position.x, bottom->position.x, longT);
+                const float shortX = mix(upper.position.x, lower.position.x, shortT);
+                // Rows outside the area's columns need no more than where they lie.
+                const bool longLeft = longX < shortX;
+                const Interval columns =
+                    covered(longLeft ? longX : shortX, longLeft ? shortX : longX, columns_);
+                const Interval drawn = within(columns, areaColumns_);
+                if (drawn.empty())
+                    continue;
+                const EdgePoint a = onEdge(*top, *bottom, longT);
+                const EdgePoint b = onEdge(upper, lower, shortT);
+                triangleRow(row, longLeft ? a : b, longLeft ? b : a, columns, drawn);
             }
         }
     }
 
-    void triangleRow(int row, const EdgePoint& left, const EdgePoint& right) {
-        const Interval columns = covered(left.x, right.x, columns_);
-        const Interval drawn = within(columns, areaColumns_);
-        if (drawn.empty())
-            return;
+    void triangleRow(int row, const EdgePoint& left, const EdgePoint& right, Interval columns,
+                     Interval drawn) {
         const float from = (columns.begin + 0.5f - left.x) / (right.x - left.x);
         const float to = (columns.end - 0.5f - left.x) / (right.x - left.x);
         const Pixel first = mixColors(left.color, right.color, from);
