@@ -390,11 +390,9 @@ private:
                 return pixel_rows::FixedPoint{start.x + i * step.x, start.y + i * step.y};
             };
             const Interval part = within({skipped, drawn.end - columns.begin}, inkedPart(at, columns.size()));
-            if (!part.empty()) {
-                pixel_rows::sampleStepping(samples_.data(), texture_->bitmap(), at(part.begin), step,
-                                           part.size());
-                pixel_rows::blend(inWindow + part.begin, samples_.data(), part.size(), first);
-            }
+            if (!part.empty())
+                pixel_rows::sampleOver(inWindow + part.begin, texture_->bitmap(), at(part.begin), step,
+                                       part.size(), first);
             return;
         }
         if (cut && first == last) {
