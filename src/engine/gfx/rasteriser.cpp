@@ -389,7 +389,15 @@ private:
             const auto at = [&](int i) {
                 return pixel_rows::FixedPoint{start.x + i * step.x, start.y + i * step.y};
             };
-            const Interval part = within({skipped, drawn.end - columns.begin}, inkedPart(at, columns.size()));
+            Interval part = within({skipped, drawn.end - columns.begin}, inkedPart(at, columns.size()));
+            if (ragged()) {
+                // The ends of a span that read only transparent texels of their rows leave their pixels as
+                // they are.
+                while (!part.empty() && !readsInk(at(part.begin)))
+                    ++part.begin;
+                while (!part.empty() && !readsInk(at(part.end - 1)))
+                    --part.end;
+            }
             if (!part.empty())
                 pixel_rows::sampleOver(inWindow + part.begin, texture_->bitmap(), at(part.begin), step,
                                        part.size(), first);
@@ -449,6 +457,36 @@ private:
                       along([](pixel_rows::FixedPoint p) { return p.y; }, texture_->height(), rows));
     }
 
+    /// Whether the texture's rows are inked across unlike columns, so that where a span reads tells more
+    /// of which of its pixels may show than the texture's inked columns and rows do.
+    bool ragged() {
+        if (raggedOf_ != texture_ || raggedVersion_ != texture_->version()) {
+            raggedOf_ = texture_;
+            raggedVersion_ = texture_->version();
+            const Interval rows = texture_->inkedRows();
+            ragged_ = std::ranges::any_of(std::views::iota(rows.begin, rows.end), [&](int row) {
+                const Interval inked = texture_->inkedColumns(row);
+                const Interval all = texture_->inkedColumns();
+                return inked.begin != all.begin || inked.end != all.end;
+            });
+        }
+        return ragged_;
+    }
+
+    /// Whether a pixel sampled at a place may read a texel that is not transparent: that and the texels
+    /// after it and below it, as the sampling holds places inside the texture.
+    bool readsInk(pixel_rows::FixedPoint place) const {
+        const int width = texture_->width();
+        const int height = texture_->height();
+        const int column = std::clamp(place.x, 0, (width - 1) << 16) >> 16;
+        const int row = std::clamp(place.y, 0, (height - 1) << 16) >> 16;
+        const auto inkedAt = [&](int y) {
+            const Interval inked = texture_->inkedColumns(y);
+            return !inked.empty() && inked.begin <= column + 1 && column < inked.end;
+        };
+        return inkedAt(row) || (row + 1 < height && inkedAt(row + 1));
+    }
+
     pixel_rows::FixedPoint fixedPoint(Vec2 uv) const {
         const auto fixed = [](float fraction, int texels) {
             return static_cast<int>((clamp01(fraction) * texels - 0.5f) * 65536);
@@ -469,6 +507,10 @@ private:
     Interval areaColumns_;
     Interval areaRows_;
     const Texture* texture_ = nullptr;
+    /// Whether the texture, as it was when last asked, is ragged.
+    const Texture* raggedOf_ = nullptr;
+    std::uint64_t raggedVersion_ = 0;
+    bool ragged_ = false;
     Interval columns_;
     Interval rows_;
     std::vector<Pixel> samples_;
