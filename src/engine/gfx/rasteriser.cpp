@@ -390,14 +390,8 @@ private:
                 return pixel_rows::FixedPoint{start.x + i * step.x, start.y + i * step.y};
             };
             Interval part = within({skipped, drawn.end - columns.begin}, inkedPart(at, columns.size()));
-            if (ragged()) {
-                // The ends of a span that read only transparent texels of their rows leave their pixels as
-                // they are.
-                while (!part.empty() && !readsInk(at(part.begin)))
-                    ++part.begin;
-                while (!part.empty() && !readsInk(at(part.end - 1)))
-                    --part.end;
-            }
+            if (ragged())
+                part = readingInk(part, at);
             if (!part.empty())
                 pixel_rows::sampleOver(inWindow + part.begin, texture_->bitmap(), at(part.begin), step,
                                        part.size(), first);
@@ -460,31 +454,50 @@ private:
     /// Whether the texture's rows are inked across unlike columns, so that where a span reads tells more
     /// of which of its pixels may show than the texture's inked columns and rows do.
     bool ragged() {
-        if (raggedOf_ != texture_ || raggedVersion_ != texture_->version()) {
-            raggedOf_ = texture_;
-            raggedVersion_ = texture_->version();
-            const Interval rows = texture_->inkedRows();
-            ragged_ = std::ranges::any_of(std::views::iota(rows.begin, rows.end), [&](int row) {
+        if (raggedOf_ == texture_ && raggedVersion_ == texture_->version())
+            return !nearInk_.empty();
+        raggedOf_ = texture_;
+        raggedVersion_ = texture_->version();
+        nearInk_.clear();
+        const Interval rows = texture_->inkedRows();
+        const Interval all = texture_->inkedColumns();
+        if (std::ranges::all_of(std::views::iota(rows.begin, rows.end), [&](int row) {
                 const Interval inked = texture_->inkedColumns(row);
-                const Interval all = texture_->inkedColumns();
-                return inked.begin != all.begin || inked.end != all.end;
-            });
+                return inked.begin == all.begin && inked.end == all.end;
+            }))
+            return false;
+        // A pixel that samples at a row and a column reads that texel, the one after it and those below
+        // them, so it may read ink where the column lies inside the inked columns of either row or just
+        // before them.
+        const int height = texture_->height();
+        nearInk_.resize(height);
+        for (int row = 0; row < height; ++row) {
+            const Interval below = row + 1 < height ? texture_->inkedColumns(row + 1) : Interval{};
+            const Interval inked = texture_->inkedColumns(row).joined(below);
+            nearInk_[row] = inked.empty() ? Interval{} : Interval{inked.begin - 1, inked.end};
         }
-        return ragged_;
+        return true;
     }
 
-    /// Whether a pixel sampled at a place may read a texel that is not transparent: that and the texels
-    /// after it and below it, as the sampling holds places inside the texture.
-    bool readsInk(pixel_rows::FixedPoint place) const {
-        const int width = texture_->width();
-        const int height = texture_->height();
-        const int column = std::clamp(place.x, 0, (width - 1) << 16) >> 16;
-        const int row = std::clamp(place.y, 0, (height - 1) << 16) >> 16;
-        const auto inkedAt = [&](int y) {
-            const Interval inked = texture_->inkedColumns(y);
-            return !inked.empty() && inked.begin <= column + 1 && column < inked.end;
+    /// Those of a span's pixels `part`, sampled at `at`, from the first to the last that may read ink of a
+    /// ragged texture.
+    template <class Places>
+    Interval readingInk(Interval part, const Places& at) const {
+        const int lastColumn = (texture_->width() - 1) << 16;
+        const int lastRow = (texture_->height() - 1) << 16;
+        const Interval* near = nearInk_.data();
+        // As the sampling holds places inside the texture.
+        const auto readsInk = [&](int i) {
+            const pixel_rows::FixedPoint place = at(i);
+            const int column = std::clamp(place.x, 0, lastColumn) >> 16;
+            const Interval inked = near[std::clamp(place.y, 0, lastRow) >> 16];
+            return column >= inked.begin && column < inked.end;
         };
-        return inkedAt(row) || (row + 1 < height && inkedAt(row + 1));
+        while (!part.empty() && !readsInk(part.begin))
+            ++part.begin;
+        while (!part.empty() && !readsInk(part.end - 1))
+            --part.end;
+        return part;
     }
 
     pixel_rows::FixedPoint fixedPoint(Vec2 uv) const {
@@ -510,7 +523,8 @@ private:
     /// Whether the texture, as it was when last asked, is ragged.
     const Texture* raggedOf_ = nullptr;
     std::uint64_t raggedVersion_ = 0;
-    bool ragged_ = false;
+    /// For each of its rows, if it is, the columns at which a pixel may read ink.
+    std::vector<Interval> nearInk_;
     Interval columns_;
     Interval rows_;
     std::vector<Pixel> samples_;
