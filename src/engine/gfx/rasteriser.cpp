@@ -348,6 +348,9 @@ private:
         for (const Rect& area : hits_) {
             setArea(area);
             const Interval rows = within(covering, areaRows_);
+            // Where each row's span lies is worked out for all the rows first: the rows do not wait on one
+            // another, so the processor can work on several at once.
+            spans_.clear();
             for (int row = rows.begin; row < rows.end; ++row) {
                 const float y = row + 0.5f;
                 // The long edge from the top to the bottom, and the one of the short edges beside the row.
@@ -366,15 +369,32 @@ private:
                     continue;
                 const EdgePoint a = onEdge(*top, *bottom, longT);
                 const EdgePoint b = onEdge(upper, lower, shortT);
-                triangleRow(row, longLeft ? a : b, longLeft ? b : a, columns, drawn);
+                const EdgePoint& left = longLeft ? a : b;
+                const EdgePoint& right = longLeft ? b : a;
+                spans_.push_back({row, left, right, columns, drawn,
+                                  (columns.begin + 0.5f - left.x) / (right.x - left.x),
+                                  (columns.end - 0.5f - left.x) / (right.x - left.x)});
             }
+            for (const Span& span : spans_)
+                triangleRow(span);
         }
     }
 
-    void triangleRow(int row, const EdgePoint& left, const EdgePoint& right, Interval columns,
-                     Interval drawn) {
-        const float from = (columns.begin + 0.5f - left.x) / (right.x - left.x);
-        const float to = (columns.end - 0.5f - left.x) / (right.x - left.x);
+    /// A row of a triangle: where its ends lie and what they read, the columns that it covers and those of
+    /// them inside the area, and how far across from its left end to its right the first and last
+    /// columns' centres lie.
+    struct Span {
+        int row;
+        EdgePoint left;
+        EdgePoint right;
+        Interval columns;
+        Interval drawn;
+        float from;
+        float to;
+    };
+
+    void triangleRow(const Span& span) {
+        const auto& [row, left, right, columns, drawn, from, to] = span;
         const Pixel first = mixColors(left.color, right.color, from);
         const Pixel last = mixColors(left.color, right.color, to);
         Pixel* const inWindow = target_.row(row) + columns.begin;
@@ -493,8 +513,29 @@ private:
             const Interval inked = near[std::clamp(place.y, 0, lastRow) >> 16];
             return column >= inked.begin && column < inked.end;
         };
+        // Pixels between two lie between them in the texture too, so a run of them reads no ink where the
+        // columns that they span meet no ink in any of the rows that they span.
+        constexpr int run = 8;
+        const auto noneReadInk = [&](int first, int last) {
+            const pixel_rows::FixedPoint from = at(first);
+            const pixel_rows::FixedPoint to = at(last);
+            const int leftmost = std::clamp(std::min(from.x, to.x), 0, lastColumn) >> 16;
+            const int rightmost = std::clamp(std::max(from.x, to.x), 0, lastColumn) >> 16;
+            const int top = std::clamp(std::min(from.y, to.y), 0, lastRow) >> 16;
+            const int bottom = std::clamp(std::max(from.y, to.y), 0, lastRow) >> 16;
+            if (bottom - top >= run)
+                return false;
+            for (int row = top; row <= bottom; ++row)
+                if (rightmost >= near[row].begin && leftmost < near[row].end)
+                    return false;
+            return true;
+        };
+        while (part.size() >= run && noneReadInk(part.begin, part.begin + run - 1))
+            part.begin += run;
         while (!part.empty() && !readsInk(part.begin))
             ++part.begin;
+        while (part.size() >= run && noneReadInk(part.end - run, part.end - 1))
+            part.end -= run;
         while (!part.empty() && !readsInk(part.end - 1))
             --part.end;
         return part;
@@ -517,6 +558,8 @@ private:
     std::span<const Rect> areas_;
     /// Those of the areas that the quad being drawn reaches, and the one being drawn into.
     std::vector<Rect> hits_;
+    /// The rows of the triangle being drawn that reach the area being drawn into.
+    std::vector<Span> spans_;
     Interval areaColumns_;
     Interval areaRows_;
     const Texture* texture_ = nullptr;
