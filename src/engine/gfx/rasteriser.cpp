@@ -371,41 +371,42 @@ private:
                 const EdgePoint b = onEdge(upper, lower, shortT);
                 const EdgePoint& left = longLeft ? a : b;
                 const EdgePoint& right = longLeft ? b : a;
-                spans_.push_back({row, left, right, columns, drawn,
-                                  (columns.begin + 0.5f - left.x) / (right.x - left.x),
-                                  (columns.end - 0.5f - left.x) / (right.x - left.x)});
+                const float from = (columns.begin + 0.5f - left.x) / (right.x - left.x);
+                const float to = (columns.end - 0.5f - left.x) / (right.x - left.x);
+                Span& span =
+                    spans_.emplace_back(Span{row, columns, drawn, mixColors(left.color, right.color, from),
+                                             mixColors(left.color, right.color, to)});
+                if (texture_) {
+                    span.start = fixedPoint(mix(left.uv, right.uv, from));
+                    span.step = pixel_rows::sampleStep(span.start, fixedPoint(mix(left.uv, right.uv, to)),
+                                                       columns.size());
+                }
             }
             for (const Span& span : spans_)
                 triangleRow(span);
         }
     }
 
-    /// A row of a triangle: where its ends lie and what they read, the columns that it covers and those of
-    /// them inside the area, and how far across from its left end to its right the first and last
-    /// columns' centres lie.
+    /// A row of a triangle: the columns that it covers and those of them inside the area, the tints of the
+    /// first and the last, and where in the texture they read.
     struct Span {
         int row;
-        EdgePoint left;
-        EdgePoint right;
         Interval columns;
         Interval drawn;
-        float from;
-        float to;
+        Pixel first;
+        Pixel last;
+        pixel_rows::FixedPoint start{};
+        pixel_rows::FixedPoint step{};
     };
 
     void triangleRow(const Span& span) {
-        const auto& [row, left, right, columns, drawn, from, to] = span;
-        const Pixel first = mixColors(left.color, right.color, from);
-        const Pixel last = mixColors(left.color, right.color, to);
+        const auto& [row, columns, drawn, first, last, start, step] = span;
         Pixel* const inWindow = target_.row(row) + columns.begin;
         const bool cut = drawn.size() != columns.size();
         const int skipped = drawn.begin - columns.begin;
         if (texture_ && first == last) {
             // Under one tint only the sampling depends on where a pixel lies in the span, and pixels that
             // read only transparent texels are left as they are.
-            const pixel_rows::FixedPoint start = fixedPoint(mix(left.uv, right.uv, from));
-            const pixel_rows::FixedPoint step =
-                pixel_rows::sampleStep(start, fixedPoint(mix(left.uv, right.uv, to)), columns.size());
             const auto at = [&](int i) {
                 return pixel_rows::FixedPoint{start.x + i * step.x, start.y + i * step.y};
             };
@@ -427,8 +428,7 @@ private:
         if (cut)
             std::copy_n(inWindow + skipped, drawn.size(), target + skipped);
         if (texture_)
-            pixel_rows::sample(samples_.data(), texture_->bitmap(), fixedPoint(mix(left.uv, right.uv, from)),
-                               fixedPoint(mix(left.uv, right.uv, to)), columns.size());
+            pixel_rows::sampleStepping(samples_.data(), texture_->bitmap(), start, step, columns.size());
         if (first != last)
             pixel_rows::blendShaded(target, texture_ ? samples_.data() : nullptr, columns.size(), first,
                                     last);
