@@ -456,8 +456,14 @@ private:
                 return Interval{0, count};
             const auto reads = [&](int i) { return texel(placeOf(at(i)), texels); };
             const bool rising = reads(0) <= reads(count - 1);
+            // Those from the first that do, which are all of them where the last does and none where the
+            // first does not.
             const auto countWhile = [&](auto holds) {
-                return *std::ranges::partition_point(std::views::iota(0, count), holds);
+                if (!holds(0))
+                    return 0;
+                if (holds(count - 1))
+                    return count;
+                return *std::ranges::partition_point(std::views::iota(1, count - 1), holds);
             };
             // The texel before the first inked one reads that one too.
             const int least = inked.begin - 1;
