@@ -362,31 +362,45 @@ TEST_F(PainterTest, APictureAtItsOwnSizeMovedByPartOfAPixelIsFilteredBetweenItsT
 }
 
 TEST_F(PainterTest, TurnedPicturesLookTheSameWhereverTheirTransparentMarginsAre) {
-    // The same texels in two textures: one knows how far its ink reaches, the other was written whole, so
-    // that it counts every texel as inked.
+    // The same texels in two textures: one knows how far its ink reaches in each row, the other was written
+    // whole, so that it counts every texel as inked. The ink fills a rectangle, or a diamond whose rows
+    // each reach as far as they like.
     constexpr int width = 14, height = 11;
-    std::vector<std::uint8_t> coverage(width * height);
-    for (int y = 3; y < height - 2; ++y)
-        for (int x = 4; x < width - 3; ++x)
-            coverage[y * width + x] = static_cast<std::uint8_t>(40 + x * 13 + y * 7);
-    auto whole = std::make_shared<Texture>(width, height);
-    whole->write(0, 0, width, height, coverage.data());
-    auto tight = std::make_shared<Texture>(whole->bitmap());
-    ASSERT_EQ(tight->inkedColumns().begin, 4);
-    ASSERT_EQ(tight->inkedRows().end, height - 2);
-
-    for (const float degrees : {7.f, 33.f, 90.f, 151.f, 200.f, 287.f})
-        for (const Vec2 scale : {Vec2{1, 1}, Vec2{4.3f, 3.1f}, Vec2{0.7f, 6}}) {
-            const auto drawn = [&](const std::shared_ptr<Texture>& texture) {
-                start(degrees, scale);
-                painter.texture(texture, {{-7, -5.5f}, {7, 5.5f}}, {{0, 0}, {width, height}},
-                                Color{0.8f, 1, 0.6f, 0.9f});
-                return picture();
-            };
-            const Bitmap expected = drawn(whole);
-            EXPECT_TRUE(std::ranges::equal(drawn(tight).pixels(), expected.pixels()))
-                << degrees << " degrees, " << scale.x << " by " << scale.y;
+    const auto inkOf = [&](bool diamond) {
+        std::vector<std::uint8_t> coverage(width * height);
+        for (int y = 1; y < height - 1; ++y)
+            for (int x = 1; x < width - 1; ++x) {
+                const bool inked = diamond ? std::abs(2 * x - 13) + std::abs(3 * y - 16) < 12
+                                           : y >= 3 && y < height - 2 && x >= 4 && x < width - 3;
+                coverage[y * width + x] = inked ? static_cast<std::uint8_t>(40 + x * 13 + y * 7) : 0;
+            }
+        return coverage;
+    };
+    for (const bool diamond : {false, true}) {
+        auto whole = std::make_shared<Texture>(width, height);
+        whole->write(0, 0, width, height, inkOf(diamond).data());
+        auto tight = std::make_shared<Texture>(whole->bitmap());
+        if (!diamond) {
+            ASSERT_EQ(tight->inkedColumns().begin, 4);
+            ASSERT_EQ(tight->inkedRows().end, height - 2);
+        } else {
+            ASSERT_EQ(tight->inkedColumns(2).size(), 2);
         }
+
+        for (const float degrees : {7.f, 33.f, 90.f, 151.f, 200.f, 287.f})
+            for (const Vec2 scale : {Vec2{1, 1}, Vec2{4.3f, 3.1f}, Vec2{0.7f, 6}}) {
+                const auto drawn = [&](const std::shared_ptr<Texture>& texture) {
+                    start(degrees, scale);
+                    painter.texture(texture, {{-7, -5.5f}, {7, 5.5f}}, {{0, 0}, {width, height}},
+                                    Color{0.8f, 1, 0.6f, 0.9f});
+                    return picture();
+                };
+                const Bitmap expected = drawn(whole);
+                EXPECT_TRUE(std::ranges::equal(drawn(tight).pixels(), expected.pixels()))
+                    << (diamond ? "diamond, " : "rectangle, ") << degrees << " degrees, " << scale.x << " by "
+                    << scale.y;
+            }
+    }
 }
 
 } // namespace

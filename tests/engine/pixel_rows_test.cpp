@@ -70,15 +70,16 @@ TEST_F(PixelRowsTest, ResampledRowsReadEachPlaceAsOnItsOwn) {
     }
 }
 
+/// Lines across a bitmap of 23 by 17, turned, backwards, and from beyond its edges.
+constexpr pixel_rows::FixedPoint lines[][2] = {{{-70000, 30000}, {1500000, 900000}},
+                                               {{1400000, 1000000}, {20000, 5000}},
+                                               {{300000, -200000}, {310000, 1300000}},
+                                               {{-500000, 500000}, {1700000, 500000}}};
+
 TEST_F(PixelRowsTest, SampledRowsReadEachPlaceAsOnItsOwn) {
     Bitmap bitmap(23, 17);
     const std::vector<Pixel> texels = randomPixels(23 * 17, random_);
     std::ranges::copy(texels, bitmap.pixels().begin());
-    // Lines across the bitmap, turned, backwards, and from beyond its edges.
-    const pixel_rows::FixedPoint lines[][2] = {{{-70000, 30000}, {1500000, 900000}},
-                                               {{1400000, 1000000}, {20000, 5000}},
-                                               {{300000, -200000}, {310000, 1300000}},
-                                               {{-500000, 500000}, {1700000, 500000}}};
     for (const auto& [first, last] : lines)
         for (int count = 1; count <= longest; ++count) {
             std::vector<Pixel> row(count + 3);
@@ -91,6 +92,26 @@ TEST_F(PixelRowsTest, SampledRowsReadEachPlaceAsOnItsOwn) {
                 ASSERT_EQ(row[i], alone[0]) << "pixel " << i << " of " << count;
             }
         }
+}
+
+TEST_F(PixelRowsTest, RowsSampledOverOthersComeOutAsSampledAndThenBlended) {
+    Bitmap bitmap(23, 17);
+    const std::vector<Pixel> texels = randomPixels(23 * 17, random_);
+    std::ranges::copy(texels, bitmap.pixels().begin());
+    for (const Pixel tint : {whitePixel, Pixel{0x80402010}, Pixel{0xFF20FF80}})
+        for (const auto& [first, last] : lines)
+            for (int count = 1; count <= longest; ++count) {
+                const pixel_rows::FixedPoint step = pixel_rows::sampleStep(first, last, count);
+                // With a pixel after the row, which is left as it is.
+                const std::vector<Pixel> below = randomPixels(count + 1, random_);
+                std::vector<Pixel> samples(count + 3);
+                pixel_rows::sampleStepping(samples.data(), bitmap, first, step, count);
+                std::vector<Pixel> expected = below;
+                pixel_rows::blend(expected.data(), samples.data(), count, tint);
+                std::vector<Pixel> row = below;
+                pixel_rows::sampleOver(row.data(), bitmap, first, step, count, tint);
+                ASSERT_EQ(row, expected) << count << " pixels";
+            }
 }
 
 } // namespace

@@ -158,17 +158,20 @@ TOLVAN_LANES Pixels lanePlaces() {
 
 // Each loop takes `Pixels` at a time from `i`, as far as `count`, and leaves `i` where it stopped.
 
+/// Lays pixels, multiplied by `tint`, over the target's.
+template <class Pixels>
+TOLVAN_LANES void blendInto(Pixel* target, Pixels pixels, Pixel tint) {
+    if (allZero(pixels))
+        return;
+    if (tint != whitePixel)
+        pixels = tinted(pixels, repeated<Pixels>(tint));
+    store(target, allZero(Pixels(~pixels >> 24)) ? pixels : over(pixels, load<Pixels>(target)));
+}
+
 template <class Pixels>
 TOLVAN_LANES void blendFrom(int& i, Pixel* target, const Pixel* source, int count, Pixel tint) {
-    const Pixels tints = repeated<Pixels>(tint);
-    for (; i + laneCount<Pixels> <= count; i += laneCount<Pixels>) {
-        Pixels pixels = load<Pixels>(source + i);
-        if (allZero(pixels))
-            continue;
-        if (tint != whitePixel)
-            pixels = tinted(pixels, tints);
-        store(target + i, allZero(Pixels(~pixels >> 24)) ? pixels : over(pixels, load<Pixels>(target + i)));
-    }
+    for (; i + laneCount<Pixels> <= count; i += laneCount<Pixels>)
+        blendInto(target + i, load<Pixels>(source + i), tint);
 }
 
 template <class Pixels>
@@ -195,29 +198,45 @@ TOLVAN_LANES void resampleFrom(int& i, Pixel* result, const Pixel* source, const
     }
 }
 
-/// Samples from the `i`th place along the line, which starts at `first` and moves by `step`.
-template <class Pixels>
-TOLVAN_LANES void sampleFrom(int& i, Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint step,
-                             int count) {
+/// Samples from the `i`th place along the line, which starts at `first` and moves by `step`, and hands each
+/// `Pixels` to `use` with the place of the first.
+template <class Pixels, class Use>
+TOLVAN_LANES void sampleFrom(int& i, const Bitmap& source, FixedPoint first, FixedPoint step, int count,
+                             const Use& use) {
     const Pixel width = source.width();
     const Pixel* pixels = source.row(0);
+    // Held here, as writing the results might otherwise be taken to change them.
+    const int columns = source.width();
+    const int rows = source.height();
     // Unsigned, since the spare places past the end of the row may overflow.
     Pixels xs = Pixel(first.x) + (lanePlaces<Pixels>() + Pixel(i)) * Pixel(step.x);
     Pixels ys = Pixel(first.y) + (lanePlaces<Pixels>() + Pixel(i)) * Pixel(step.y);
     constexpr Pixel lanes = laneCount<Pixels>;
     for (; i + laneCount<Pixels> <= count;
          i += laneCount<Pixels>, xs += lanes * step.x, ys += lanes * step.y) {
-        const Pixels x = keptInside<Pixels>(Places<Pixels>(xs), source.width());
-        const Pixels y = keptInside<Pixels>(Places<Pixels>(ys), source.height());
+        const Pixels x = keptInside<Pixels>(Places<Pixels>(xs), columns);
+        const Pixels y = keptInside<Pixels>(Places<Pixels>(ys), rows);
         const Pixels across = x >> 8 & 255;
         const Pixels down = y >> 8 & 255;
         // A neighbour without weight may lie outside the bitmap, so the one below is not read. The one to
         // the right is read but does not count: at worst it is the bitmap's spare pixel.
         const Pixels upper = (y >> 16) * width + (x >> 16);
         const Pixels lower = upper + (Pixels(down != 0) & width);
-        store(result + i,
-              mixed(mixedWithNext(pixels, upper, across), mixedWithNext(pixels, lower, across), down));
+        use(i, mixed(mixedWithNext(pixels, upper, across), mixedWithNext(pixels, lower, across), down));
     }
+}
+
+template <class Pixels>
+TOLVAN_LANES void sampleFrom(int& i, Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint step,
+                             int count) {
+    sampleFrom<Pixels>(i, source, first, step, count, [&](int at, Pixels some) { store(result + at, some); });
+}
+
+template <class Pixels>
+TOLVAN_LANES void sampleOverFrom(int& i, Pixel* target, const Bitmap& source, FixedPoint first,
+                                 FixedPoint step, int count, Pixel tint) {
+    sampleFrom<Pixels>(i, source, first, step, count,
+                       [&](int at, Pixels some) { blendInto(target + at, some, tint); });
 }
 
 /// Rounds up to a multiple of four.
@@ -247,6 +266,17 @@ TOLVAN_LANES void fillTail(int i, Pixel* target, int count, Pixel color) {
     const Four colors = repeated<Four>(color);
     for (; i < count; ++i)
         target[i] = over(colors, repeated<Four>(target[i]))[0];
+}
+
+/// The last pixels, fewer than four, sampled four at a time and laid one by one.
+TOLVAN_LANES void sampleOverTail(int i, Pixel* target, const Bitmap& source, FixedPoint first,
+                                 FixedPoint step, int count, Pixel tint) {
+    if (i >= count)
+        return;
+    Pixel samples[4];
+    int from = i;
+    sampleFrom<Four>(from, source, first, step, i + 4, [&](int, Four some) { store(samples, some); });
+    blendTail(0, target + i, samples, count - i, tint);
 }
 
 TOLVAN_LANES void mixTail(int i, Pixel* result, const Pixel* from, const Pixel* to, int count, int weight) {
@@ -290,12 +320,19 @@ namespace {
 }
 
 [[gnu::target("avx2")]] void sampleWide(Pixel* result, const Bitmap& source, FixedPoint first,
-                                        FixedPoint last, int count) {
+                                        FixedPoint step, int count) {
     int i = 0;
-    const FixedPoint step = sampleStep(first, last, count);
     count = wholeFours(count);
     sampleFrom<Eight>(i, result, source, first, step, count);
     sampleFrom<Four>(i, result, source, first, step, count);
+}
+
+[[gnu::target("avx2")]] void sampleOverWide(Pixel* target, const Bitmap& source, FixedPoint first,
+                                            FixedPoint step, int count, Pixel tint) {
+    int i = 0;
+    sampleOverFrom<Eight>(i, target, source, first, step, count, tint);
+    sampleOverFrom<Four>(i, target, source, first, step, count, tint);
+    sampleOverTail(i, target, source, first, step, count, tint);
 }
 
 const bool wide = [] {
@@ -348,15 +385,27 @@ void resample(Pixel* result, const Pixel* source, const int* places, int count) 
     resampleFrom<Four>(i, result, source, places, wholeFours(count));
 }
 
+void sampleOver(Pixel* target, const Bitmap& source, FixedPoint first, FixedPoint step, int count,
+                Pixel tint) {
+    TOLVAN_WIDE_CALL(sampleOverWide, target, source, first, step, count, tint)
+    int i = 0;
+    sampleOverFrom<Four>(i, target, source, first, step, count, tint);
+    sampleOverTail(i, target, source, first, step, count, tint);
+}
+
 FixedPoint sampleStep(FixedPoint first, FixedPoint last, int count) {
     const int steps = std::max(count - 1, 1);
     return {(last.x - first.x) / steps, (last.y - first.y) / steps};
 }
 
 void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint last, int count) {
-    TOLVAN_WIDE_CALL(sampleWide, result, source, first, last, count)
+    sampleStepping(result, source, first, sampleStep(first, last, count), count);
+}
+
+void sampleStepping(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint step, int count) {
+    TOLVAN_WIDE_CALL(sampleWide, result, source, first, step, count)
     int i = 0;
-    sampleFrom<Four>(i, result, source, first, sampleStep(first, last, count), wholeFours(count));
+    sampleFrom<Four>(i, result, source, first, step, wholeFours(count));
 }
 
 } // namespace tolvan::pixel_rows

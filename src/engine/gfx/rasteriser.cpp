@@ -46,8 +46,12 @@ Pixel mixColors(Pixel from, Pixel to, float t) {
     return from == to ? from : pixel_rows::mix(from, to, static_cast<int>(clamp01(t) * fullWeight + 0.5f));
 }
 
-EdgePoint onEdge(const Vertex& top, const Vertex& bottom, float y) {
-    const float t = clamp01((y - top.position.y) / (bottom.position.y - top.position.y));
+/// How far down an edge a row's centre lies.
+float downEdge(const Vertex& top, const Vertex& bottom, float y) {
+    return clamp01((y - top.position.y) / (bottom.position.y - top.position.y));
+}
+
+EdgePoint onEdge(const Vertex& top, const Vertex& bottom, float t) {
     return {mix(top.position.x, bottom.position.x, t), mix(top.uv, bottom.uv, t),
             mixColors(top.color, bottom.color, t)};
 }
@@ -344,43 +348,74 @@ private:
         for (const Rect& area : hits_) {
             setArea(area);
             const Interval rows = within(covering, areaRows_);
+            // Where each row's span lies is worked out for all the rows first: the rows do not wait on one
+            // another, so the processor can work on several at once.
+            spans_.clear();
             for (int row = rows.begin; row < rows.end; ++row) {
                 const float y = row + 0.5f;
-                const EdgePoint a = onEdge(*top, *bottom, y);
-                const EdgePoint b =
-                    y < middle->position.y ? onEdge(*top, *middle, y) : onEdge(*middle, *bottom, y);
-                triangleRow(row, a.x < b.x ? a : b, a.x < b.x ? b : a);
+                // The long edge from the top to the bottom, and the one of the short edges beside the row.
+                const Vertex& upper = y < middle->position.y ? *top : *middle;
+                const Vertex& lower = y < middle->position.y ? *middle : *bottom;
+                const float longT = downEdge(*top, *bottom, y);
+                const float shortT = downEdge(upper, lower, y);
+                const float longX = mix(top->position.x, bottom->position.x, longT);
+                const float shortX = mix(upper.position.x, lower.position.x, shortT);
+                // Rows outside the area's columns need no more than where they lie.
+                const bool longLeft = longX < shortX;
+                const Interval columns =
+                    covered(longLeft ? longX : shortX, longLeft ? shortX : longX, columns_);
+                const Interval drawn = within(columns, areaColumns_);
+                if (drawn.empty())
+                    continue;
+                const EdgePoint a = onEdge(*top, *bottom, longT);
+                const EdgePoint b = onEdge(upper, lower, shortT);
+                const EdgePoint& left = longLeft ? a : b;
+                const EdgePoint& right = longLeft ? b : a;
+                const float from = (columns.begin + 0.5f - left.x) / (right.x - left.x);
+                const float to = (columns.end - 0.5f - left.x) / (right.x - left.x);
+                Span& span =
+                    spans_.emplace_back(Span{row, columns, drawn, mixColors(left.color, right.color, from),
+                                             mixColors(left.color, right.color, to)});
+                if (texture_) {
+                    span.start = fixedPoint(mix(left.uv, right.uv, from));
+                    span.step = pixel_rows::sampleStep(span.start, fixedPoint(mix(left.uv, right.uv, to)),
+                                                       columns.size());
+                }
             }
+            for (const Span& span : spans_)
+                triangleRow(span);
         }
     }
 
-    void triangleRow(int row, const EdgePoint& left, const EdgePoint& right) {
-        const Interval columns = covered(left.x, right.x, columns_);
-        const Interval drawn = within(columns, areaColumns_);
-        if (drawn.empty())
-            return;
-        const float from = (columns.begin + 0.5f - left.x) / (right.x - left.x);
-        const float to = (columns.end - 0.5f - left.x) / (right.x - left.x);
-        const Pixel first = mixColors(left.color, right.color, from);
-        const Pixel last = mixColors(left.color, right.color, to);
+    /// A row of a triangle: the columns that it covers and those of them inside the area, the tints of the
+    /// first and the last, and where in the texture they read.
+    struct Span {
+        int row;
+        Interval columns;
+        Interval drawn;
+        Pixel first;
+        Pixel last;
+        pixel_rows::FixedPoint start{};
+        pixel_rows::FixedPoint step{};
+    };
+
+    void triangleRow(const Span& span) {
+        const auto& [row, columns, drawn, first, last, start, step] = span;
         Pixel* const inWindow = target_.row(row) + columns.begin;
         const bool cut = drawn.size() != columns.size();
         const int skipped = drawn.begin - columns.begin;
         if (texture_ && first == last) {
             // Under one tint only the sampling depends on where a pixel lies in the span, and pixels that
             // read only transparent texels are left as they are.
-            const pixel_rows::FixedPoint start = fixedPoint(mix(left.uv, right.uv, from));
-            const pixel_rows::FixedPoint step =
-                pixel_rows::sampleStep(start, fixedPoint(mix(left.uv, right.uv, to)), columns.size());
             const auto at = [&](int i) {
                 return pixel_rows::FixedPoint{start.x + i * step.x, start.y + i * step.y};
             };
-            const Interval part = within({skipped, drawn.end - columns.begin}, inkedPart(at, columns.size()));
-            if (!part.empty()) {
-                pixel_rows::sample(samples_.data(), texture_->bitmap(), at(part.begin), at(part.end - 1),
-                                   part.size());
-                pixel_rows::blend(inWindow + part.begin, samples_.data(), part.size(), first);
-            }
+            Interval part = within({skipped, drawn.end - columns.begin}, inkedPart(at, columns.size()));
+            if (ragged())
+                part = readingInk(part, at);
+            if (!part.empty())
+                pixel_rows::sampleOver(inWindow + part.begin, texture_->bitmap(), at(part.begin), step,
+                                       part.size(), first);
             return;
         }
         if (cut && first == last) {
@@ -393,8 +428,7 @@ private:
         if (cut)
             std::copy_n(inWindow + skipped, drawn.size(), target + skipped);
         if (texture_)
-            pixel_rows::sample(samples_.data(), texture_->bitmap(), fixedPoint(mix(left.uv, right.uv, from)),
-                               fixedPoint(mix(left.uv, right.uv, to)), columns.size());
+            pixel_rows::sampleStepping(samples_.data(), texture_->bitmap(), start, step, columns.size());
         if (first != last)
             pixel_rows::blendShaded(target, texture_ ? samples_.data() : nullptr, columns.size(), first,
                                     last);
@@ -416,10 +450,20 @@ private:
             return std::clamp(place, 0, (texels - 1) << 16) >> 16;
         };
         const auto along = [&](auto placeOf, int texels, Interval inked) {
+            // Where the texels read lie as far out as the inked ones, as the sampling holds them, every
+            // pixel may read ink.
+            if (inked.begin <= 1 && inked.end >= texels)
+                return Interval{0, count};
             const auto reads = [&](int i) { return texel(placeOf(at(i)), texels); };
             const bool rising = reads(0) <= reads(count - 1);
+            // Those from the first that do, which are all of them where the last does and none where the
+            // first does not.
             const auto countWhile = [&](auto holds) {
-                return *std::ranges::partition_point(std::views::iota(0, count), holds);
+                if (!holds(0))
+                    return 0;
+                if (holds(count - 1))
+                    return count;
+                return *std::ranges::partition_point(std::views::iota(1, count - 1), holds);
             };
             // The texel before the first inked one reads that one too.
             const int least = inked.begin - 1;
@@ -431,6 +475,76 @@ private:
         };
         return within(along([](pixel_rows::FixedPoint p) { return p.x; }, texture_->width(), columns),
                       along([](pixel_rows::FixedPoint p) { return p.y; }, texture_->height(), rows));
+    }
+
+    /// Whether the texture's rows are inked across unlike columns, so that where a span reads tells more
+    /// of which of its pixels may show than the texture's inked columns and rows do.
+    bool ragged() {
+        if (raggedOf_ == texture_ && raggedVersion_ == texture_->version())
+            return !nearInk_.empty();
+        raggedOf_ = texture_;
+        raggedVersion_ = texture_->version();
+        nearInk_.clear();
+        const Interval rows = texture_->inkedRows();
+        const Interval all = texture_->inkedColumns();
+        if (std::ranges::all_of(std::views::iota(rows.begin, rows.end), [&](int row) {
+                const Interval inked = texture_->inkedColumns(row);
+                return inked.begin == all.begin && inked.end == all.end;
+            }))
+            return false;
+        // A pixel that samples at a row and a column reads that texel, the one after it and those below
+        // them, so it may read ink where the column lies inside the inked columns of either row or just
+        // before them.
+        const int height = texture_->height();
+        nearInk_.resize(height);
+        for (int row = 0; row < height; ++row) {
+            const Interval below = row + 1 < height ? texture_->inkedColumns(row + 1) : Interval{};
+            const Interval inked = texture_->inkedColumns(row).joined(below);
+            nearInk_[row] = inked.empty() ? Interval{} : Interval{inked.begin - 1, inked.end};
+        }
+        return true;
+    }
+
+    /// Those of a span's pixels `part`, sampled at `at`, from the first to the last that may read ink of a
+    /// ragged texture.
+    template <class Places>
+    Interval readingInk(Interval part, const Places& at) const {
+        const int lastColumn = (texture_->width() - 1) << 16;
+        const int lastRow = (texture_->height() - 1) << 16;
+        const Interval* near = nearInk_.data();
+        // As the sampling holds places inside the texture.
+        const auto readsInk = [&](int i) {
+            const pixel_rows::FixedPoint place = at(i);
+            const int column = std::clamp(place.x, 0, lastColumn) >> 16;
+            const Interval inked = near[std::clamp(place.y, 0, lastRow) >> 16];
+            return column >= inked.begin && column < inked.end;
+        };
+        // Pixels between two lie between them in the texture too, so a run of them reads no ink where the
+        // columns that they span meet no ink in any of the rows that they span.
+        constexpr int run = 8;
+        const auto noneReadInk = [&](int first, int last) {
+            const pixel_rows::FixedPoint from = at(first);
+            const pixel_rows::FixedPoint to = at(last);
+            const int leftmost = std::clamp(std::min(from.x, to.x), 0, lastColumn) >> 16;
+            const int rightmost = std::clamp(std::max(from.x, to.x), 0, lastColumn) >> 16;
+            const int top = std::clamp(std::min(from.y, to.y), 0, lastRow) >> 16;
+            const int bottom = std::clamp(std::max(from.y, to.y), 0, lastRow) >> 16;
+            if (bottom - top >= run)
+                return false;
+            for (int row = top; row <= bottom; ++row)
+                if (rightmost >= near[row].begin && leftmost < near[row].end)
+                    return false;
+            return true;
+        };
+        while (part.size() >= run && noneReadInk(part.begin, part.begin + run - 1))
+            part.begin += run;
+        while (!part.empty() && !readsInk(part.begin))
+            ++part.begin;
+        while (part.size() >= run && noneReadInk(part.end - run, part.end - 1))
+            part.end -= run;
+        while (!part.empty() && !readsInk(part.end - 1))
+            --part.end;
+        return part;
     }
 
     pixel_rows::FixedPoint fixedPoint(Vec2 uv) const {
@@ -450,9 +564,16 @@ private:
     std::span<const Rect> areas_;
     /// Those of the areas that the quad being drawn reaches, and the one being drawn into.
     std::vector<Rect> hits_;
+    /// The rows of the triangle being drawn that reach the area being drawn into.
+    std::vector<Span> spans_;
     Interval areaColumns_;
     Interval areaRows_;
     const Texture* texture_ = nullptr;
+    /// Whether the texture, as it was when last asked, is ragged.
+    const Texture* raggedOf_ = nullptr;
+    std::uint64_t raggedVersion_ = 0;
+    /// For each of its rows, if it is, the columns at which a pixel may read ink.
+    std::vector<Interval> nearInk_;
     Interval columns_;
     Interval rows_;
     std::vector<Pixel> samples_;
