@@ -229,8 +229,8 @@ Interval readingOnly(Interval opaque, float from, float to, float uvFrom, float 
 }
 
 /// The whole pixels that an upright opaque quad paints over whatever lies under it, whatever that is.
-Box coverBoxOf(const Quad& quad, const DrawList::Batch& batch) {
-    if (!isUpright(quad) || !isOpaque(quad[0].color & quad[2].color))
+Box coverBoxOf(const Quad& quad, const DrawList::Batch& batch, Box reach) {
+    if (!isOpaque(quad[0].color & quad[2].color) || !isUpright(quad))
         return {};
     const Vec2 from = quad[0].position;
     const Vec2 to = quad[2].position;
@@ -238,7 +238,10 @@ Box coverBoxOf(const Quad& quad, const DrawList::Batch& batch) {
                   static_cast<int>(std::floor(to.x)), static_cast<int>(std::floor(to.y))}
                   .within({truncate(batch.clip.min.x), truncate(batch.clip.min.y), truncate(batch.clip.max.x),
                            truncate(batch.clip.max.y)});
-    if (const Texture* texture = batch.texture.get(); texture && !box.empty()) {
+    // What the texture leaves of the box can only be smaller.
+    if (box.area() < leastCover || box.within(reach).empty())
+        return {};
+    if (const Texture* texture = batch.texture.get()) {
         // The largest part that reads only one block of opaque texels.
         Box largest;
         for (const Texture::Block& block : texture->opaqueBlocks()) {
@@ -318,8 +321,11 @@ void cutOut(std::vector<Rect>& rects, Rect hole) {
     }
 }
 
-Rect DrawList::coverOf(const Quad& quad, const Batch& batch) {
-    return rectOf(coverBoxOf(quad, batch));
+Rect DrawList::coverOf(const Quad& quad, const Batch& batch, Rect reach) {
+    return rectOf(
+        coverBoxOf(quad, batch,
+                   {static_cast<int>(std::floor(reach.min.x)), static_cast<int>(std::floor(reach.min.y)),
+                    static_cast<int>(std::ceil(reach.max.x)), static_cast<int>(std::ceil(reach.max.y))}));
 }
 
 bool isUpright(const Quad& q) {
@@ -422,10 +428,9 @@ std::vector<Rect> DrawList::changesSince(const DrawList& earlier) const {
     const auto gone = [&](std::size_t j) {
         earlierChanges.push_back({pixelsOf(earlier.quads_[j], earlierBatchOf(j).clip), j});
     };
-    const auto kept = [&](std::size_t i, std::size_t j) {
-        if (const Box box = coverBoxOf(quads_[i], batchOf(i)); !box.empty())
-            covers.push_back({box, i, j});
-    };
+    // The quads that are the same in both, as places in each list. Only those near a change can hide it.
+    std::vector<std::pair<std::size_t, std::size_t>> keptQuads;
+    const auto kept = [&](std::size_t i, std::size_t j) { keptQuads.emplace_back(i, j); };
 
     // Where each of the earlier quads is, by its hash, made when the first quad does not match.
     std::vector<std::pair<std::uint64_t, std::size_t>> places;
@@ -459,6 +464,15 @@ std::vector<Rect> DrawList::changesSince(const DrawList& earlier) const {
     }
     for (; j < earlier.quads_.size(); ++j)
         gone(j);
+    Box reach;
+    for (const auto* list : {&changes, &earlierChanges})
+        for (const Change& change : *list)
+            if (!change.box.empty())
+                reach = reach.empty() ? change.box : reach.joined(change.box);
+    if (!reach.empty())
+        for (const auto& [i, earlierPlace] : keptQuads)
+            if (const Box box = coverBoxOf(quads_[i], batchOf(i), reach); !box.empty())
+                covers.push_back({box, i, earlierPlace});
     for (const Change& change : changes)
         addUncovered(areas, change, false, covers);
     for (const Change& change : earlierChanges)

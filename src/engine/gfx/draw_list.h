@@ -52,8 +52,9 @@ public:
     std::size_t drawCalls() const { return batches_.size(); }
 
     /// The whole pixels where a quad paints over whatever lies under it, alike however that looks: an
-    /// opaque upright rectangle, as far as it reads opaque texels. Empty when that is too small to matter.
-    static Rect coverOf(const Quad& quad, const Batch& batch);
+    /// opaque upright rectangle, as far as it reads opaque texels. Empty when that is too small to matter,
+    /// or when it lies outside `reach`.
+    static Rect coverOf(const Quad& quad, const Batch& batch, Rect reach);
 
     /// A few rectangles of whole pixels outside which this frame looks exactly as the earlier one did:
     /// they hold every quad that moved, appeared, disappeared or changed, but for where an opaque quad

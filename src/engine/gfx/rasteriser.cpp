@@ -649,12 +649,15 @@ void rasterise(const DrawList& list, BitmapView target, std::span<const Rect> ar
         Rect pixels;
     };
     std::vector<Cover> covers;
+    Rect reach;
+    for (const Rect& area : wholePixels)
+        reach = reach.empty() ? area : Rect{area.min, area.max}.including(reach.min).including(reach.max);
     bool seen = !lowestSeen;
     for (const auto& batch : list.batches())
         for (const Quad& quad : list.quads(batch)) {
             seen |= &quad == lowestSeen;
             if (seen)
-                if (const Rect pixels = DrawList::coverOf(quad, batch); !pixels.empty())
+                if (const Rect pixels = DrawList::coverOf(quad, batch, reach); !pixels.empty())
                     covers.push_back({&quad, pixels});
         }
 
