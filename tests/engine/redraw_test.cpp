@@ -369,5 +369,47 @@ TEST(Redraw, WhatAnOpaqueQuadHidesIsNotDrawnAndTheFrameLooksTheSame) {
     }
 }
 
+/// An upright rectangle in window pixels from the top left, that shows those of a texture's texels.
+Quad upright(Rect pixels, Rect texels, Vec2 textureSize) {
+    const Vec2 from{texels.min.x / textureSize.x, texels.min.y / textureSize.y};
+    const Vec2 to{texels.max.x / textureSize.x, texels.max.y / textureSize.y};
+    return {Vertex{pixels.min, from}, Vertex{{pixels.max.x, pixels.min.y}, {to.x, from.y}},
+            Vertex{pixels.max, to}, Vertex{{pixels.min.x, pixels.max.y}, {from.x, to.y}}};
+}
+
+/// Opaque texels of many colours, whose mixes round differently, but for those of `clear`.
+std::shared_ptr<Texture> mottled(int width, int height, std::vector<Vec2> clear = {}) {
+    Bitmap art(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            art.row(y)[x] = 0xFF000000 | static_cast<Pixel>((x * 97 + y * 41) % 251 * 65793 + y * 1237 % 256);
+    for (const Vec2 texel : clear)
+        art.row(truncate(texel.y))[truncate(texel.x)] = 0;
+    return std::make_shared<Texture>(std::move(art));
+}
+
+TEST(Redraw, AnOpaquePictureAtItsOwnSizeBetweenRowsDrawsAsAnyOther) {
+    for (const float top : {0.1f, 0.25f, 0.5f, 0.77f, 0.93f, 11.6f})
+        for (const Rect area : {Rect{{0, 0}, {64, 48}}, Rect{{13, 9}, {37, 20}}}) {
+            SCOPED_TRACE(testing::Message() << top << ", from " << area.min.x);
+            const auto drawn = [&](const std::shared_ptr<Texture>& texture) {
+                DrawList list;
+                list.reset({64, 48}, dark);
+                list.add(upright({{7, 2 + top}, {46, 32 + top}}, {{0, 0}, {39, 30}}, {40, 30}), texture,
+                         {{}, {64, 48}});
+                Bitmap picture(64, 48);
+                rasterise(list, picture.view(), area);
+                return std::vector(picture.pixels().begin(), picture.pixels().end());
+            };
+            // New textures, which have no drawings kept from before. The same texels, but for one clear one
+            // outside those shown, make the second see-through.
+            const std::shared_ptr<Texture> opaque = mottled(40, 30);
+            const std::shared_ptr<Texture> seeThrough = mottled(40, 30, {{39, 7}});
+            ASSERT_TRUE(opaque->opaque());
+            ASSERT_FALSE(seeThrough->opaque());
+            EXPECT_EQ(drawn(opaque), drawn(seeThrough));
+        }
+}
+
 } // namespace
 } // namespace tolvan

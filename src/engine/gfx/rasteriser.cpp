@@ -176,6 +176,13 @@ private:
             } else if (drawing_) {
                 const Interval shown = inside(drawing_->inked[row], skipped, drawn.size());
                 put(target, drawing_->row(row) + skipped, shown, tint);
+            } else if (oneToOne_ && (rowPlaces_[row] & 255) && tint == whitePixel && texture_->opaque()) {
+                // Texels that are copied as they are mix between two rows straight into the target.
+                const int upper = rowPlaces_[row] >> 8;
+                const int column = places[0] >> 8;
+                const Bitmap& bitmap = texture_->bitmap();
+                pixel_rows::mix(target, bitmap.row(upper) + column, bitmap.row(upper + 1) + column,
+                                drawn.size(), rowPlaces_[row] & 255);
             } else {
                 Interval shown;
                 const Pixel* source = textureRow(places, skipped, drawn.size(), rowPlaces_[row], shown);
@@ -328,6 +335,10 @@ private:
             return {};
         const int least = texels.begin * 256 - 255;
         const int most = texels.end * 256 - 1;
+        // Mostly every column does, and the places run one way, so the ends tell.
+        const auto reads = [&](int place) { return place >= least && place <= most; };
+        if (reads(places[0]) && reads(places[count - 1]))
+            return {0, count};
         const bool mirrored = places[0] > places[count - 1];
         const auto countWhile = [&](auto holds) {
             return static_cast<int>(std::partition_point(places, places + count, holds) - places);
