@@ -199,7 +199,9 @@ TOLVAN_LANES void resampleFrom(int& i, Pixel* result, const Pixel* source, const
 }
 
 /// Samples from the `i`th place along the line, which starts at `first` and moves by `step`, and hands each
-/// `Pixels` to `use` with the place of the first.
+/// `Pixels` to `use` with the place of the first. They go by reference: `use` is a function of its own, which
+/// the compiler may build without AVX and leave uninlined, and eight pixels passed by value would then not
+/// arrive where it looks for them.
 template <class Pixels, class Use>
 TOLVAN_LANES void sampleFrom(int& i, const Bitmap& source, FixedPoint first, FixedPoint step, int count,
                              const Use& use) {
@@ -229,14 +231,15 @@ TOLVAN_LANES void sampleFrom(int& i, const Bitmap& source, FixedPoint first, Fix
 template <class Pixels>
 TOLVAN_LANES void sampleFrom(int& i, Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint step,
                              int count) {
-    sampleFrom<Pixels>(i, source, first, step, count, [&](int at, Pixels some) { store(result + at, some); });
+    sampleFrom<Pixels>(i, source, first, step, count,
+                       [&](int at, const Pixels& some) { store(result + at, some); });
 }
 
 template <class Pixels>
 TOLVAN_LANES void sampleOverFrom(int& i, Pixel* target, const Bitmap& source, FixedPoint first,
                                  FixedPoint step, int count, Pixel tint) {
     sampleFrom<Pixels>(i, source, first, step, count,
-                       [&](int at, Pixels some) { blendInto(target + at, some, tint); });
+                       [&](int at, const Pixels& some) { blendInto(target + at, some, tint); });
 }
 
 /// Rounds up to a multiple of four.
@@ -275,7 +278,7 @@ TOLVAN_LANES void sampleOverTail(int i, Pixel* target, const Bitmap& source, Fix
         return;
     Pixel samples[4];
     int from = i;
-    sampleFrom<Four>(from, source, first, step, i + 4, [&](int, Four some) { store(samples, some); });
+    sampleFrom<Four>(from, source, first, step, i + 4, [&](int, const Four& some) { store(samples, some); });
     blendTail(0, target + i, samples, count - i, tint);
 }
 
