@@ -30,11 +30,6 @@ int texelPlace(float fraction, int texels) {
     return static_cast<int>(std::clamp(clamp01(fraction) * texels - 0.5f, 0.f, texels - 1.f) * 256 + 0.5f);
 }
 
-bool hidesWindow(const Quad& quad, const DrawList::Batch& batch, Rect window) {
-    return Rect{quad[0].position, quad[2].position}.intersection(batch.clip) == window && isUpright(quad) &&
-           isOpaque(quad[0].color & quad[2].color) && (!batch.texture || batch.texture->opaque());
-}
-
 /// A place on a triangle's edge, with what the vertices give it.
 struct EdgePoint {
     float x;
@@ -630,13 +625,6 @@ void rasterise(const DrawList& list, BitmapView target, Rect area) {
 }
 
 void rasterise(const DrawList& list, BitmapView target, std::span<const Rect> areas) {
-    // Nothing under the last quad that hides the whole window needs drawing, not even the background.
-    const Quad* lowestSeen = nullptr;
-    for (const auto& batch : list.batches())
-        for (const Quad& quad : list.quads(batch))
-            if (hidesWindow(quad, batch, {{}, list.size()}))
-                lowestSeen = &quad;
-
     // Areas in whole pixels. Where some overlap, each is drawn on its own, so that no pixel is drawn twice
     // over.
     std::vector<Rect> wholePixels;
@@ -654,7 +642,8 @@ void rasterise(const DrawList& list, BitmapView target, std::span<const Rect> ar
     });
 
     // Where a later quad covers an area, a quad under it is not drawn there. The quads from one cover up
-    // to the next are drawn into the areas less every cover above them.
+    // to the next are drawn into the areas less every cover above them, and nothing at all, not even the
+    // background, under one that hides every area.
     struct Cover {
         const Quad* quad;
         Rect pixels;
@@ -662,15 +651,11 @@ void rasterise(const DrawList& list, BitmapView target, std::span<const Rect> ar
     std::vector<Cover> covers;
     Rect reach;
     for (const Rect& area : wholePixels)
-        reach = reach.empty() ? area : Rect{area.min, area.max}.including(reach.min).including(reach.max);
-    bool seen = !lowestSeen;
+        reach = reach.empty() ? area : area.including(reach.min).including(reach.max);
     for (const auto& batch : list.batches())
-        for (const Quad& quad : list.quads(batch)) {
-            seen |= &quad == lowestSeen;
-            if (seen)
-                if (const Rect pixels = DrawList::coverOf(quad, batch, reach); !pixels.empty())
-                    covers.push_back({&quad, pixels});
-        }
+        for (const Quad& quad : list.quads(batch))
+            if (const Rect pixels = DrawList::coverOf(quad, batch, reach); !pixels.empty())
+                covers.push_back({&quad, pixels});
 
     static DrawnSizes drawn;
     drawn.nextFrame(drawnBudget(target));
@@ -687,17 +672,14 @@ void rasterise(const DrawList& list, BitmapView target, std::span<const Rect> ar
                 cutOut(uncovered[i], covers[i].pixels);
             std::ranges::sort(uncovered[i], {}, [](const Rect& area) { return area.min.y; });
         }
-        if (!lowestSeen)
-            for (const Rect& area : uncovered.front())
-                for (int y = truncate(area.min.y); y < truncate(area.max.y); ++y)
-                    pixel_rows::fill(target.row(y) + truncate(area.min.x), truncate(area.width()),
-                                     list.background());
+        for (const Rect& area : uncovered.front())
+            for (int y = truncate(area.min.y); y < truncate(area.max.y); ++y)
+                pixel_rows::fill(target.row(y) + truncate(area.min.x), truncate(area.width()),
+                                 list.background());
         // How many covers lie at or before the quad to be drawn.
         std::size_t passed = 0;
         for (const auto& batch : list.batches()) {
-            auto quads = list.quads(batch);
-            const auto hidden = lowestSeen ? lowestSeen - quads.data() : 0;
-            quads = quads.subspan(std::clamp<std::ptrdiff_t>(hidden, 0, std::ssize(quads)));
+            const auto quads = list.quads(batch);
             const Quad* const end = quads.data() + quads.size();
             for (const Quad* from = quads.data(); from < end;) {
                 while (passed < covers.size() && covers[passed].quad <= from)

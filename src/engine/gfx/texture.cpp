@@ -29,36 +29,24 @@ Interval longestOpaqueRun(const Pixel* first, int count, std::ptrdiff_t step) {
     return longest;
 }
 
-/// Grows a block of opaque texels from the longest run of them in a row, upwards and downwards as far as
-/// every texel of the run's columns is opaque; or from a column's, sideways.
-Texture::Block opaqueBlockThrough(const Bitmap& bitmap, int row, int column) {
-    const std::ptrdiff_t stride = bitmap.width() > 1 ? bitmap.row(1) - bitmap.row(0) : bitmap.width();
+/// Grows a block of opaque texels on each side as far as every texel that it takes in is opaque.
+Texture::Block grown(const Bitmap& bitmap, Texture::Block block) {
     const auto opaque = [&](Interval columns, Interval rows) {
         for (int y = rows.begin; y < rows.end; ++y)
             if (!std::all_of(bitmap.row(y) + columns.begin, bitmap.row(y) + columns.end, isOpaque))
                 return false;
         return true;
     };
-    Texture::Block block;
-    if (row >= 0) {
-        block = {longestOpaqueRun(bitmap.row(row), bitmap.width(), 1), {row, row + 1}};
-        if (block.columns.empty())
-            return {};
-        while (block.rows.begin > 0 && opaque(block.columns, {block.rows.begin - 1, block.rows.begin}))
-            --block.rows.begin;
-        while (block.rows.end < bitmap.height() &&
-               opaque(block.columns, {block.rows.end, block.rows.end + 1}))
-            ++block.rows.end;
-    } else {
-        block = {{column, column + 1}, longestOpaqueRun(bitmap.row(0) + column, bitmap.height(), stride)};
-        if (block.rows.empty())
-            return {};
-        while (block.columns.begin > 0 && opaque({block.columns.begin - 1, block.columns.begin}, block.rows))
-            --block.columns.begin;
-        while (block.columns.end < bitmap.width() &&
-               opaque({block.columns.end, block.columns.end + 1}, block.rows))
-            ++block.columns.end;
-    }
+    Interval& rows = block.rows;
+    Interval& columns = block.columns;
+    while (rows.begin > 0 && opaque(columns, {rows.begin - 1, rows.begin}))
+        --rows.begin;
+    while (rows.end < bitmap.height() && opaque(columns, {rows.end, rows.end + 1}))
+        ++rows.end;
+    while (columns.begin > 0 && opaque({columns.begin - 1, columns.begin}, rows))
+        --columns.begin;
+    while (columns.end < bitmap.width() && opaque({columns.end, columns.end + 1}, rows))
+        ++columns.end;
     return block;
 }
 
@@ -90,15 +78,21 @@ Texture::Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)), version_(nextVersi
     if (opaque_) {
         opaqueBlocks_.push_back({{0, width()}, {0, height()}});
     } else {
-        // Through a quarter, the middle and three quarters of the height and of the width.
+        // From the longest runs through a quarter, the middle and three quarters of the height and of the
+        // width: a run is as long as it goes, so one of a row grows only up and down, one of a column
+        // sideways.
         for (const int quarters : {1, 2, 3}) {
-            for (const Block block : {opaqueBlockThrough(bitmap_, height() * quarters / 4, -1),
-                                      opaqueBlockThrough(bitmap_, -1, width() * quarters / 4)})
-                if (!block.columns.empty() && !block.rows.empty() &&
-                    std::ranges::none_of(opaqueBlocks_, [&](const Block& known) {
-                        return known.columns == block.columns && known.rows == block.rows;
-                    }))
+            const int y = height() * quarters / 4;
+            const int x = width() * quarters / 4;
+            for (const Block seed :
+                 {Block{longestOpaqueRun(bitmap_.row(y), width(), 1), {y, y + 1}},
+                  Block{{x, x + 1}, longestOpaqueRun(bitmap_.row(0) + x, height(), width())}}) {
+                if (seed.columns.empty() || seed.rows.empty())
+                    continue;
+                const Block block = grown(bitmap_, seed);
+                if (std::ranges::find(opaqueBlocks_, block) == opaqueBlocks_.end())
                     opaqueBlocks_.push_back(block);
+            }
         }
     }
     plainRows_ = std::ranges::all_of(std::views::iota(0, height()), [&](int y) {

@@ -45,6 +45,8 @@ public:
     struct Block {
         Interval columns;
         Interval rows;
+
+        bool operator==(const Block&) const = default;
     };
     /// A few large blocks of opaque texels, as a quick search finds them: through a panel's middle, its
     /// sides and its top and bottom. None for a texture that has been written.
