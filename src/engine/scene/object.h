@@ -128,6 +128,8 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Those of the components that are visuals, in the same order; drawing looks at no others.
+    const std::vector<Visual*>& visuals() const { return visuals_; }
 
 private:
     friend class Scene;
@@ -142,6 +144,7 @@ private:
     Object* parent_;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Visual*> visuals_;
     bool active_ = true;
     bool activeInHierarchy_;
     bool dying_ = false;
