@@ -308,6 +308,41 @@ TEST(Redraw, WhatAnOpaqueQuadHidesInBothFramesIsNotDrawnAgain) {
         }
 }
 
+TEST(Redraw, ACoverHidesWhatLeftFromUnderItWhileSomethingAppearsOverIt) {
+    // One frame draws a box under the cover, the other another box over it: only the second is drawn,
+    // either way round, whichever list holds the change that the cover hides.
+    const Rect cover = pixels(40.4f, 30.7f, 90.2f, 70.6f);
+    const Rect under = pixels(60.25f, 50.5f, 17, 11);
+    const Rect over = pixels(110.5f, 80.25f, 40, 30);
+    const auto draw = [&](bool boxOver) {
+        DrawList list;
+        list.reset(window, dark);
+        Painter painter(list);
+        painter.setProjection({{1, 0, 0}, {0, -1, 0}, {0, 0, 1}});
+        painter.box(pixels(10, 10, 20, 20), red);
+        if (!boxOver)
+            painter.box(under, yellow);
+        painter.box(cover, Color{0.3f, 0.6f, 0.9f});
+        if (boxOver)
+            painter.box(over, red);
+        painter.box(pixels(170, 130, 20, 20), red);
+        return list;
+    };
+    for (const bool appears : {true, false}) {
+        SCOPED_TRACE(appears ? "the box over it appears" : "the box over it goes");
+        const DrawList before = draw(!appears);
+        const DrawList after = draw(appears);
+        Bitmap drawn;
+        rasterise(before, drawn);
+        const std::vector<Rect> changes = rasteriseChanges(after, before, drawn);
+        Bitmap whole;
+        rasterise(after, whole);
+        EXPECT_TRUE(std::ranges::equal(drawn.pixels(), whole.pixels()));
+        EXPECT_EQ(uncovered({{110.5f, 80.25f}, {150.5f, 110.25f}}, changes), 0);
+        EXPECT_LE(areaOf(changes), 42 * 32);
+    }
+}
+
 TEST(Redraw, WhatAnOpaqueQuadHidesIsNotDrawnAndTheFrameLooksTheSame) {
     // Each cover twice: a texture read from a bitmap, whose opaque blocks are known, and one written with
     // the same pixels, which is never taken to hide anything.

@@ -63,9 +63,12 @@ Box pixelsOf(const Quad& quad, Rect clip) {
 /// cost only their own pixels, and a large one is a few rectangles.
 class ChangedAreas {
 public:
-    explicit ChangedAreas(Vec2 window)
+    /// `tiles` is room to use, kept from one frame to the next.
+    ChangedAreas(Vec2 window, std::vector<Box>& tiles)
         : window_{0, 0, truncate(window.x), truncate(window.y)}, columns_(tilesAlong(window_.right)),
-          rows_(tilesAlong(window_.bottom)), tiles_(static_cast<std::size_t>(columns_) * rows_) {}
+          rows_(tilesAlong(window_.bottom)), tiles_(tiles) {
+        tiles_.assign(static_cast<std::size_t>(columns_) * rows_, Box{});
+    }
 
     void add(Box box) {
         box = box.within(window_);
@@ -172,7 +175,7 @@ private:
     Box window_;
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<Box> tiles_;
+    std::vector<Box>& tiles_;
     bool whole_ = false;
 };
 
@@ -394,25 +397,40 @@ bool DrawList::drawsAs(const DrawList& earlier) const {
 }
 
 std::vector<Rect> DrawList::changesSince(const DrawList& earlier) const {
-    ChangedAreas areas(size_);
+    // The room of these lists is kept from one call to the next: most frames of a still screen change a
+    // little, and each would otherwise allocate all of them afresh.
+    struct Room {
+        std::vector<Box> tiles;
+        std::vector<std::uint32_t> owners;
+        std::vector<std::uint32_t> earlierOwners;
+        std::vector<Change> changes;
+        std::vector<Change> earlierChanges;
+        std::vector<Cover> covers;
+        std::vector<std::pair<std::size_t, std::size_t>> keptQuads;
+        std::vector<std::pair<std::uint64_t, std::size_t>> places;
+    };
+    thread_local Room room;
     if (size_ != earlier.size_ || background_ != earlier.background_) {
+        ChangedAreas areas(size_, room.tiles);
         areas.addWindow();
         return areas.rects();
     }
     if (drawsAs(earlier))
         return {};
+    ChangedAreas areas(size_, room.tiles);
 
     // Quads are matched in order, so that one that moved in front of or behind another also counts as
     // changed. What is left over on either side changed.
-    const auto batchOfEach = [](const DrawList& list) {
-        std::vector<std::uint32_t> owners;
+    const auto batchOfEach = [](const DrawList& list, std::vector<std::uint32_t>& owners) {
+        owners.clear();
         owners.reserve(list.quads_.size());
         for (std::uint32_t i = 0; i < list.batches_.size(); ++i)
             owners.insert(owners.end(), list.batches_[i].count, i);
-        return owners;
     };
-    const std::vector<std::uint32_t> owners = batchOfEach(*this);
-    const std::vector<std::uint32_t> earlierOwners = batchOfEach(earlier);
+    std::vector<std::uint32_t>& owners = room.owners;
+    std::vector<std::uint32_t>& earlierOwners = room.earlierOwners;
+    batchOfEach(*this, owners);
+    batchOfEach(earlier, earlierOwners);
     const auto batchOf = [&](std::size_t i) -> const Batch& { return batches_[owners[i]]; };
     const auto earlierBatchOf = [&](std::size_t j) -> const Batch& {
         return earlier.batches_[earlierOwners[j]];
@@ -422,18 +440,23 @@ std::vector<Rect> DrawList::changesSince(const DrawList& earlier) const {
                sameQuads({&quads_[i], 1}, {&earlier.quads_[j], 1});
     };
     // Changes are gathered first, so that those that a later quad hides in both frames can be left out.
-    std::vector<Change> changes;
-    std::vector<Change> earlierChanges;
-    std::vector<Cover> covers;
+    std::vector<Change>& changes = room.changes;
+    std::vector<Change>& earlierChanges = room.earlierChanges;
+    std::vector<Cover>& covers = room.covers;
+    changes.clear();
+    earlierChanges.clear();
+    covers.clear();
     const auto gone = [&](std::size_t j) {
         earlierChanges.push_back({pixelsOf(earlier.quads_[j], earlierBatchOf(j).clip), j});
     };
     // The quads that are the same in both, as places in each list. Only those near a change can hide it.
-    std::vector<std::pair<std::size_t, std::size_t>> keptQuads;
+    std::vector<std::pair<std::size_t, std::size_t>>& keptQuads = room.keptQuads;
+    keptQuads.clear();
     const auto kept = [&](std::size_t i, std::size_t j) { keptQuads.emplace_back(i, j); };
 
     // Where each of the earlier quads is, by its hash, made when the first quad does not match.
-    std::vector<std::pair<std::uint64_t, std::size_t>> places;
+    std::vector<std::pair<std::uint64_t, std::size_t>>& places = room.places;
+    places.clear();
     std::size_t j = 0;
     for (std::size_t i = 0; i < quads_.size(); ++i) {
         const Batch& batch = batchOf(i);
@@ -469,10 +492,16 @@ std::vector<Rect> DrawList::changesSince(const DrawList& earlier) const {
         for (const Change& change : *list)
             if (!change.box.empty())
                 reach = reach.empty() ? change.box : reach.joined(change.box);
+    // A cover hides only what its list draws before it, so one that lies before the first change of both
+    // lists hides nothing. The quads kept lie in the order of both lists, and such covers are the first.
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    const std::size_t firstChange = changes.empty() ? none : changes.front().order;
+    const std::size_t firstEarlierChange = earlierChanges.empty() ? none : earlierChanges.front().order;
     if (!reach.empty())
         for (const auto& [i, earlierPlace] : keptQuads)
-            if (const Box box = coverBoxOf(quads_[i], batchOf(i), reach); !box.empty())
-                covers.push_back({box, i, earlierPlace});
+            if (i > firstChange || earlierPlace > firstEarlierChange)
+                if (const Box box = coverBoxOf(quads_[i], batchOf(i), reach); !box.empty())
+                    covers.push_back({box, i, earlierPlace});
     for (const Change& change : changes)
         addUncovered(areas, change, false, covers);
     for (const Change& change : earlierChanges)
