@@ -49,6 +49,10 @@ TEST_F(Widgets, EveryLiveVisualIsPlacedInTheOrderOfItsObjectsComponents) {
     faded.add<AddsADrawing>();
     ui::box(faded, theme::orange);
     row.addChild("hidden").inactive().add<Drawing>([](Painter&, Rect, Color) {});
+    // Past the first few dozen components of an object.
+    Object& crowded = row.addChild("crowded");
+    for (int i = 0; i < 40; ++i)
+        i % 7 == 6 ? static_cast<Component&>(crowded.add<Blocker>()) : crowded.add<Component>();
 
     // What the components themselves say, object by object from the back.
     std::vector<Visual*> expected;
@@ -67,7 +71,7 @@ TEST_F(Widgets, EveryLiveVisualIsPlacedInTheOrderOfItsObjectsComponents) {
     for (const PlacedVisual& each : placeVisuals())
         if (&each.visual->object() == &row || each.visual->object().parent() == &row)
             placed.push_back(each.visual);
-    EXPECT_EQ(placed.size(), 7u);
+    EXPECT_EQ(placed.size(), 12u);
     EXPECT_EQ(placed, expected);
 }
 
