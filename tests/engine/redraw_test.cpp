@@ -169,6 +169,54 @@ TEST(Redraw, OnlyWhatChangedIsDrawnAndItLooksAsIfAllWere) {
         }
 }
 
+TEST(Redraw, QuadsDrawnAgainAndAgainAreMatchedInOrder) {
+    // Rows of boxes, each drawn three times over, so that many quads are alike; one row goes, comes or
+    // moves to the front, and only its own pixels change.
+    const auto draw = [](std::optional<int> left, bool toFront) {
+        DrawList list;
+        list.reset(window, dark);
+        Painter painter(list);
+        painter.setProjection({{1, 0, 0}, {0, -1, 0}, {0, 0, 1}});
+        const auto row = [&](int at) {
+            for (int copy = 0; copy < 3; ++copy)
+                painter.box(pixels(10, 10 + 14.0f * static_cast<float>(at), 120, 10), yellow);
+        };
+        for (int at = 0; at < 10; ++at)
+            if (at != left)
+                row(at);
+        if (left && toFront)
+            row(*left);
+        return list;
+    };
+    struct Case {
+        const char* change;
+        std::optional<int> before;
+        std::optional<int> after;
+        bool toFront;
+    };
+    const std::vector<Case> cases{
+        {"a row goes", {}, 4, false},
+        {"a row comes", 4, {}, false},
+        {"the first row goes", {}, 0, false},
+        {"a row comes to the front", {}, 4, true},
+        {"one row goes and another comes", 2, 7, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        const DrawList before = draw(test.before, test.toFront);
+        const DrawList after = draw(test.after, test.toFront);
+        Bitmap drawn;
+        rasterise(before, drawn);
+        const std::vector<Rect> changes = rasteriseChanges(after, before, drawn);
+        Bitmap whole;
+        rasterise(after, whole);
+        EXPECT_TRUE(std::ranges::equal(drawn.pixels(), whole.pixels()));
+        const int rows = (test.before ? 1 : 0) + (test.after ? 1 : 0);
+        EXPECT_LE(areaOf(changes), static_cast<float>(rows * 122 * 12));
+        EXPECT_GT(areaOf(changes), 0);
+    }
+}
+
 TEST(Redraw, ANewSizeOrAWrittenTextureIsNeverTakenForTheSameFrame) {
     Scene scene;
     const DrawList first = scene.draw({});

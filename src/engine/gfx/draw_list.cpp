@@ -303,6 +303,70 @@ std::uint64_t hashOf(const Quad& quad, const DrawList::Batch& batch) {
     return hash;
 }
 
+/// Where the quads of a list are, by their hashes: for each hash, its quads in the order of the list.
+class QuadPlaces {
+public:
+    static constexpr std::size_t none = static_cast<std::size_t>(-1);
+
+    bool empty() const { return slots_.empty(); }
+
+    template <class HashOf>
+    void fill(std::size_t count, const HashOf& hashOf) {
+        std::size_t size = 16;
+        while (size < 2 * count)
+            size *= 2;
+        slots_.assign(size, Slot{});
+        next_.assign(count, none);
+        // From the back, so that each hash's quads come out in order.
+        for (std::size_t place = count; place-- > 0;) {
+            const std::uint64_t hash = hashOf(place);
+            Slot& slot = slotOf(hash);
+            next_[place] = slot.first;
+            slot = {hash, place, true};
+        }
+    }
+
+    void clear() {
+        slots_.clear();
+        next_.clear();
+    }
+
+    /// The first place from `from` on that holds a quad with that hash and that `matches`, or `none`.
+    /// Places before `from` are never asked for again.
+    template <class Matches>
+    std::size_t find(std::uint64_t hash, std::size_t from, const Matches& matches) {
+        Slot& slot = slotOf(hash);
+        while (slot.first != none && slot.first < from)
+            slot.first = next_[slot.first];
+        std::size_t place = slot.first;
+        while (place != none && !matches(place))
+            place = next_[place];
+        return place;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        /// The first of its quads still to be asked for.
+        std::size_t first = none;
+        bool used = false;
+    };
+
+    /// The slot of that hash, or the empty one where it would go. Once a hash's quads have all been
+    /// passed, its slot keeps the hash, so that no other takes it.
+    Slot& slotOf(std::uint64_t hash) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = static_cast<std::size_t>(hash ^ hash >> 32) & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots_[at];
+            if (!slot.used || slot.hash == hash)
+                return slot;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::vector<std::size_t> next_;
+};
+
 } // namespace
 
 void cutOut(std::vector<Rect>& rects, Rect hole) {
@@ -407,7 +471,7 @@ std::vector<Rect> DrawList::changesSince(const DrawList& earlier) const {
         std::vector<Change> earlierChanges;
         std::vector<Cover> covers;
         std::vector<std::pair<std::size_t, std::size_t>> keptQuads;
-        std::vector<std::pair<std::uint64_t, std::size_t>> places;
+        QuadPlaces places;
     };
     thread_local Room room;
     if (size_ != earlier.size_ || background_ != earlier.background_) {
@@ -455,7 +519,7 @@ std::vector<Rect> DrawList::changesSince(const DrawList& earlier) const {
     const auto kept = [&](std::size_t i, std::size_t j) { keptQuads.emplace_back(i, j); };
 
     // Where each of the earlier quads is, by its hash, made when the first quad does not match.
-    std::vector<std::pair<std::uint64_t, std::size_t>>& places = room.places;
+    QuadPlaces& places = room.places;
     places.clear();
     std::size_t j = 0;
     for (std::size_t i = 0; i < quads_.size(); ++i) {
@@ -468,17 +532,14 @@ std::vector<Rect> DrawList::changesSince(const DrawList& earlier) const {
             kept(i, j++);
             continue;
         }
-        if (places.empty() && !earlier.quads_.empty()) {
-            for (std::size_t k = 0; k < earlier.quads_.size(); ++k)
-                places.emplace_back(hashOf(earlier.quads_[k], earlierBatchOf(k)), k);
-            std::ranges::sort(places);
-        }
-        const std::uint64_t hash = hashOf(quads_[i], batch);
-        auto place = std::lower_bound(places.begin(), places.end(), std::pair(hash, j));
-        while (place != places.end() && place->first == hash && !same(i, place->second))
-            ++place;
-        if (place != places.end() && place->first == hash) {
-            for (; j < place->second; ++j)
+        if (places.empty() && !earlier.quads_.empty())
+            places.fill(earlier.quads_.size(),
+                        [&](std::size_t k) { return hashOf(earlier.quads_[k], earlierBatchOf(k)); });
+        const std::size_t place = places.empty() ? QuadPlaces::none
+                                                 : places.find(hashOf(quads_[i], batch), j,
+                                                               [&](std::size_t k) { return same(i, k); });
+        if (place != QuadPlaces::none) {
+            for (; j < place; ++j)
                 gone(j);
             kept(i, j++);
         } else {
