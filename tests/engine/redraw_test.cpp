@@ -169,6 +169,54 @@ TEST(Redraw, OnlyWhatChangedIsDrawnAndItLooksAsIfAllWere) {
         }
 }
 
+TEST(Redraw, QuadsDrawnAgainAndAgainAreMatchedInOrder) {
+    // Rows of boxes, each drawn three times over, so that many quads are alike; one row goes, comes or
+    // moves to the front, and only its own pixels change.
+    const auto draw = [](std::optional<int> left, bool toFront) {
+        DrawList list;
+        list.reset(window, dark);
+        Painter painter(list);
+        painter.setProjection({{1, 0, 0}, {0, -1, 0}, {0, 0, 1}});
+        const auto row = [&](int at) {
+            for (int copy = 0; copy < 3; ++copy)
+                painter.box(pixels(10, 10 + 14.0f * static_cast<float>(at), 120, 10), yellow);
+        };
+        for (int at = 0; at < 10; ++at)
+            if (at != left)
+                row(at);
+        if (left && toFront)
+            row(*left);
+        return list;
+    };
+    struct Case {
+        const char* change;
+        std::optional<int> before;
+        std::optional<int> after;
+        bool toFront;
+    };
+    const std::vector<Case> cases{
+        {"a row goes", {}, 4, false},
+        {"a row comes", 4, {}, false},
+        {"the first row goes", {}, 0, false},
+        {"a row comes to the front", {}, 4, true},
+        {"one row goes and another comes", 2, 7, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        const DrawList before = draw(test.before, test.toFront);
+        const DrawList after = draw(test.after, test.toFront);
+        Bitmap drawn;
+        rasterise(before, drawn);
+        const std::vector<Rect> changes = rasteriseChanges(after, before, drawn);
+        Bitmap whole;
+        rasterise(after, whole);
+        EXPECT_TRUE(std::ranges::equal(drawn.pixels(), whole.pixels()));
+        const int rows = (test.before ? 1 : 0) + (test.after ? 1 : 0);
+        EXPECT_LE(areaOf(changes), static_cast<float>(rows * 122 * 12));
+        EXPECT_GT(areaOf(changes), 0);
+    }
+}
+
 TEST(Redraw, ANewSizeOrAWrittenTextureIsNeverTakenForTheSameFrame) {
     Scene scene;
     const DrawList first = scene.draw({});
@@ -306,6 +354,41 @@ TEST(Redraw, WhatAnOpaqueQuadHidesInBothFramesIsNotDrawnAgain) {
                 EXPECT_EQ(uncovered({move.to + Vec2{11, 4}, move.to + Vec2{27, 14}}, changes), 0);
             }
         }
+}
+
+TEST(Redraw, ACoverHidesWhatLeftFromUnderItWhileSomethingAppearsOverIt) {
+    // One frame draws a box under the cover, the other another box over it: only the second is drawn,
+    // either way round, whichever list holds the change that the cover hides.
+    const Rect cover = pixels(40.4f, 30.7f, 90.2f, 70.6f);
+    const Rect under = pixels(60.25f, 50.5f, 17, 11);
+    const Rect over = pixels(110.5f, 80.25f, 40, 30);
+    const auto draw = [&](bool boxOver) {
+        DrawList list;
+        list.reset(window, dark);
+        Painter painter(list);
+        painter.setProjection({{1, 0, 0}, {0, -1, 0}, {0, 0, 1}});
+        painter.box(pixels(10, 10, 20, 20), red);
+        if (!boxOver)
+            painter.box(under, yellow);
+        painter.box(cover, Color{0.3f, 0.6f, 0.9f});
+        if (boxOver)
+            painter.box(over, red);
+        painter.box(pixels(170, 130, 20, 20), red);
+        return list;
+    };
+    for (const bool appears : {true, false}) {
+        SCOPED_TRACE(appears ? "the box over it appears" : "the box over it goes");
+        const DrawList before = draw(!appears);
+        const DrawList after = draw(appears);
+        Bitmap drawn;
+        rasterise(before, drawn);
+        const std::vector<Rect> changes = rasteriseChanges(after, before, drawn);
+        Bitmap whole;
+        rasterise(after, whole);
+        EXPECT_TRUE(std::ranges::equal(drawn.pixels(), whole.pixels()));
+        EXPECT_EQ(uncovered({{110.5f, 80.25f}, {150.5f, 110.25f}}, changes), 0);
+        EXPECT_LE(areaOf(changes), 42 * 32);
+    }
 }
 
 TEST(Redraw, WhatAnOpaqueQuadHidesIsNotDrawnAndTheFrameLooksTheSame) {

@@ -31,6 +31,50 @@ TEST_F(Widgets, OnlyTheTopmostWidgetUnderThePointerFires) {
     EXPECT_EQ(clicks, "high low ");
 }
 
+/// Catches the pointer, and adds a drawing to its own object once it is created.
+struct AddsADrawing : Blocker {
+    void onCreate() override {
+        object().add<Drawing>([](Painter&, Rect, Color) {});
+    }
+};
+
+TEST_F(Widgets, EveryLiveVisualIsPlacedInTheOrderOfItsObjectsComponents) {
+    Object& row = canvas().addChild("row").sized(300, 100);
+    ui::box(row, theme::green);
+    row.add<AddsADrawing>();
+    row.add<Blocker>();
+    Object& faded = row.addChild("faded").sized(40, 40);
+    faded.add<CanvasGroup>(0.5f);
+    row.add<Drawing>([](Painter&, Rect, Color) {}).setEnabled(false);
+    faded.add<AddsADrawing>();
+    ui::box(faded, theme::orange);
+    row.addChild("hidden").inactive().add<Drawing>([](Painter&, Rect, Color) {});
+    // Past the first few dozen components of an object.
+    Object& crowded = row.addChild("crowded");
+    for (int i = 0; i < 40; ++i)
+        i % 7 == 6 ? static_cast<Component&>(crowded.add<Blocker>()) : crowded.add<Component>();
+
+    // What the components themselves say, object by object from the back.
+    std::vector<Visual*> expected;
+    const std::function<void(const Object&)> collect = [&](const Object& object) {
+        if (!object.activeInHierarchy())
+            return;
+        for (const auto& component : object.components())
+            if (Visual* visual = component->asVisual();
+                visual && visual->live() && (visual->asGraphic() || visual->asPointerTarget()))
+                expected.push_back(visual);
+        for (int i = 0; i < object.childCount(); ++i)
+            collect(object.child(i));
+    };
+    collect(row);
+    std::vector<Visual*> placed;
+    for (const PlacedVisual& each : placeVisuals())
+        if (&each.visual->object() == &row || each.visual->object().parent() == &row)
+            placed.push_back(each.visual);
+    EXPECT_EQ(placed.size(), 12u);
+    EXPECT_EQ(placed, expected);
+}
+
 TEST_F(Widgets, ATapShorterThanAFrameStillCountsOnce) {
     addButton(canvas().addChild("ok").sized(300, 130));
     engine().handle({.kind = WindowEvent::Kind::PointerDown, .position = middle});

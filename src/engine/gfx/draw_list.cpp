@@ -63,9 +63,12 @@ Box pixelsOf(const Quad& quad, Rect clip) {
 /// cost only their own pixels, and a large one is a few rectangles.
 class ChangedAreas {
 public:
-    explicit ChangedAreas(Vec2 window)
+    /// `tiles` is room to use, kept from one frame to the next.
+    ChangedAreas(Vec2 window, std::vector<Box>& tiles)
         : window_{0, 0, truncate(window.x), truncate(window.y)}, columns_(tilesAlong(window_.right)),
-          rows_(tilesAlong(window_.bottom)), tiles_(static_cast<std::size_t>(columns_) * rows_) {}
+          rows_(tilesAlong(window_.bottom)), tiles_(tiles) {
+        tiles_.assign(static_cast<std::size_t>(columns_) * rows_, Box{});
+    }
 
     void add(Box box) {
         box = box.within(window_);
@@ -172,7 +175,7 @@ private:
     Box window_;
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<Box> tiles_;
+    std::vector<Box>& tiles_;
     bool whole_ = false;
 };
 
@@ -300,6 +303,70 @@ std::uint64_t hashOf(const Quad& quad, const DrawList::Batch& batch) {
     return hash;
 }
 
+/// Where the quads of a list are, by their hashes: for each hash, its quads in the order of the list.
+class QuadPlaces {
+public:
+    static constexpr std::size_t none = static_cast<std::size_t>(-1);
+
+    bool empty() const { return slots_.empty(); }
+
+    template <class HashOf>
+    void fill(std::size_t count, const HashOf& hashOf) {
+        std::size_t size = 16;
+        while (size < 2 * count)
+            size *= 2;
+        slots_.assign(size, Slot{});
+        next_.assign(count, none);
+        // From the back, so that each hash's quads come out in order.
+        for (std::size_t place = count; place-- > 0;) {
+            const std::uint64_t hash = hashOf(place);
+            Slot& slot = slotOf(hash);
+            next_[place] = slot.first;
+            slot = {hash, place, true};
+        }
+    }
+
+    void clear() {
+        slots_.clear();
+        next_.clear();
+    }
+
+    /// The first place from `from` on that holds a quad with that hash and that `matches`, or `none`.
+    /// Places before `from` are never asked for again.
+    template <class Matches>
+    std::size_t find(std::uint64_t hash, std::size_t from, const Matches& matches) {
+        Slot& slot = slotOf(hash);
+        while (slot.first != none && slot.first < from)
+            slot.first = next_[slot.first];
+        std::size_t place = slot.first;
+        while (place != none && !matches(place))
+            place = next_[place];
+        return place;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        /// The first of its quads still to be asked for.
+        std::size_t first = none;
+        bool used = false;
+    };
+
+    /// The slot of that hash, or the empty one where it would go. Once a hash's quads have all been
+    /// passed, its slot keeps the hash, so that no other takes it.
+    Slot& slotOf(std::uint64_t hash) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = static_cast<std::size_t>(hash ^ hash >> 32) & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots_[at];
+            if (!slot.used || slot.hash == hash)
+                return slot;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::vector<std::size_t> next_;
+};
+
 } // namespace
 
 void cutOut(std::vector<Rect>& rects, Rect hole) {
@@ -394,25 +461,40 @@ bool DrawList::drawsAs(const DrawList& earlier) const {
 }
 
 std::vector<Rect> DrawList::changesSince(const DrawList& earlier) const {
-    ChangedAreas areas(size_);
+    // The room of these lists is kept from one call to the next: most frames of a still screen change a
+    // little, and each would otherwise allocate all of them afresh.
+    struct Room {
+        std::vector<Box> tiles;
+        std::vector<std::uint32_t> owners;
+        std::vector<std::uint32_t> earlierOwners;
+        std::vector<Change> changes;
+        std::vector<Change> earlierChanges;
+        std::vector<Cover> covers;
+        std::vector<std::pair<std::size_t, std::size_t>> keptQuads;
+        QuadPlaces places;
+    };
+    thread_local Room room;
     if (size_ != earlier.size_ || background_ != earlier.background_) {
+        ChangedAreas areas(size_, room.tiles);
         areas.addWindow();
         return areas.rects();
     }
     if (drawsAs(earlier))
         return {};
+    ChangedAreas areas(size_, room.tiles);
 
     // Quads are matched in order, so that one that moved in front of or behind another also counts as
     // changed. What is left over on either side changed.
-    const auto batchOfEach = [](const DrawList& list) {
-        std::vector<std::uint32_t> owners;
+    const auto batchOfEach = [](const DrawList& list, std::vector<std::uint32_t>& owners) {
+        owners.clear();
         owners.reserve(list.quads_.size());
         for (std::uint32_t i = 0; i < list.batches_.size(); ++i)
             owners.insert(owners.end(), list.batches_[i].count, i);
-        return owners;
     };
-    const std::vector<std::uint32_t> owners = batchOfEach(*this);
-    const std::vector<std::uint32_t> earlierOwners = batchOfEach(earlier);
+    std::vector<std::uint32_t>& owners = room.owners;
+    std::vector<std::uint32_t>& earlierOwners = room.earlierOwners;
+    batchOfEach(*this, owners);
+    batchOfEach(earlier, earlierOwners);
     const auto batchOf = [&](std::size_t i) -> const Batch& { return batches_[owners[i]]; };
     const auto earlierBatchOf = [&](std::size_t j) -> const Batch& {
         return earlier.batches_[earlierOwners[j]];
@@ -422,18 +504,23 @@ std::vector<Rect> DrawList::changesSince(const DrawList& earlier) const {
                sameQuads({&quads_[i], 1}, {&earlier.quads_[j], 1});
     };
     // Changes are gathered first, so that those that a later quad hides in both frames can be left out.
-    std::vector<Change> changes;
-    std::vector<Change> earlierChanges;
-    std::vector<Cover> covers;
+    std::vector<Change>& changes = room.changes;
+    std::vector<Change>& earlierChanges = room.earlierChanges;
+    std::vector<Cover>& covers = room.covers;
+    changes.clear();
+    earlierChanges.clear();
+    covers.clear();
     const auto gone = [&](std::size_t j) {
         earlierChanges.push_back({pixelsOf(earlier.quads_[j], earlierBatchOf(j).clip), j});
     };
     // The quads that are the same in both, as places in each list. Only those near a change can hide it.
-    std::vector<std::pair<std::size_t, std::size_t>> keptQuads;
+    std::vector<std::pair<std::size_t, std::size_t>>& keptQuads = room.keptQuads;
+    keptQuads.clear();
     const auto kept = [&](std::size_t i, std::size_t j) { keptQuads.emplace_back(i, j); };
 
     // Where each of the earlier quads is, by its hash, made when the first quad does not match.
-    std::vector<std::pair<std::uint64_t, std::size_t>> places;
+    QuadPlaces& places = room.places;
+    places.clear();
     std::size_t j = 0;
     for (std::size_t i = 0; i < quads_.size(); ++i) {
         const Batch& batch = batchOf(i);
@@ -445,17 +532,14 @@ std::vector<Rect> DrawList::changesSince(const DrawList& earlier) const {
             kept(i, j++);
             continue;
         }
-        if (places.empty() && !earlier.quads_.empty()) {
-            for (std::size_t k = 0; k < earlier.quads_.size(); ++k)
-                places.emplace_back(hashOf(earlier.quads_[k], earlierBatchOf(k)), k);
-            std::ranges::sort(places);
-        }
-        const std::uint64_t hash = hashOf(quads_[i], batch);
-        auto place = std::lower_bound(places.begin(), places.end(), std::pair(hash, j));
-        while (place != places.end() && place->first == hash && !same(i, place->second))
-            ++place;
-        if (place != places.end() && place->first == hash) {
-            for (; j < place->second; ++j)
+        if (places.empty() && !earlier.quads_.empty())
+            places.fill(earlier.quads_.size(),
+                        [&](std::size_t k) { return hashOf(earlier.quads_[k], earlierBatchOf(k)); });
+        const std::size_t place = places.empty() ? QuadPlaces::none
+                                                 : places.find(hashOf(quads_[i], batch), j,
+                                                               [&](std::size_t k) { return same(i, k); });
+        if (place != QuadPlaces::none) {
+            for (; j < place; ++j)
                 gone(j);
             kept(i, j++);
         } else {
@@ -469,10 +553,16 @@ std::vector<Rect> DrawList::changesSince(const DrawList& earlier) const {
         for (const Change& change : *list)
             if (!change.box.empty())
                 reach = reach.empty() ? change.box : reach.joined(change.box);
+    // A cover hides only what its list draws before it, so one that lies before the first change of both
+    // lists hides nothing. The quads kept lie in the order of both lists, and such covers are the first.
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    const std::size_t firstChange = changes.empty() ? none : changes.front().order;
+    const std::size_t firstEarlierChange = earlierChanges.empty() ? none : earlierChanges.front().order;
     if (!reach.empty())
         for (const auto& [i, earlierPlace] : keptQuads)
-            if (const Box box = coverBoxOf(quads_[i], batchOf(i), reach); !box.empty())
-                covers.push_back({box, i, earlierPlace});
+            if (i > firstChange || earlierPlace > firstEarlierChange)
+                if (const Box box = coverBoxOf(quads_[i], batchOf(i), reach); !box.empty())
+                    covers.push_back({box, i, earlierPlace});
     for (const Change& change : changes)
         addUncovered(areas, change, false, covers);
     for (const Change& change : earlierChanges)

@@ -115,6 +115,8 @@ void Object::destroyChildren() {
 Component& Object::attach(std::unique_ptr<Component> component) {
     Component& attached = *components_.emplace_back(std::move(component));
     attached.object_ = this;
+    if (const std::size_t index = components_.size() - 1; index < maskedComponents && attached.asVisual())
+        visualMask_ |= 1u << index;
     scene().enrol(attached);
     return attached;
 }

@@ -128,6 +128,14 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Calls `each` with the components that are visuals, in order, without looking at the others.
+    template <class Each>
+    void forEachVisual(Each&& each) const {
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            if (i >= maskedComponents || (visualMask_ >> i & 1) != 0)
+                if (Visual* visual = components_[i]->asVisual())
+                    each(*visual);
+    }
 
 private:
     friend class Scene;
@@ -145,6 +153,9 @@ private:
     bool active_ = true;
     bool activeInHierarchy_;
     bool dying_ = false;
+    /// Which of the first components are visuals, one bit each.
+    std::uint32_t visualMask_ = 0;
+    static constexpr std::size_t maskedComponents = 32;
 };
 
 } // namespace tolvan

@@ -15,16 +15,17 @@ void place(const Object& object, const Placement& outer, std::vector<PlacedVisua
     here.rect = object.rectWithin(outer.rect);
     here.layer = object.layer.value_or(outer.layer);
 
-    for (const auto& component : object.components())
-        if (const Visual* visual = component->asVisual(); visual && visual->live())
-            visual->adjust(here);
+    object.forEachVisual([&](const Visual& visual) {
+        if (visual.live())
+            visual.adjust(here);
+    });
     if (here.tint.a < 0.004f)
         return;
 
-    for (const auto& component : object.components())
-        if (Visual* visual = component->asVisual(); visual && visual->live())
-            if (visual->asGraphic() || visual->asPointerTarget())
-                placed.push_back({visual, here});
+    object.forEachVisual([&](Visual& visual) {
+        if (visual.live() && (visual.asGraphic() || visual.asPointerTarget()))
+            placed.push_back({&visual, here});
+    });
     for (int i = 0; i < object.childCount(); ++i)
         place(object.child(i), here, placed);
 }
