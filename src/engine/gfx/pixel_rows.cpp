@@ -367,8 +367,12 @@ void blend(Pixel* target, const Pixel* source, int count, Pixel tint) {
 }
 
 void blendShaded(Pixel* target, const Pixel* source, int count, Pixel first, Pixel last) {
+    blendShaded(target, source, count, first, last, 0, count);
+}
+
+void blendShaded(Pixel* target, const Pixel* source, int count, Pixel first, Pixel last, int from, int to) {
     const int step = (fullWeight << 16) / std::max(count - 1, 1);
-    for (int i = 0; i < count; ++i) {
+    for (int i = from; i < to; ++i) {
         const Four tint = repeated<Four>(mix(first, last, i * step >> 16));
         target[i] =
             over(source ? tinted(repeated<Four>(source[i]), tint) : tint, repeated<Four>(target[i]))[0];

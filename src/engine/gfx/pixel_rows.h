@@ -24,6 +24,8 @@ void blend(Pixel* target, const Pixel* source, int count, Pixel tint);
 /// Lays a row over another under a tint that changes evenly from the first pixel to the last. Without a
 /// source it lays the tint itself.
 void blendShaded(Pixel* target, const Pixel* source, int count, Pixel first, Pixel last);
+/// Only the pixels from `from` up to `to` of such a row, each as the whole row would have it.
+void blendShaded(Pixel* target, const Pixel* source, int count, Pixel first, Pixel last, int from, int to);
 
 /// Writes the row that lies between two others.
 void mix(Pixel* result, const Pixel* from, const Pixel* to, int count, int weight);
