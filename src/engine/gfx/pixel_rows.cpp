@@ -249,10 +249,6 @@ int wholeFours(int count) {
 
 } // namespace
 
-Pixel mix(Pixel from, Pixel to, int weight) {
-    return mixed(repeated<Four>(from), repeated<Four>(to), repeated<Four>(weight))[0];
-}
-
 Pixel tinted(Pixel pixel, Pixel tint) {
     return tinted(repeated<Four>(pixel), repeated<Four>(tint))[0];
 }
@@ -398,11 +394,6 @@ void sampleOver(Pixel* target, const Bitmap& source, FixedPoint first, FixedPoin
     int i = 0;
     sampleOverFrom<Four>(i, target, source, first, step, count, tint);
     sampleOverTail(i, target, source, first, step, count, tint);
-}
-
-FixedPoint sampleStep(FixedPoint first, FixedPoint last, int count) {
-    const int steps = std::max(count - 1, 1);
-    return {(last.x - first.x) / steps, (last.y - first.y) / steps};
 }
 
 void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint last, int count) {

@@ -52,8 +52,10 @@ Interval within(Interval a, Interval b) {
 
 Rect boundsOf(const Quad& quad) {
     Rect bounds{quad[0].position, quad[0].position};
+    // As `Rect::including` grows it, without a call for each vertex.
     for (const Vertex& vertex : quad)
-        bounds = bounds.including(vertex.position);
+        bounds = {{std::min(bounds.min.x, vertex.position.x), std::min(bounds.min.y, vertex.position.y)},
+                  {std::max(bounds.max.x, vertex.position.x), std::max(bounds.max.y, vertex.position.y)}};
     return bounds;
 }
 
