@@ -364,8 +364,14 @@ private:
             for (; row + rowsAtOnce <= rows.end; row += rowsAtOnce) {
                 const Crossings crossings = edges.crossings(row);
                 for (int i = 0; i < rowsAtOnce; ++i)
-                    addSpan(edges, row + i, crossings.longT[i], crossings.shortT[i], crossings.longX[i],
-                            crossings.shortX[i], {crossings.begin[i], crossings.end[i]});
+                    addSpan(edges, row + i,
+                            {crossings.longT[i],
+                             crossings.shortT[i],
+                             crossings.longX[i],
+                             crossings.shortX[i],
+                             {crossings.begin[i], crossings.end[i]},
+                             crossings.from[i],
+                             crossings.to[i]});
             }
             for (; row < rows.end; ++row) {
                 const float y = row + 0.5f;
@@ -376,8 +382,13 @@ private:
                 const float longX = mix(top->position.x, bottom->position.x, longT);
                 const float shortX = mix(upper.position.x, lower.position.x, shortT);
                 const bool longLeft = longX < shortX;
-                addSpan(edges, row, longT, shortT, longX, shortX,
-                        covered(longLeft ? longX : shortX, longLeft ? shortX : longX, columns_));
+                const float left = longLeft ? longX : shortX;
+                const float right = longLeft ? shortX : longX;
+                const Interval columns = covered(left, right, columns_);
+                addSpan(edges, row,
+                        {longT, shortT, longX, shortX, columns,
+                         (columns.begin + 0.5f - left) / (right - left),
+                         (columns.end - 0.5f - left) / (right - left)});
             }
             for (const Span& span : spans_)
                 triangleRow(span);
@@ -397,6 +408,20 @@ private:
         Floats shortX;
         Ints begin;
         Ints end;
+        /// How far across the row the centres of the first and the last column lie.
+        Floats from;
+        Floats to;
+    };
+
+    /// The same for one row.
+    struct Crossing {
+        float longT;
+        float shortT;
+        float longX;
+        float shortX;
+        Interval columns;
+        float from;
+        float to;
     };
 
     /// A triangle's vertices from the top down, which work out several rows at once each exactly as one row
@@ -433,16 +458,21 @@ private:
                 const Ints whole = __builtin_convertvector(place, Ints);
                 return whole - (__builtin_convertvector(whole, Floats) < place);
             };
-            crossings.begin = firstAfter(longLeft ? crossings.longX : crossings.shortX);
-            crossings.end = firstAfter(longLeft ? crossings.shortX : crossings.longX);
+            const Floats left = longLeft ? crossings.longX : crossings.shortX;
+            const Floats right = longLeft ? crossings.shortX : crossings.longX;
+            crossings.begin = firstAfter(left);
+            crossings.end = firstAfter(right);
+            crossings.from =
+                (__builtin_convertvector(crossings.begin, Floats) + 0.5f - left) / (right - left);
+            crossings.to = (__builtin_convertvector(crossings.end, Floats) - 0.5f - left) / (right - left);
             return crossings;
         }
     };
 
     /// The span of a row that crosses the long edge at `longT` and `longX` and the short one beside it at
     /// `shortT` and `shortX`, if it reaches the area's columns.
-    void addSpan(const Edges& edges, int row, float longT, float shortT, float longX, float shortX,
-                 Interval columns) {
+    void addSpan(const Edges& edges, int row, const Crossing& crossing) {
+        const auto& [longT, shortT, longX, shortX, columns, from, to] = crossing;
         // Rows outside the area's columns need no more than where they lie.
         const Interval drawn = within(columns, areaColumns_);
         if (drawn.empty())
@@ -457,8 +487,6 @@ private:
         const bool longLeft = longX < shortX;
         const EdgePoint& left = longLeft ? a : b;
         const EdgePoint& right = longLeft ? b : a;
-        const float from = (columns.begin + 0.5f - left.x) / (right.x - left.x);
-        const float to = (columns.end - 0.5f - left.x) / (right.x - left.x);
         Span& span = spans_.emplace_back(Span{row, columns, drawn, mixColors(left.color, right.color, from),
                                               mixColors(left.color, right.color, to)});
         if (texture_) {
