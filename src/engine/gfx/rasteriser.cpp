@@ -349,7 +349,7 @@ private:
         const Interval covering = covered(top->position.y, bottom->position.y, rows_);
         const auto [leftmost, rightmost] =
             std::minmax({top->position.x, middle->position.x, bottom->position.x});
-        const Edges edges{*top, *middle, *bottom, columns_};
+        const Edges edges{*top, *middle, *bottom, columns_, texture_};
         for (const Rect& area : hits_) {
             setArea(area);
             // A row covers the pixels whose centres lie between where it crosses two edges, which lie
@@ -371,7 +371,10 @@ private:
                              crossings.shortX[i],
                              {crossings.begin[i], crossings.end[i]},
                              crossings.from[i],
-                             crossings.to[i]});
+                             crossings.to[i],
+                             true,
+                             {crossings.startX[i], crossings.startY[i]},
+                             {crossings.endX[i], crossings.endY[i]}});
             }
             for (; row < rows.end; ++row) {
                 const float y = row + 0.5f;
@@ -411,6 +414,11 @@ private:
         /// How far across the row the centres of the first and the last column lie.
         Floats from;
         Floats to;
+        /// And where in the texture, if there is one, they read.
+        Ints startX;
+        Ints startY;
+        Ints endX;
+        Ints endY;
     };
 
     /// The same for one row.
@@ -422,6 +430,10 @@ private:
         Interval columns;
         float from;
         float to;
+        /// Whether where the first and the last column read has been worked out too.
+        bool placed = false;
+        pixel_rows::FixedPoint start{};
+        pixel_rows::FixedPoint end{};
     };
 
     /// A triangle's vertices from the top down, which work out several rows at once each exactly as one row
@@ -431,6 +443,7 @@ private:
         const Vertex& middle;
         const Vertex& bottom;
         Interval columns;
+        const Texture* texture;
 
         Crossings crossings(int row) const {
             const auto clamped01 = [](Floats value) {
@@ -465,6 +478,28 @@ private:
             crossings.from =
                 (__builtin_convertvector(crossings.begin, Floats) + 0.5f - left) / (right - left);
             crossings.to = (__builtin_convertvector(crossings.end, Floats) - 0.5f - left) / (right - left);
+            if (!texture)
+                return crossings;
+            // As `fixedPoint` finds them from the texture coordinates that the two ends of a row mix.
+            const auto along = [&](float Vec2::*axis, int texels, Ints& start, Ints& end) {
+                const float topUV = top.uv.*axis;
+                const float middleUV = middle.uv.*axis;
+                const float bottomUV = bottom.uv.*axis;
+                const Floats longUV = topUV + (bottomUV - topUV) * crossings.longT;
+                const Floats upperUV = above ? repeated(topUV) : repeated(middleUV);
+                const Floats lowerUV = above ? repeated(middleUV) : repeated(bottomUV);
+                const Floats shortUV = upperUV + (lowerUV - upperUV) * crossings.shortT;
+                const Floats leftUV = longLeft ? longUV : shortUV;
+                const Floats rightUV = longLeft ? shortUV : longUV;
+                const auto fixed = [&](Floats fraction) {
+                    return __builtin_convertvector(
+                        (clamped01(fraction) * static_cast<float>(texels) - 0.5f) * 65536.f, Ints);
+                };
+                start = fixed(leftUV + (rightUV - leftUV) * crossings.from);
+                end = fixed(leftUV + (rightUV - leftUV) * crossings.to);
+            };
+            along(&Vec2::x, texture->width(), crossings.startX, crossings.endX);
+            along(&Vec2::y, texture->height(), crossings.startY, crossings.endY);
             return crossings;
         }
     };
@@ -472,7 +507,7 @@ private:
     /// The span of a row that crosses the long edge at `longT` and `longX` and the short one beside it at
     /// `shortT` and `shortX`, if it reaches the area's columns.
     void addSpan(const Edges& edges, int row, const Crossing& crossing) {
-        const auto& [longT, shortT, longX, shortX, columns, from, to] = crossing;
+        const auto& [longT, shortT, longX, shortX, columns, from, to, placed, start, end] = crossing;
         // Rows outside the area's columns need no more than where they lie.
         const Interval drawn = within(columns, areaColumns_);
         if (drawn.empty())
@@ -490,9 +525,9 @@ private:
         Span& span = spans_.emplace_back(Span{row, columns, drawn, mixColors(left.color, right.color, from),
                                               mixColors(left.color, right.color, to)});
         if (texture_) {
-            span.start = fixedPoint(mix(left.uv, right.uv, from));
-            span.step =
-                pixel_rows::sampleStep(span.start, fixedPoint(mix(left.uv, right.uv, to)), columns.size());
+            span.start = placed ? start : fixedPoint(mix(left.uv, right.uv, from));
+            span.step = pixel_rows::sampleStep(
+                span.start, placed ? end : fixedPoint(mix(left.uv, right.uv, to)), columns.size());
         }
     }
 
