@@ -364,17 +364,19 @@ private:
             for (; row + rowsAtOnce <= rows.end; row += rowsAtOnce) {
                 const Crossings crossings = edges.crossings(row);
                 for (int i = 0; i < rowsAtOnce; ++i)
-                    addSpan(edges, row + i,
-                            {crossings.longT[i],
-                             crossings.shortT[i],
-                             crossings.longX[i],
-                             crossings.shortX[i],
-                             {crossings.begin[i], crossings.end[i]},
-                             crossings.from[i],
-                             crossings.to[i],
-                             true,
-                             {crossings.startX[i], crossings.startY[i]},
-                             {crossings.endX[i], crossings.endY[i]}});
+                    // Rows outside the area's columns need no more than where they lie.
+                    if (crossings.end[i] > areaColumns_.begin && crossings.begin[i] < areaColumns_.end)
+                        addSpan(edges, row + i,
+                                {crossings.longT[i],
+                                 crossings.shortT[i],
+                                 crossings.longX[i],
+                                 crossings.shortX[i],
+                                 {crossings.begin[i], crossings.end[i]},
+                                 crossings.from[i],
+                                 crossings.to[i],
+                                 true,
+                                 {crossings.startX[i], crossings.startY[i]},
+                                 {crossings.endX[i], crossings.endY[i]}});
             }
             for (; row < rows.end; ++row) {
                 const float y = row + 0.5f;
