@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace tolvan {
@@ -112,6 +113,71 @@ TEST_F(PixelRowsTest, RowsSampledOverOthersComeOutAsSampledAndThenBlended) {
                 pixel_rows::sampleOver(row.data(), bitmap, first, step, count, tint);
                 ASSERT_EQ(row, expected) << count << " pixels";
             }
+}
+
+/// One place sampled on its own, as the rows sample it: kept inside the bitmap, and the four texels around it
+/// mixed along the row and then down.
+Pixel sampledAlone(const Bitmap& bitmap, pixel_rows::FixedPoint at) {
+    const auto inside = [](int place, int length) { return std::clamp(place, 0, (length - 1) << 16); };
+    const int x = inside(at.x, bitmap.width());
+    const int y = inside(at.y, bitmap.height());
+    // A neighbour past the edge has no weight.
+    const auto texel = [&](int column, int row) {
+        return bitmap.at(std::min(column, bitmap.width() - 1), std::min(row, bitmap.height() - 1));
+    };
+    const auto alongRow = [&](int row) {
+        return pixel_rows::mix(texel(x >> 16, row), texel((x >> 16) + 1, row), x >> 8 & 255);
+    };
+    return pixel_rows::mix(alongRow(y >> 16), alongRow((y >> 16) + 1), y >> 8 & 255);
+}
+
+TEST_F(PixelRowsTest, EveryPixelOfASampledRowMixesTheTexelsAroundItsPlace) {
+    // Wider than a group and not a whole number of them, with texels of every kind, so that a lane that
+    // takes another's texel or weight comes out wrong somewhere.
+    Bitmap bitmap(37, 29);
+    const std::vector<Pixel> texels = randomPixels(37 * 29, random_);
+    std::ranges::copy(texels, bitmap.pixels().begin());
+    constexpr int texel = 1 << 16;
+    const struct {
+        const char* name;
+        pixel_rows::FixedPoint first;
+        pixel_rows::FixedPoint step;
+    } cases[] = {
+        {"turned a little", {-30000, 40000}, {65287, 5712}},
+        {"turned a little the other way", {2 * texel, 25 * texel + 9000}, {65287, -5712}},
+        {"mirrored", {36 * texel + 20000, 20 * texel}, {-65287, -5712}},
+        {"turned far", {1000, 2000}, {50203, 42125}},
+        {"turned past a right angle", {35 * texel, 3 * texel + 777}, {-46341, 46341}},
+        {"scaled up", {5 * texel + 123, 9 * texel + 45678}, {19661, 3000}},
+        {"scaled down", {-2 * texel, 28 * texel}, {163840, -20000}},
+        {"a whole texel a step", {3 * texel + 32768, 7 * texel + 100}, {texel, 0}},
+        {"down a column", {11 * texel + 5000, -texel}, {0, 47000}},
+        {"along the last row", {-5000, 28 * texel}, {70000, 0}},
+        {"from beyond one corner to beyond the other", {-300000, -300000}, {90000, 70000}},
+        {"past the right edge", {30 * texel, 5 * texel + 1234}, {texel + 3, 777}},
+    };
+    for (const auto& [name, first, step] : cases)
+        for (int count = 1; count <= longest; ++count) {
+            const auto at = [&](int i) {
+                return pixel_rows::FixedPoint{first.x + i * step.x, first.y + i * step.y};
+            };
+            std::vector<Pixel> row(count + 3);
+            pixel_rows::sampleStepping(row.data(), bitmap, first, step, count);
+            for (int i = 0; i < count; ++i)
+                ASSERT_EQ(row[i], sampledAlone(bitmap, at(i))) << name << ", pixel " << i << " of " << count;
+            for (const Pixel tint : {whitePixel, Pixel{0x80402010}}) {
+                // With a pixel after the row, which is left as it is.
+                const std::vector<Pixel> below = randomPixels(count + 1, random_);
+                std::vector<Pixel> expected = below;
+                for (int i = 0; i < count; ++i) {
+                    const Pixel sample = sampledAlone(bitmap, at(i));
+                    pixel_rows::blend(&expected[i], &sample, 1, tint);
+                }
+                std::vector<Pixel> laid = below;
+                pixel_rows::sampleOver(laid.data(), bitmap, first, step, count, tint);
+                ASSERT_EQ(laid, expected) << name << ", " << count << " pixels";
+            }
+        }
 }
 
 TEST_F(PixelRowsTest, PartsOfShadedRowsComeOutAsInTheWholeRow) {

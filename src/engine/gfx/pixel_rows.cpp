@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 // The hot loops work on eight pixels at a time where the processor has AVX2, and on four elsewhere; each lane
 // works out the same pixel either way.
@@ -122,30 +121,32 @@ TOLVAN_LANES Pixels keptInside(Places<Pixels> places, int length) {
     return Pixels((places < last ? places : last) & (places > 0));
 }
 
-/// Each of four pixels and the one after it in memory, as the first four lanes and the last.
-TOLVAN_LANES std::pair<Four, Four> withNext(const Pixel* source, Four at) {
+/// Each of four pixels and the one after it in memory.
+TOLVAN_LANES void withNext(Four& lefts, Four& rights, const Pixel* source, Four at) {
     Pairs<Four> first;
     Pairs<Four> second;
     std::memcpy(&first[0], source + at[0], sizeof(std::uint64_t));
     std::memcpy(&first[1], source + at[1], sizeof(std::uint64_t));
     std::memcpy(&second[0], source + at[2], sizeof(std::uint64_t));
     std::memcpy(&second[1], source + at[3], sizeof(std::uint64_t));
-    return {__builtin_shuffle(Four(first), Four(second), Four{0, 2, 4, 6}),
-            __builtin_shuffle(Four(first), Four(second), Four{1, 3, 5, 7})};
+    lefts = __builtin_shuffle(Four(first), Four(second), Four{0, 2, 4, 6});
+    rights = __builtin_shuffle(Four(first), Four(second), Four{1, 3, 5, 7});
+}
+
+TOLVAN_LANES void withNext(Eight& lefts, Eight& rights, const Pixel* source, Eight at) {
+    Four lowLefts, lowRights, highLefts, highRights;
+    withNext(lowLefts, lowRights, source, __builtin_shufflevector(at, at, 0, 1, 2, 3));
+    withNext(highLefts, highRights, source, __builtin_shufflevector(at, at, 4, 5, 6, 7));
+    lefts = __builtin_shufflevector(lowLefts, highLefts, 0, 1, 2, 3, 4, 5, 6, 7);
+    rights = __builtin_shufflevector(lowRights, highRights, 0, 1, 2, 3, 4, 5, 6, 7);
 }
 
 /// Mixes each pixel with the one after it in memory.
 template <class Pixels>
 TOLVAN_LANES Pixels mixedWithNext(const Pixel* source, Pixels at, Pixels weights) {
-    if constexpr (laneCount<Pixels> == 4) {
-        const auto [lefts, rights] = withNext(source, at);
-        return mixed(lefts, rights, weights);
-    } else {
-        const auto [lowLefts, lowRights] = withNext(source, __builtin_shufflevector(at, at, 0, 1, 2, 3));
-        const auto [highLefts, highRights] = withNext(source, __builtin_shufflevector(at, at, 4, 5, 6, 7));
-        return mixed(__builtin_shufflevector(lowLefts, highLefts, 0, 1, 2, 3, 4, 5, 6, 7),
-                     __builtin_shufflevector(lowRights, highRights, 0, 1, 2, 3, 4, 5, 6, 7), weights);
-    }
+    Pixels lefts, rights;
+    withNext(lefts, rights, source, at);
+    return mixed(lefts, rights, weights);
 }
 
 template <class Pixels>
@@ -198,48 +199,76 @@ TOLVAN_LANES void resampleFrom(int& i, Pixel* result, const Pixel* source, const
     }
 }
 
-/// Samples from the `i`th place along the line, which starts at `first` and moves by `step`, and hands each
-/// `Pixels` to `use` with the place of the first. They go by reference: `use` is a function of its own, which
-/// the compiler may build without AVX and leave uninlined, and eight pixels passed by value would then not
-/// arrive where it looks for them.
+/// The texels that a bilinear sample mixes, and their weights.
+template <class Pixels>
+struct Neighbours {
+    Pixels upperLeft, upperRight, lowerLeft, lowerRight, across, down;
+};
+
+/// The neighbours of each place: the texel at or before it in each direction and the one after.
+template <class Pixels>
+TOLVAN_LANES void readNeighbours(Neighbours<Pixels>& result, const Pixel* pixels, Pixel width, int columns,
+                                 int rows, Pixels xs, Pixels ys) {
+    const Pixels x = keptInside<Pixels>(Places<Pixels>(xs), columns);
+    const Pixels y = keptInside<Pixels>(Places<Pixels>(ys), rows);
+    result.across = x >> 8 & 255;
+    result.down = y >> 8 & 255;
+    // A neighbour without weight may lie outside the bitmap, so the one below is not read. The one to the
+    // right is read but does not count: at worst it is the bitmap's spare pixel.
+    const Pixels upper = (y >> 16) * width + (x >> 16);
+    const Pixels lower = upper + (Pixels(result.down != 0) & width);
+    withNext(result.upperLeft, result.upperRight, pixels, upper);
+    withNext(result.lowerLeft, result.lowerRight, pixels, lower);
+}
+
+/// Samples `count` places along the line, which starts at `first` and moves by `step`, and hands each
+/// `Pixels` to `use` with the place of the first and how many of them are wanted: all of them, but for the
+/// last where `count` is not a whole number of them. They go by reference: `use` is a function of its own,
+/// which the compiler may build without AVX and leave uninlined, and eight pixels passed by value would then
+/// not arrive where it looks for them.
 template <class Pixels, class Use>
-TOLVAN_LANES void sampleFrom(int& i, const Bitmap& source, FixedPoint first, FixedPoint step, int count,
+TOLVAN_LANES void sampleFrom(const Bitmap& source, FixedPoint first, FixedPoint step, int count,
                              const Use& use) {
+    if (count <= 0)
+        return;
     const Pixel width = source.width();
     const Pixel* pixels = source.row(0);
     // Held here, as writing the results might otherwise be taken to change them.
     const int columns = source.width();
     const int rows = source.height();
     // Unsigned, since the spare places past the end of the row may overflow.
-    Pixels xs = Pixel(first.x) + (lanePlaces<Pixels>() + Pixel(i)) * Pixel(step.x);
-    Pixels ys = Pixel(first.y) + (lanePlaces<Pixels>() + Pixel(i)) * Pixel(step.y);
-    constexpr Pixel lanes = laneCount<Pixels>;
-    for (; i + laneCount<Pixels> <= count;
-         i += laneCount<Pixels>, xs += lanes * step.x, ys += lanes * step.y) {
-        const Pixels x = keptInside<Pixels>(Places<Pixels>(xs), columns);
-        const Pixels y = keptInside<Pixels>(Places<Pixels>(ys), rows);
-        const Pixels across = x >> 8 & 255;
-        const Pixels down = y >> 8 & 255;
-        // A neighbour without weight may lie outside the bitmap, so the one below is not read. The one to
-        // the right is read but does not count: at worst it is the bitmap's spare pixel.
-        const Pixels upper = (y >> 16) * width + (x >> 16);
-        const Pixels lower = upper + (Pixels(down != 0) & width);
-        use(i, mixed(mixedWithNext(pixels, upper, across), mixedWithNext(pixels, lower, across), down));
+    Pixels xs = Pixel(first.x) + lanePlaces<Pixels>() * Pixel(step.x);
+    Pixels ys = Pixel(first.y) + lanePlaces<Pixels>() * Pixel(step.y);
+    constexpr int lanes = laneCount<Pixels>;
+    // The texels of each group are read while the group before is mixed, so that the reading does not
+    // wait for the mixing. Places are kept inside the bitmap, so lanes past the end and the group after the
+    // last can be read too.
+    Neighbours<Pixels> next;
+    readNeighbours(next, pixels, width, columns, rows, xs, ys);
+    for (int i = 0; i < count; i += lanes) {
+        const Neighbours<Pixels> now = next;
+        xs += Pixel(lanes) * step.x;
+        ys += Pixel(lanes) * step.y;
+        readNeighbours(next, pixels, width, columns, rows, xs, ys);
+        use(i,
+            mixed(mixed(now.upperLeft, now.upperRight, now.across),
+                  mixed(now.lowerLeft, now.lowerRight, now.across), now.down),
+            std::min(count - i, lanes));
     }
 }
 
 template <class Pixels>
-TOLVAN_LANES void sampleFrom(int& i, Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint step,
+TOLVAN_LANES void sampleFrom(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint step,
                              int count) {
-    sampleFrom<Pixels>(i, source, first, step, count,
-                       [&](int at, const Pixels& some) { store(result + at, some); });
-}
-
-template <class Pixels>
-TOLVAN_LANES void sampleOverFrom(int& i, Pixel* target, const Bitmap& source, FixedPoint first,
-                                 FixedPoint step, int count, Pixel tint) {
-    sampleFrom<Pixels>(i, source, first, step, count,
-                       [&](int at, const Pixels& some) { blendInto(target + at, some, tint); });
+    sampleFrom<Pixels>(source, first, step, count, [&](int at, const Pixels& some, int wanted) {
+        if (wanted == laneCount<Pixels>) {
+            store(result + at, some);
+            return;
+        }
+        Pixel samples[laneCount<Pixels>];
+        store(samples, some);
+        std::copy_n(samples, wanted, result + at);
+    });
 }
 
 /// Rounds up to a multiple of four.
@@ -267,15 +296,21 @@ TOLVAN_LANES void fillTail(int i, Pixel* target, int count, Pixel color) {
         target[i] = over(colors, repeated<Four>(target[i]))[0];
 }
 
-/// The last pixels, fewer than four, sampled four at a time and laid one by one.
-TOLVAN_LANES void sampleOverTail(int i, Pixel* target, const Bitmap& source, FixedPoint first,
-                                 FixedPoint step, int count, Pixel tint) {
-    if (i >= count)
-        return;
-    Pixel samples[4];
-    int from = i;
-    sampleFrom<Four>(from, source, first, step, i + 4, [&](int, const Four& some) { store(samples, some); });
-    blendTail(0, target + i, samples, count - i, tint);
+/// Samples as `sampleFrom` does and lays the samples over the target.
+template <class Pixels>
+TOLVAN_LANES void sampleOverFrom(Pixel* target, const Bitmap& source, FixedPoint first, FixedPoint step,
+                                 int count, Pixel tint) {
+    sampleFrom<Pixels>(source, first, step, count, [&](int at, const Pixels& some, int wanted) {
+        if (wanted == laneCount<Pixels>) {
+            blendInto(target + at, some, tint);
+            return;
+        }
+        // Laid over a copy of the target's last pixels, as past them there may be none.
+        Pixel below[laneCount<Pixels>] = {};
+        std::copy_n(target + at, wanted, below);
+        blendInto(below, some, tint);
+        std::copy_n(below, wanted, target + at);
+    });
 }
 
 TOLVAN_LANES void mixTail(int i, Pixel* result, const Pixel* from, const Pixel* to, int count, int weight) {
@@ -320,18 +355,12 @@ namespace {
 
 [[gnu::target("avx2")]] void sampleWide(Pixel* result, const Bitmap& source, FixedPoint first,
                                         FixedPoint step, int count) {
-    int i = 0;
-    count = wholeFours(count);
-    sampleFrom<Eight>(i, result, source, first, step, count);
-    sampleFrom<Four>(i, result, source, first, step, count);
+    sampleFrom<Eight>(result, source, first, step, wholeFours(count));
 }
 
 [[gnu::target("avx2")]] void sampleOverWide(Pixel* target, const Bitmap& source, FixedPoint first,
                                             FixedPoint step, int count, Pixel tint) {
-    int i = 0;
-    sampleOverFrom<Eight>(i, target, source, first, step, count, tint);
-    sampleOverFrom<Four>(i, target, source, first, step, count, tint);
-    sampleOverTail(i, target, source, first, step, count, tint);
+    sampleOverFrom<Eight>(target, source, first, step, count, tint);
 }
 
 const bool wide = [] {
@@ -391,9 +420,7 @@ void resample(Pixel* result, const Pixel* source, const int* places, int count) 
 void sampleOver(Pixel* target, const Bitmap& source, FixedPoint first, FixedPoint step, int count,
                 Pixel tint) {
     TOLVAN_WIDE_CALL(sampleOverWide, target, source, first, step, count, tint)
-    int i = 0;
-    sampleOverFrom<Four>(i, target, source, first, step, count, tint);
-    sampleOverTail(i, target, source, first, step, count, tint);
+    sampleOverFrom<Four>(target, source, first, step, count, tint);
 }
 
 void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint last, int count) {
@@ -402,8 +429,7 @@ void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint la
 
 void sampleStepping(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint step, int count) {
     TOLVAN_WIDE_CALL(sampleWide, result, source, first, step, count)
-    int i = 0;
-    sampleFrom<Four>(i, result, source, first, step, wholeFours(count));
+    sampleFrom<Four>(result, source, first, step, wholeFours(count));
 }
 
 } // namespace tolvan::pixel_rows
