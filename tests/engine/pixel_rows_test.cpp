@@ -180,5 +180,25 @@ TEST_F(PixelRowsTest, EveryPixelOfASampledRowMixesTheTexelsAroundItsPlace) {
         }
 }
 
+TEST_F(PixelRowsTest, PartsOfShadedRowsComeOutAsInTheWholeRow) {
+    for (const bool textured : {false, true})
+        for (int count = 1; count <= longest; ++count) {
+            const std::vector<Pixel> below = randomPixels(count, random_);
+            const std::vector<Pixel> source = randomPixels(count, random_);
+            const std::vector<Pixel> ends = randomPixels(2, random_);
+            const Pixel* samples = textured ? source.data() : nullptr;
+            std::vector<Pixel> whole = below;
+            pixel_rows::blendShaded(whole.data(), samples, count, ends[0], ends[1]);
+            for (int from = 0; from < count; ++from) {
+                const int to = from + 1 + static_cast<int>(random_() % (count - from));
+                std::vector<Pixel> part = below;
+                pixel_rows::blendShaded(part.data(), samples, count, ends[0], ends[1], from, to);
+                for (int i = 0; i < count; ++i)
+                    ASSERT_EQ(part[i], i >= from && i < to ? whole[i] : below[i])
+                        << "pixel " << i << " of " << from << " to " << to << " of " << count;
+            }
+        }
+}
+
 } // namespace
 } // namespace tolvan

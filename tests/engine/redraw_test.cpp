@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tolvan {
 namespace {
@@ -492,6 +493,75 @@ TEST(Redraw, AnOpaquePictureAtItsOwnSizeBetweenRowsDrawsAsAnyOther) {
             ASSERT_FALSE(seeThrough->opaque());
             EXPECT_EQ(drawn(opaque), drawn(seeThrough));
         }
+}
+
+/// Strips about a pixel wide, as around the edge of a turned picture, and wider quads, turned to many angles
+/// and placed at many fractions of a pixel: shaded from opaque to clear across them or under one tint, plain
+/// and textured.
+DrawList turnedQuads(Vec2 size, const std::shared_ptr<Texture>& texture) {
+    DrawList list;
+    list.reset(size, dark);
+    const Pixel tints[] = {whitePixel, 0xC0806040, 0};
+    int cell = 0;
+    for (float y = 16; y + 16 <= size.y; y += 32)
+        for (float x = 16; x + 16 <= size.x; x += 32, ++cell) {
+            const Vec2 along = Vec2::direction(static_cast<float>(cell) * 23.7f + 1.3f);
+            const Vec2 across{-along.y, along.x};
+            const float width = cell % 3 == 0 ? 11.3f : 0.7f + static_cast<float>(cell % 5) * 0.45f;
+            const Vec2 centre{x + static_cast<float>(cell % 7) / 7, y + static_cast<float>(cell % 4) / 4};
+            const Vec2 end = along * (9.6f + static_cast<float>(cell % 3));
+            const Vec2 side = across * (width / 2);
+            // Either the far side fades out, or one corner differs, or all share a tint.
+            const Pixel inner = tints[cell % 2];
+            const Pixel outer = cell % 4 == 3 ? inner : tints[2 - cell % 2];
+            const Pixel corner = cell % 5 == 4 ? tints[1] : inner;
+            // Every other row of cells in quarters of a pixel, whose edges cross rows at pixel centres and
+            // where rounding tells most.
+            const auto placed = [&](Vec2 corner) {
+                return static_cast<int>(y) / 32 % 2
+                           ? corner
+                           : Vec2{std::round(corner.x * 4) / 4, std::round(corner.y * 4) / 4};
+            };
+            list.add({Vertex{placed(centre - end - side), {0.1f, 0.05f}, inner},
+                      Vertex{placed(centre + end - side), {0.9f, 0.1f}, corner},
+                      Vertex{placed(centre + end + side), {0.95f, 0.9f}, outer},
+                      Vertex{placed(centre - end + side), {0.02f, 0.97f}, outer}},
+                     cell % 2 ? texture : nullptr, {{}, size});
+        }
+    return list;
+}
+
+TEST(Redraw, TurnedQuadsDrawTheSameInAnyAreas) {
+    constexpr Vec2 size{224, 224};
+    const int width = truncate(size.x);
+    const int height = truncate(size.y);
+    // With a clear texel at the end of some rows, so that the ink of each row is looked for too.
+    const std::shared_ptr<Texture> texture = mottled(16, 16, {{15, 3}, {0, 9}, {7, 0}});
+    const DrawList list = turnedQuads(size, texture);
+    Bitmap whole;
+    rasterise(list, whole);
+    // Rows on their own, which cut the quads' rows apart from those around them; columns on their own,
+    // which cut every row of the quads; and blocks of odd sizes.
+    std::vector<Rect> rows;
+    for (int y = 0; y < height; ++y)
+        rows.push_back({{0, static_cast<float>(y)}, {size.x, y + 1.f}});
+    std::vector<Rect> columns;
+    for (int x = 0; x < width; ++x)
+        columns.push_back({{static_cast<float>(x), 0}, {x + 1.f, size.y}});
+    std::vector<Rect> blocks;
+    for (int y = 0; y < height; y += 7)
+        for (int x = 0; x < width; x += 5 + y % 6)
+            blocks.push_back({{static_cast<float>(x), static_cast<float>(y)},
+                              {std::min(x + 5.f + y % 6, size.x), std::min(y + 7.f, size.y)}});
+    for (const auto& [kind, areas] : {std::pair{"rows", rows}, {"columns", columns}, {"blocks", blocks}}) {
+        SCOPED_TRACE(kind);
+        Bitmap picture(width, height);
+        std::ranges::fill(picture.pixels(), 0xFF00FF00);
+        rasterise(list, picture.view(), areas);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(picture.at(x, y), whole.at(x, y)) << x << ", " << y;
+    }
 }
 
 } // namespace

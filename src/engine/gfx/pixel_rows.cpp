@@ -278,10 +278,6 @@ int wholeFours(int count) {
 
 } // namespace
 
-Pixel mix(Pixel from, Pixel to, int weight) {
-    return mixed(repeated<Four>(from), repeated<Four>(to), repeated<Four>(weight))[0];
-}
-
 Pixel tinted(Pixel pixel, Pixel tint) {
     return tinted(repeated<Four>(pixel), repeated<Four>(tint))[0];
 }
@@ -396,8 +392,12 @@ void blend(Pixel* target, const Pixel* source, int count, Pixel tint) {
 }
 
 void blendShaded(Pixel* target, const Pixel* source, int count, Pixel first, Pixel last) {
+    blendShaded(target, source, count, first, last, 0, count);
+}
+
+void blendShaded(Pixel* target, const Pixel* source, int count, Pixel first, Pixel last, int from, int to) {
     const int step = (fullWeight << 16) / std::max(count - 1, 1);
-    for (int i = 0; i < count; ++i) {
+    for (int i = from; i < to; ++i) {
         const Four tint = repeated<Four>(mix(first, last, i * step >> 16));
         target[i] =
             over(source ? tinted(repeated<Four>(source[i]), tint) : tint, repeated<Four>(target[i]))[0];
@@ -421,11 +421,6 @@ void sampleOver(Pixel* target, const Bitmap& source, FixedPoint first, FixedPoin
                 Pixel tint) {
     TOLVAN_WIDE_CALL(sampleOverWide, target, source, first, step, count, tint)
     sampleOverFrom<Four>(target, source, first, step, count, tint);
-}
-
-FixedPoint sampleStep(FixedPoint first, FixedPoint last, int count) {
-    const int steps = std::max(count - 1, 1);
-    return {(last.x - first.x) / steps, (last.y - first.y) / steps};
 }
 
 void sample(Pixel* result, const Bitmap& source, FixedPoint first, FixedPoint last, int count) {

@@ -13,7 +13,15 @@ struct FixedPoint {
     int y = 0;
 };
 
-Pixel mix(Pixel from, Pixel to, int weight);
+/// As the rows mix, each pair of channels at once: the products of a channel and the weights add up to no
+/// more than 255 * 256, so they do not reach the next channel's bits.
+inline Pixel mix(Pixel from, Pixel to, int weight) {
+    const Pixel share = static_cast<Pixel>(weight);
+    const Pixel rest = fullWeight - share;
+    const Pixel redBlue = (from & 0xFF00FF) * rest + (to & 0xFF00FF) * share;
+    const Pixel alphaGreen = (from >> 8 & 0xFF00FF) * rest + (to >> 8 & 0xFF00FF) * share;
+    return (redBlue >> 8 & 0xFF00FF) | (alphaGreen & 0xFF00FF00);
+}
 /// A pixel multiplied by a tint, as `blend` multiplies them.
 Pixel tinted(Pixel pixel, Pixel tint);
 
@@ -24,6 +32,8 @@ void blend(Pixel* target, const Pixel* source, int count, Pixel tint);
 /// Lays a row over another under a tint that changes evenly from the first pixel to the last. Without a
 /// source it lays the tint itself.
 void blendShaded(Pixel* target, const Pixel* source, int count, Pixel first, Pixel last);
+/// Only the pixels from `from` up to `to` of such a row, each as the whole row would have it.
+void blendShaded(Pixel* target, const Pixel* source, int count, Pixel first, Pixel last, int from, int to);
 
 /// Writes the row that lies between two others.
 void mix(Pixel* result, const Pixel* from, const Pixel* to, int count, int weight);
@@ -41,6 +51,12 @@ void sampleOver(Pixel* target, const Bitmap& source, FixedPoint first, FixedPoin
                 Pixel tint);
 /// How far `sample` moves from one pixel to the next. Its `count` places are `first` and then one step
 /// after another, so that a part of the row can be sampled on its own.
-FixedPoint sampleStep(FixedPoint first, FixedPoint last, int count);
+inline FixedPoint sampleStep(FixedPoint first, FixedPoint last, int count) {
+    // Spans of one or two pixels are common, and need no division.
+    if (count <= 2)
+        return {last.x - first.x, last.y - first.y};
+    const int steps = count - 1;
+    return {(last.x - first.x) / steps, (last.y - first.y) / steps};
+}
 
 } // namespace tolvan::pixel_rows

@@ -46,19 +46,16 @@ float downEdge(const Vertex& top, const Vertex& bottom, float y) {
     return clamp01((y - top.position.y) / (bottom.position.y - top.position.y));
 }
 
-EdgePoint onEdge(const Vertex& top, const Vertex& bottom, float t) {
-    return {mix(top.position.x, bottom.position.x, t), mix(top.uv, bottom.uv, t),
-            mixColors(top.color, bottom.color, t)};
-}
-
 Interval within(Interval a, Interval b) {
     return {std::max(a.begin, b.begin), std::min(a.end, b.end)};
 }
 
 Rect boundsOf(const Quad& quad) {
     Rect bounds{quad[0].position, quad[0].position};
+    // As `Rect::including` grows it, without a call for each vertex.
     for (const Vertex& vertex : quad)
-        bounds = bounds.including(vertex.position);
+        bounds = {{std::min(bounds.min.x, vertex.position.x), std::min(bounds.min.y, vertex.position.y)},
+                  {std::max(bounds.max.x, vertex.position.x), std::max(bounds.max.y, vertex.position.y)}};
     return bounds;
 }
 
@@ -73,8 +70,7 @@ bool isOutside(Rect bounds, Rect area) {
 class Rasteriser {
 public:
     Rasteriser(BitmapView target, DrawnSizes& drawn)
-        : target_(target), drawn_(drawn), samples_(target.width() + 3), places_(target.width() + 3),
-          partRow_(target.width() + 3) {}
+        : target_(target), drawn_(drawn), samples_(target.width() + 3), places_(target.width() + 3) {}
 
     /// The pixels to write, until the next call: rectangles of whole pixels that do not overlap, from top
     /// to bottom by their first rows.
@@ -351,45 +347,189 @@ private:
         order(middle, bottom);
         order(top, middle);
         const Interval covering = covered(top->position.y, bottom->position.y, rows_);
+        const auto [leftmost, rightmost] =
+            std::minmax({top->position.x, middle->position.x, bottom->position.x});
+        const Edges edges{*top, *middle, *bottom, columns_, texture_};
         for (const Rect& area : hits_) {
             setArea(area);
+            // A row covers the pixels whose centres lie between where it crosses two edges, which lie
+            // between the vertices but for rounding, so an area a pixel or more beside them holds none of it.
+            if (rightmost + 1 <= areaColumns_.begin || leftmost - 1 >= areaColumns_.end)
+                continue;
             const Interval rows = within(covering, areaRows_);
-            // Where each row's span lies is worked out for all the rows first: the rows do not wait on one
-            // another, so the processor can work on several at once.
+            // Where each row's span lies is worked out for all the rows first, four at a time: the rows do
+            // not wait on one another.
             spans_.clear();
-            for (int row = rows.begin; row < rows.end; ++row) {
+            int row = rows.begin;
+            for (; row + rowsAtOnce <= rows.end; row += rowsAtOnce) {
+                const Crossings crossings = edges.crossings(row);
+                for (int i = 0; i < rowsAtOnce; ++i)
+                    // Rows outside the area's columns need no more than where they lie.
+                    if (crossings.end[i] > areaColumns_.begin && crossings.begin[i] < areaColumns_.end)
+                        addSpan(edges, row + i,
+                                {crossings.longT[i],
+                                 crossings.shortT[i],
+                                 crossings.longX[i],
+                                 crossings.shortX[i],
+                                 {crossings.begin[i], crossings.end[i]},
+                                 crossings.from[i],
+                                 crossings.to[i],
+                                 true,
+                                 {crossings.startX[i], crossings.startY[i]},
+                                 {crossings.endX[i], crossings.endY[i]}});
+            }
+            for (; row < rows.end; ++row) {
                 const float y = row + 0.5f;
-                // The long edge from the top to the bottom, and the one of the short edges beside the row.
                 const Vertex& upper = y < middle->position.y ? *top : *middle;
                 const Vertex& lower = y < middle->position.y ? *middle : *bottom;
                 const float longT = downEdge(*top, *bottom, y);
                 const float shortT = downEdge(upper, lower, y);
                 const float longX = mix(top->position.x, bottom->position.x, longT);
                 const float shortX = mix(upper.position.x, lower.position.x, shortT);
-                // Rows outside the area's columns need no more than where they lie.
                 const bool longLeft = longX < shortX;
-                const Interval columns =
-                    covered(longLeft ? longX : shortX, longLeft ? shortX : longX, columns_);
-                const Interval drawn = within(columns, areaColumns_);
-                if (drawn.empty())
-                    continue;
-                const EdgePoint a = onEdge(*top, *bottom, longT);
-                const EdgePoint b = onEdge(upper, lower, shortT);
-                const EdgePoint& left = longLeft ? a : b;
-                const EdgePoint& right = longLeft ? b : a;
-                const float from = (columns.begin + 0.5f - left.x) / (right.x - left.x);
-                const float to = (columns.end - 0.5f - left.x) / (right.x - left.x);
-                Span& span =
-                    spans_.emplace_back(Span{row, columns, drawn, mixColors(left.color, right.color, from),
-                                             mixColors(left.color, right.color, to)});
-                if (texture_) {
-                    span.start = fixedPoint(mix(left.uv, right.uv, from));
-                    span.step = pixel_rows::sampleStep(span.start, fixedPoint(mix(left.uv, right.uv, to)),
-                                                       columns.size());
-                }
+                const float left = longLeft ? longX : shortX;
+                const float right = longLeft ? shortX : longX;
+                const Interval columns = covered(left, right, columns_);
+                addSpan(edges, row,
+                        {longT, shortT, longX, shortX, columns,
+                         (columns.begin + 0.5f - left) / (right - left),
+                         (columns.end - 0.5f - left) / (right - left)});
             }
             for (const Span& span : spans_)
                 triangleRow(span);
+        }
+    }
+
+    static constexpr int rowsAtOnce = 4;
+    using Floats = float __attribute__((vector_size(rowsAtOnce * sizeof(float))));
+    using Ints = int __attribute__((vector_size(rowsAtOnce * sizeof(int))));
+
+    /// Where rows cross a triangle's long edge and the short one beside them, as fractions of the edges and
+    /// as places, and the columns that they cover.
+    struct Crossings {
+        Floats longT;
+        Floats shortT;
+        Floats longX;
+        Floats shortX;
+        Ints begin;
+        Ints end;
+        /// How far across the row the centres of the first and the last column lie.
+        Floats from;
+        Floats to;
+        /// And where in the texture, if there is one, they read.
+        Ints startX;
+        Ints startY;
+        Ints endX;
+        Ints endY;
+    };
+
+    /// The same for one row.
+    struct Crossing {
+        float longT;
+        float shortT;
+        float longX;
+        float shortX;
+        Interval columns;
+        float from;
+        float to;
+        /// Whether where the first and the last column read has been worked out too.
+        bool placed = false;
+        pixel_rows::FixedPoint start{};
+        pixel_rows::FixedPoint end{};
+    };
+
+    /// A triangle's vertices from the top down, which work out several rows at once each exactly as one row
+    /// on its own is worked out.
+    struct Edges {
+        const Vertex& top;
+        const Vertex& middle;
+        const Vertex& bottom;
+        Interval columns;
+        const Texture* texture;
+
+        Crossings crossings(int row) const {
+            const auto clamped01 = [](Floats value) {
+                return value > 1 ? Floats{} + 1 : value > 0 ? value : Floats{};
+            };
+            const auto repeated = [](float value) { return Floats{} + value; };
+            const Floats y = __builtin_convertvector((Ints{0, 1, 2, 3} + row), Floats) + 0.5f;
+            const Ints above = y < middle.position.y;
+            const Floats upperY = above ? repeated(top.position.y) : repeated(middle.position.y);
+            const Floats lowerY = above ? repeated(middle.position.y) : repeated(bottom.position.y);
+            const Floats upperX = above ? repeated(top.position.x) : repeated(middle.position.x);
+            const Floats lowerX = above ? repeated(middle.position.x) : repeated(bottom.position.x);
+            Crossings crossings;
+            crossings.longT = clamped01((y - top.position.y) / (bottom.position.y - top.position.y));
+            crossings.shortT = clamped01((y - upperY) / (lowerY - upperY));
+            crossings.longX = top.position.x + (bottom.position.x - top.position.x) * crossings.longT;
+            crossings.shortX = upperX + (lowerX - upperX) * crossings.shortT;
+            const Ints longLeft = crossings.longX < crossings.shortX;
+            // As `covered` finds them.
+            const Floats least = repeated(static_cast<float>(columns.begin));
+            const Floats most = repeated(static_cast<float>(columns.end));
+            const auto firstAfter = [&](Floats edge) {
+                Floats place = edge - 0.5f;
+                place = place < least ? least : most < place ? most : place;
+                const Ints whole = __builtin_convertvector(place, Ints);
+                return whole - (__builtin_convertvector(whole, Floats) < place);
+            };
+            const Floats left = longLeft ? crossings.longX : crossings.shortX;
+            const Floats right = longLeft ? crossings.shortX : crossings.longX;
+            crossings.begin = firstAfter(left);
+            crossings.end = firstAfter(right);
+            crossings.from =
+                (__builtin_convertvector(crossings.begin, Floats) + 0.5f - left) / (right - left);
+            crossings.to = (__builtin_convertvector(crossings.end, Floats) - 0.5f - left) / (right - left);
+            if (!texture)
+                return crossings;
+            // As `fixedPoint` finds them from the texture coordinates that the two ends of a row mix.
+            const auto along = [&](float Vec2::*axis, int texels, Ints& start, Ints& end) {
+                const float topUV = top.uv.*axis;
+                const float middleUV = middle.uv.*axis;
+                const float bottomUV = bottom.uv.*axis;
+                const Floats longUV = topUV + (bottomUV - topUV) * crossings.longT;
+                const Floats upperUV = above ? repeated(topUV) : repeated(middleUV);
+                const Floats lowerUV = above ? repeated(middleUV) : repeated(bottomUV);
+                const Floats shortUV = upperUV + (lowerUV - upperUV) * crossings.shortT;
+                const Floats leftUV = longLeft ? longUV : shortUV;
+                const Floats rightUV = longLeft ? shortUV : longUV;
+                const auto fixed = [&](Floats fraction) {
+                    return __builtin_convertvector(
+                        (clamped01(fraction) * static_cast<float>(texels) - 0.5f) * 65536.f, Ints);
+                };
+                start = fixed(leftUV + (rightUV - leftUV) * crossings.from);
+                end = fixed(leftUV + (rightUV - leftUV) * crossings.to);
+            };
+            along(&Vec2::x, texture->width(), crossings.startX, crossings.endX);
+            along(&Vec2::y, texture->height(), crossings.startY, crossings.endY);
+            return crossings;
+        }
+    };
+
+    /// The span of a row that crosses the long edge at `longT` and `longX` and the short one beside it at
+    /// `shortT` and `shortX`, if it reaches the area's columns.
+    void addSpan(const Edges& edges, int row, const Crossing& crossing) {
+        const auto& [longT, shortT, longX, shortX, columns, from, to, placed, start, end] = crossing;
+        // Rows outside the area's columns need no more than where they lie.
+        const Interval drawn = within(columns, areaColumns_);
+        if (drawn.empty())
+            return;
+        const float y = row + 0.5f;
+        const Vertex& upper = y < edges.middle.position.y ? edges.top : edges.middle;
+        const Vertex& lower = y < edges.middle.position.y ? edges.middle : edges.bottom;
+        const EdgePoint a{longX, mix(edges.top.uv, edges.bottom.uv, longT),
+                          mixColors(edges.top.color, edges.bottom.color, longT)};
+        const EdgePoint b{shortX, mix(upper.uv, lower.uv, shortT),
+                          mixColors(upper.color, lower.color, shortT)};
+        const bool longLeft = longX < shortX;
+        const EdgePoint& left = longLeft ? a : b;
+        const EdgePoint& right = longLeft ? b : a;
+        Span& span = spans_.emplace_back(Span{row, columns, drawn, mixColors(left.color, right.color, from),
+                                              mixColors(left.color, right.color, to)});
+        if (texture_) {
+            span.start = placed ? start : fixedPoint(mix(left.uv, right.uv, from));
+            span.step = pixel_rows::sampleStep(
+                span.start, placed ? end : fixedPoint(mix(left.uv, right.uv, to)), columns.size());
         }
     }
 
@@ -408,14 +548,13 @@ private:
     void triangleRow(const Span& span) {
         const auto& [row, columns, drawn, first, last, start, step] = span;
         Pixel* const inWindow = target_.row(row) + columns.begin;
-        const bool cut = drawn.size() != columns.size();
         const int skipped = drawn.begin - columns.begin;
+        const auto at = [&](int i) {
+            return pixel_rows::FixedPoint{start.x + i * step.x, start.y + i * step.y};
+        };
         if (texture_ && first == last) {
             // Under one tint only the sampling depends on where a pixel lies in the span, and pixels that
             // read only transparent texels are left as they are.
-            const auto at = [&](int i) {
-                return pixel_rows::FixedPoint{start.x + i * step.x, start.y + i * step.y};
-            };
             Interval part = within({skipped, drawn.end - columns.begin}, inkedPart(at, columns.size()));
             if (ragged())
                 part = readingInk(part, at);
@@ -424,24 +563,15 @@ private:
                                        part.size(), first);
             return;
         }
-        if (cut && first == last) {
-            pixel_rows::fill(inWindow + skipped, drawn.size(), first);
-            return;
-        }
-        // Shading steps along the whole span, so a span that the area cuts is drawn whole into a spare row
-        // of which only the part inside goes to the target.
-        Pixel* target = cut ? partRow_.data() : inWindow;
-        if (cut)
-            std::copy_n(inWindow + skipped, drawn.size(), target + skipped);
+        // Shading steps along the whole span, of which only the pixels inside the area are worked out.
         if (texture_)
-            pixel_rows::sampleStepping(samples_.data(), texture_->bitmap(), start, step, columns.size());
+            pixel_rows::sampleStepping(samples_.data() + skipped, texture_->bitmap(), at(skipped), step,
+                                       drawn.size());
         if (first != last)
-            pixel_rows::blendShaded(target, texture_ ? samples_.data() : nullptr, columns.size(), first,
-                                    last);
+            pixel_rows::blendShaded(inWindow, texture_ ? samples_.data() : nullptr, columns.size(), first,
+                                    last, skipped, skipped + drawn.size());
         else
-            pixel_rows::fill(target, columns.size(), first);
-        if (cut)
-            std::copy_n(target + skipped, drawn.size(), inWindow + skipped);
+            pixel_rows::fill(inWindow + skipped, drawn.size(), first);
     }
 
     /// Those of a span's `count` pixels, sampled at `at`, that may read a texel that is not transparent.
@@ -585,7 +715,6 @@ private:
     std::vector<Pixel> samples_;
     std::vector<Pixel> mixedRow_;
     std::vector<int> places_;
-    std::vector<Pixel> partRow_;
     std::vector<int> rowPlaces_;
     /// The rectangle being drawn, as far as it lies inside the window.
     Area whole_;
