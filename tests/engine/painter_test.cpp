@@ -1,6 +1,7 @@
 #include "engine/gfx/painter.h"
 #include "engine/gfx/pixel_rows.h"
 #include "engine/gfx/rasteriser.h"
+#include "engine/gfx/tessellator.h"
 #include "engine/gfx/texture.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,12 @@ constexpr Color white{};
 struct PainterTest : testing::Test {
     PainterTest() { start(); }
 
-    void start(float degrees = 0, Vec2 scale = {1, 1}) {
+    void start(float degrees = 0, Vec2 scale = {1, 1}, Vec2 centre = {50, 50}) {
         list.reset({100, 100}, black);
         const Vec2 turn = Vec2::direction(degrees);
-        painter.setProjection(
-            {Vec2{turn.x, -turn.y} * scale.x, Vec2{-turn.y, -turn.x} * scale.y, {50, 50, 1}});
+        projection = {
+            Vec2{turn.x, -turn.y} * scale.x, Vec2{-turn.y, -turn.x} * scale.y, {centre.x, centre.y, 1}};
+        painter.setProjection(projection);
     }
 
     const Bitmap& picture() {
@@ -50,6 +52,7 @@ struct PainterTest : testing::Test {
 
     DrawList list;
     Painter painter{list};
+    Projection projection;
     Bitmap bitmap;
 };
 
@@ -363,43 +366,59 @@ TEST_F(PainterTest, APictureAtItsOwnSizeMovedByPartOfAPixelIsFilteredBetweenItsT
 
 TEST_F(PainterTest, TurnedPicturesLookTheSameWhereverTheirTransparentMarginsAre) {
     // The same texels in two textures: one knows how far its ink reaches in each row, the other was written
-    // whole, so that it counts every texel as inked. The ink fills a rectangle, or a diamond whose rows
-    // each reach as far as they like.
+    // whole, so that it counts every texel as inked. The ink fills a rectangle well inside, one that
+    // comes within a texel or two of the edges, which the smooth edges of a picture read beside, or a
+    // diamond whose rows each reach as far as they like, well inside or up to a texel from each edge.
     constexpr int width = 14, height = 11;
-    const auto inkOf = [&](bool diamond) {
+    enum class Ink { inside, nearEdges, diamond, wideDiamond };
+    const auto inkOf = [&](Ink ink) {
         std::vector<std::uint8_t> coverage(width * height);
         for (int y = 1; y < height - 1; ++y)
             for (int x = 1; x < width - 1; ++x) {
-                const bool inked = diamond ? std::abs(2 * x - 13) + std::abs(3 * y - 16) < 12
-                                           : y >= 3 && y < height - 2 && x >= 4 && x < width - 3;
+                const bool inked = ink == Ink::wideDiamond ? std::abs(2 * x - 13) + std::abs(2 * y - 10) < 13
+                                   : ink == Ink::diamond   ? std::abs(2 * x - 13) + std::abs(3 * y - 16) < 12
+                                   : ink == Ink::inside ? y >= 3 && y < height - 2 && x >= 4 && x < width - 3
+                                                        : y >= 2;
                 coverage[y * width + x] = inked ? static_cast<std::uint8_t>(40 + x * 13 + y * 7) : 0;
             }
         return coverage;
     };
-    for (const bool diamond : {false, true}) {
+    for (const Ink ink : {Ink::inside, Ink::nearEdges, Ink::diamond, Ink::wideDiamond}) {
         auto whole = std::make_shared<Texture>(width, height);
-        whole->write(0, 0, width, height, inkOf(diamond).data());
+        whole->write(0, 0, width, height, inkOf(ink).data());
         auto tight = std::make_shared<Texture>(whole->bitmap());
-        if (!diamond) {
+        if (ink == Ink::inside) {
             ASSERT_EQ(tight->inkedColumns().begin, 4);
             ASSERT_EQ(tight->inkedRows().end, height - 2);
-        } else {
+        } else if (ink == Ink::nearEdges) {
+            ASSERT_EQ(tight->inkedColumns(), (Interval{1, width - 1}));
+            ASSERT_EQ(tight->inkedRows(), (Interval{2, height - 1}));
+        } else if (ink == Ink::diamond) {
             ASSERT_EQ(tight->inkedColumns(2).size(), 2);
+        } else {
+            ASSERT_EQ(tight->inkedColumns(), (Interval{1, width - 1}));
+            ASSERT_EQ(tight->inkedColumns(1).size(), 4);
         }
 
-        for (const float degrees : {7.f, 33.f, 90.f, 151.f, 200.f, 287.f})
-            for (const Vec2 scale : {Vec2{1, 1}, Vec2{4.3f, 3.1f}, Vec2{0.7f, 6}}) {
-                const auto drawn = [&](const std::shared_ptr<Texture>& texture) {
-                    start(degrees, scale);
-                    painter.texture(texture, {{-7, -5.5f}, {7, 5.5f}}, {{0, 0}, {width, height}},
-                                    Color{0.8f, 1, 0.6f, 0.9f});
-                    return picture();
-                };
-                const Bitmap expected = drawn(whole);
-                EXPECT_TRUE(std::ranges::equal(drawn(tight).pixels(), expected.pixels()))
-                    << (diamond ? "diamond, " : "rectangle, ") << degrees << " degrees, " << scale.x << " by "
-                    << scale.y;
-            }
+        // As the texture lies, and with the smooth edges of a picture, whose fading rims read the texels
+        // along its edges.
+        for (const auto fit : {Tessellator::Fit::Free, Tessellator::Fit::Picture})
+            for (const float degrees : {7.f, 33.f, 90.f, 151.f, 200.f, 287.f})
+                for (const Vec2 scale : {Vec2{1, 1}, Vec2{4.3f, 3.1f}, Vec2{0.7f, 6}})
+                    for (const Vec2 centre : {Vec2{50, 50}, Vec2{50.37f, 49.19f}}) {
+                        const auto drawn = [&](const std::shared_ptr<Texture>& texture) {
+                            start(degrees, scale, centre);
+                            Tessellator(list, projection, painter.clip(), texture,
+                                        toPixel(Color{0.8f, 1, 0.6f, 0.9f}))
+                                .grid({{-7, 0}, {7, 1}}, {{-5.5f, 1}, {5.5f, 0}}, fit);
+                            return picture();
+                        };
+                        const Bitmap expected = drawn(whole);
+                        EXPECT_TRUE(std::ranges::equal(drawn(tight).pixels(), expected.pixels()))
+                            << static_cast<int>(ink) << ", fit " << static_cast<int>(fit) << ", " << degrees
+                            << " degrees, " << scale.x << " by " << scale.y << ", at " << centre.x << ", "
+                            << centre.y;
+                    }
     }
 }
 

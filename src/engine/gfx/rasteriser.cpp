@@ -92,7 +92,7 @@ public:
                 if (!isOutside(bounds, area))
                     hits_.push_back(area);
             }
-            if (hits_.empty())
+            if (hits_.empty() || (texture_ && !mayReadInk(quad)))
                 continue;
             if (isUpright(quad)) {
                 rectangle(quad[0], quad[2]);
@@ -104,6 +104,35 @@ public:
     }
 
 private:
+    /// Whether any pixel of a textured quad may read a texel that is not transparent. Every place that
+    /// it samples lies between those of its corners, but for rounding, and reads the texel at or before it
+    /// and the one after; the sampling holds places inside the texture.
+    bool mayReadInk(const Quad& quad) const {
+        const auto reaches = [&](auto along, int texels, Interval inked) {
+            float least = along(quad[0].uv);
+            float most = least;
+            for (const Vertex& vertex : quad) {
+                least = std::min(least, along(vertex.uv));
+                most = std::max(most, along(vertex.uv));
+            }
+            constexpr float rounding = 1.f / 64;
+            const auto texel = [&](float fraction) {
+                return std::clamp(static_cast<int>(std::floor(clamp01(fraction) * texels - 0.5f)), 0,
+                                  texels - 1);
+            };
+            const int first = texel(least - rounding / texels);
+            const int last = std::min(texel(most + rounding / texels) + 1, texels - 1);
+            return first < inked.end && last >= inked.begin;
+        };
+        // Corners that are not numbers tell nothing.
+        const bool known = std::ranges::all_of(quad, [](const Vertex& vertex) {
+            return std::isfinite(vertex.uv.x) && std::isfinite(vertex.uv.y);
+        });
+        return !known ||
+               (reaches([](Vec2 uv) { return uv.x; }, texture_->width(), texture_->inkedColumns()) &&
+                reaches([](Vec2 uv) { return uv.y; }, texture_->height(), texture_->inkedRows()));
+    }
+
     void setArea(Rect area) {
         areaColumns_ = {truncate(area.min.x), truncate(area.max.x)};
         areaRows_ = {truncate(area.min.y), truncate(area.max.y)};
@@ -563,15 +592,23 @@ private:
                                        part.size(), first);
             return;
         }
-        // Shading steps along the whole span, of which only the pixels inside the area are worked out.
-        if (texture_)
-            pixel_rows::sampleStepping(samples_.data() + skipped, texture_->bitmap(), at(skipped), step,
-                                       drawn.size());
+        // Shading steps along the whole span, of which only the pixels inside the area are worked out, and
+        // of a textured span only those that may read ink: the others would lay a transparent pixel.
+        Interval part{skipped, skipped + drawn.size()};
+        if (texture_) {
+            part = within(part, inkedPart(at, columns.size()));
+            if (ragged())
+                part = readingInk(part, at);
+            if (part.empty())
+                return;
+            pixel_rows::sampleStepping(samples_.data() + part.begin, texture_->bitmap(), at(part.begin), step,
+                                       part.size());
+        }
         if (first != last)
             pixel_rows::blendShaded(inWindow, texture_ ? samples_.data() : nullptr, columns.size(), first,
-                                    last, skipped, skipped + drawn.size());
+                                    last, part.begin, part.end);
         else
-            pixel_rows::fill(inWindow + skipped, drawn.size(), first);
+            pixel_rows::fill(inWindow + part.begin, part.size(), first);
     }
 
     /// Those of a span's `count` pixels, sampled at `at`, that may read a texel that is not transparent.
