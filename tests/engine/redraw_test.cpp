@@ -97,6 +97,18 @@ bool overlap(const std::vector<Rect>& rects) {
     return false;
 }
 
+/// Draws `before`, then over it only what changed in `after`, expects that to look as a whole drawing of
+/// `after` does, and gives the changed rectangles.
+std::vector<Rect> redrawnOver(const DrawList& before, const DrawList& after) {
+    Bitmap drawn;
+    rasterise(before, drawn);
+    const std::vector<Rect> changes = rasteriseChanges(after, before, drawn);
+    Bitmap whole;
+    rasterise(after, whole);
+    EXPECT_TRUE(std::ranges::equal(drawn.pixels(), whole.pixels()));
+    return changes;
+}
+
 TEST(Redraw, OnlyWhatChangedIsDrawnAndItLooksAsIfAllWere) {
     const Rect box = Rect{{20, 70}, {36, 82}}.grown(1);
     const Rect stamps = Rect{{140, 110}, {180, 138}}.grown(1);
@@ -155,13 +167,7 @@ TEST(Redraw, OnlyWhatChangedIsDrawnAndItLooksAsIfAllWere) {
             if (test.writesTexture)
                 scene.checker().write(4, 4, 1, 1, std::vector<std::uint8_t>{128}.data());
             const DrawList after = scene.draw(backwards ? plain : test.look);
-            Bitmap drawn;
-            rasterise(before, drawn);
-            const std::vector<Rect> changes = rasteriseChanges(after, before, drawn);
-            Bitmap whole;
-            rasterise(after, whole);
-
-            EXPECT_TRUE(std::ranges::equal(drawn.pixels(), whole.pixels()));
+            const std::vector<Rect> changes = redrawnOver(before, after);
             EXPECT_EQ(uncovered(test.covered, changes), 0);
             EXPECT_LE(areaOf(changes), test.mostArea);
             EXPECT_FALSE(overlap(changes));
@@ -206,12 +212,7 @@ TEST(Redraw, QuadsDrawnAgainAndAgainAreMatchedInOrder) {
         SCOPED_TRACE(test.change);
         const DrawList before = draw(test.before, test.toFront);
         const DrawList after = draw(test.after, test.toFront);
-        Bitmap drawn;
-        rasterise(before, drawn);
-        const std::vector<Rect> changes = rasteriseChanges(after, before, drawn);
-        Bitmap whole;
-        rasterise(after, whole);
-        EXPECT_TRUE(std::ranges::equal(drawn.pixels(), whole.pixels()));
+        const std::vector<Rect> changes = redrawnOver(before, after);
         const int rows = (test.before ? 1 : 0) + (test.after ? 1 : 0);
         EXPECT_LE(areaOf(changes), static_cast<float>(rows * 122 * 12));
         EXPECT_GT(areaOf(changes), 0);
@@ -336,12 +337,7 @@ TEST(Redraw, WhatAnOpaqueQuadHidesInBothFramesIsNotDrawnAgain) {
             SCOPED_TRACE(testing::Message() << move.what << ", " << shown.kind);
             const DrawList before = draw(shown, move.from, move.above, {});
             const DrawList after = draw(shown, move.to, move.above, move.coverMoves ? Vec2{1, 1} : Vec2{});
-            Bitmap drawn;
-            rasterise(before, drawn);
-            const std::vector<Rect> changes = rasteriseChanges(after, before, drawn);
-            Bitmap whole;
-            rasterise(after, whole);
-            EXPECT_TRUE(std::ranges::equal(drawn.pixels(), whole.pixels()));
+            const std::vector<Rect> changes = redrawnOver(before, after);
             EXPECT_FALSE(overlap(changes));
             const bool hides = shown.alpha == 1 && !move.above && !move.coverMoves;
             if (std::string_view(move.what) == "under the middle") {
@@ -381,12 +377,7 @@ TEST(Redraw, ACoverHidesWhatLeftFromUnderItWhileSomethingAppearsOverIt) {
         SCOPED_TRACE(appears ? "the box over it appears" : "the box over it goes");
         const DrawList before = draw(!appears);
         const DrawList after = draw(appears);
-        Bitmap drawn;
-        rasterise(before, drawn);
-        const std::vector<Rect> changes = rasteriseChanges(after, before, drawn);
-        Bitmap whole;
-        rasterise(after, whole);
-        EXPECT_TRUE(std::ranges::equal(drawn.pixels(), whole.pixels()));
+        const std::vector<Rect> changes = redrawnOver(before, after);
         EXPECT_EQ(uncovered({{110.5f, 80.25f}, {150.5f, 110.25f}}, changes), 0);
         EXPECT_LE(areaOf(changes), 42 * 32);
     }
