@@ -30,20 +30,8 @@ int texelPlace(float fraction, int texels) {
     return static_cast<int>(std::clamp(clamp01(fraction) * texels - 0.5f, 0.f, texels - 1.f) * 256 + 0.5f);
 }
 
-/// A place on a triangle's edge, with what the vertices give it.
-struct EdgePoint {
-    float x;
-    Vec2 uv;
-    Pixel color;
-};
-
 Pixel mixColors(Pixel from, Pixel to, float t) {
     return from == to ? from : pixel_rows::mix(from, to, static_cast<int>(clamp01(t) * fullWeight + 0.5f));
-}
-
-/// How far down an edge a row's centre lies.
-float downEdge(const Vertex& top, const Vertex& bottom, float y) {
-    return clamp01((y - top.position.y) / (bottom.position.y - top.position.y));
 }
 
 Interval within(Interval a, Interval b) {
@@ -389,40 +377,19 @@ private:
             // Where each row's span lies is worked out for all the rows first, four at a time: the rows do
             // not wait on one another.
             spans_.clear();
-            int row = rows.begin;
-            for (; row + rowsAtOnce <= rows.end; row += rowsAtOnce) {
+            for (int row = rows.begin; row < rows.end; row += rowsAtOnce) {
                 const Crossings crossings = edges.crossings(row);
-                for (int i = 0; i < rowsAtOnce; ++i)
-                    // Rows outside the area's columns need no more than where they lie.
-                    if (crossings.end[i] > areaColumns_.begin && crossings.begin[i] < areaColumns_.end)
-                        addSpan(edges, row + i,
-                                {crossings.longT[i],
-                                 crossings.shortT[i],
-                                 crossings.longX[i],
-                                 crossings.shortX[i],
-                                 {crossings.begin[i], crossings.end[i]},
-                                 crossings.from[i],
-                                 crossings.to[i],
-                                 true,
-                                 {crossings.startX[i], crossings.startY[i]},
-                                 {crossings.endX[i], crossings.endY[i]}});
-            }
-            for (; row < rows.end; ++row) {
-                const float y = row + 0.5f;
-                const Vertex& upper = y < middle->position.y ? *top : *middle;
-                const Vertex& lower = y < middle->position.y ? *middle : *bottom;
-                const float longT = downEdge(*top, *bottom, y);
-                const float shortT = downEdge(upper, lower, y);
-                const float longX = mix(top->position.x, bottom->position.x, longT);
-                const float shortX = mix(upper.position.x, lower.position.x, shortT);
-                const bool longLeft = longX < shortX;
-                const float left = longLeft ? longX : shortX;
-                const float right = longLeft ? shortX : longX;
-                const Interval columns = covered(left, right, columns_);
-                addSpan(edges, row,
-                        {longT, shortT, longX, shortX, columns,
-                         (columns.begin + 0.5f - left) / (right - left),
-                         (columns.end - 0.5f - left) / (right - left)});
+                for (int i = 0; i < rowsAtOnce && row + i < rows.end; ++i)
+                    addSpan(edges, row + i,
+                            {crossings.longT[i],
+                             crossings.shortT[i],
+                             crossings.longX[i],
+                             crossings.shortX[i],
+                             {crossings.begin[i], crossings.end[i]},
+                             crossings.from[i],
+                             crossings.to[i],
+                             {crossings.startX[i], crossings.startY[i]},
+                             {crossings.endX[i], crossings.endY[i]}});
             }
             for (const Span& span : spans_)
                 triangleRow(span);
@@ -461,14 +428,12 @@ private:
         Interval columns;
         float from;
         float to;
-        /// Whether where the first and the last column read has been worked out too.
-        bool placed = false;
-        pixel_rows::FixedPoint start{};
-        pixel_rows::FixedPoint end{};
+        /// Where in the texture, if there is one, the first and the last column read.
+        pixel_rows::FixedPoint start;
+        pixel_rows::FixedPoint end;
     };
 
-    /// A triangle's vertices from the top down, which work out several rows at once each exactly as one row
-    /// on its own is worked out.
+    /// A triangle's vertices from the top down, which work out where several rows cross its edges at once.
     struct Edges {
         const Vertex& top;
         const Vertex& middle;
@@ -487,7 +452,7 @@ private:
             const Floats lowerY = above ? repeated(middle.position.y) : repeated(bottom.position.y);
             const Floats upperX = above ? repeated(top.position.x) : repeated(middle.position.x);
             const Floats lowerX = above ? repeated(middle.position.x) : repeated(bottom.position.x);
-            Crossings crossings;
+            Crossings crossings{};
             crossings.longT = clamped01((y - top.position.y) / (bottom.position.y - top.position.y));
             crossings.shortT = clamped01((y - upperY) / (lowerY - upperY));
             crossings.longX = top.position.x + (bottom.position.x - top.position.x) * crossings.longT;
@@ -511,7 +476,8 @@ private:
             crossings.to = (__builtin_convertvector(crossings.end, Floats) - 0.5f - left) / (right - left);
             if (!texture)
                 return crossings;
-            // As `fixedPoint` finds them from the texture coordinates that the two ends of a row mix.
+            // In 65536ths of a texel from the first texel's centre, from the texture coordinates, kept inside
+            // the texture, that the two ends of a row mix.
             const auto along = [&](float Vec2::*axis, int texels, Ints& start, Ints& end) {
                 const float topUV = top.uv.*axis;
                 const float middleUV = middle.uv.*axis;
@@ -538,7 +504,7 @@ private:
     /// The span of a row that crosses the long edge at `longT` and `longX` and the short one beside it at
     /// `shortT` and `shortX`, if it reaches the area's columns.
     void addSpan(const Edges& edges, int row, const Crossing& crossing) {
-        const auto& [longT, shortT, longX, shortX, columns, from, to, placed, start, end] = crossing;
+        const auto& [longT, shortT, longX, shortX, columns, from, to, start, end] = crossing;
         // Rows outside the area's columns need no more than where they lie.
         const Interval drawn = within(columns, areaColumns_);
         if (drawn.empty())
@@ -546,19 +512,16 @@ private:
         const float y = row + 0.5f;
         const Vertex& upper = y < edges.middle.position.y ? edges.top : edges.middle;
         const Vertex& lower = y < edges.middle.position.y ? edges.middle : edges.bottom;
-        const EdgePoint a{longX, mix(edges.top.uv, edges.bottom.uv, longT),
-                          mixColors(edges.top.color, edges.bottom.color, longT)};
-        const EdgePoint b{shortX, mix(upper.uv, lower.uv, shortT),
-                          mixColors(upper.color, lower.color, shortT)};
+        const Pixel onLong = mixColors(edges.top.color, edges.bottom.color, longT);
+        const Pixel onShort = mixColors(upper.color, lower.color, shortT);
         const bool longLeft = longX < shortX;
-        const EdgePoint& left = longLeft ? a : b;
-        const EdgePoint& right = longLeft ? b : a;
-        Span& span = spans_.emplace_back(Span{row, columns, drawn, mixColors(left.color, right.color, from),
-                                              mixColors(left.color, right.color, to)});
+        const Pixel left = longLeft ? onLong : onShort;
+        const Pixel right = longLeft ? onShort : onLong;
+        Span& span = spans_.emplace_back(
+            Span{row, columns, drawn, mixColors(left, right, from), mixColors(left, right, to)});
         if (texture_) {
-            span.start = placed ? start : fixedPoint(mix(left.uv, right.uv, from));
-            span.step = pixel_rows::sampleStep(
-                span.start, placed ? end : fixedPoint(mix(left.uv, right.uv, to)), columns.size());
+            span.start = start;
+            span.step = pixel_rows::sampleStep(start, end, columns.size());
         }
     }
 
@@ -581,19 +544,8 @@ private:
         const auto at = [&](int i) {
             return pixel_rows::FixedPoint{start.x + i * step.x, start.y + i * step.y};
         };
-        if (texture_ && first == last) {
-            // Under one tint only the sampling depends on where a pixel lies in the span, and pixels that
-            // read only transparent texels are left as they are.
-            Interval part = within({skipped, drawn.end - columns.begin}, inkedPart(at, columns.size()));
-            if (ragged())
-                part = readingInk(part, at);
-            if (!part.empty())
-                pixel_rows::sampleOver(inWindow + part.begin, texture_->bitmap(), at(part.begin), step,
-                                       part.size(), first);
-            return;
-        }
-        // Shading steps along the whole span, of which only the pixels inside the area are worked out, and
-        // of a textured span only those that may read ink: the others would lay a transparent pixel.
+        // Shading steps along the whole span, of which only the pixels inside the area are worked out, and of
+        // a textured span only those that may read ink: the others would lay a transparent pixel over theirs.
         Interval part{skipped, skipped + drawn.size()};
         if (texture_) {
             part = within(part, inkedPart(at, columns.size()));
@@ -601,6 +553,10 @@ private:
                 part = readingInk(part, at);
             if (part.empty())
                 return;
+            // Under one tint only the sampling depends on where a pixel lies in the span.
+            if (first == last)
+                return pixel_rows::sampleOver(inWindow + part.begin, texture_->bitmap(), at(part.begin), step,
+                                              part.size(), first);
             pixel_rows::sampleStepping(samples_.data() + part.begin, texture_->bitmap(), at(part.begin), step,
                                        part.size());
         }
@@ -718,13 +674,6 @@ private:
         while (!part.empty() && !readsInk(part.end - 1))
             --part.end;
         return part;
-    }
-
-    pixel_rows::FixedPoint fixedPoint(Vec2 uv) const {
-        const auto fixed = [](float fraction, int texels) {
-            return static_cast<int>((clamp01(fraction) * texels - 0.5f) * 65536);
-        };
-        return {fixed(uv.x, texture_->width()), fixed(uv.y, texture_->height())};
     }
 
     struct Area {
