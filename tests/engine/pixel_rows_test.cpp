@@ -188,7 +188,7 @@ TEST_F(PixelRowsTest, PartsOfShadedRowsComeOutAsInTheWholeRow) {
             const std::vector<Pixel> ends = randomPixels(2, random_);
             const Pixel* samples = textured ? source.data() : nullptr;
             std::vector<Pixel> whole = below;
-            pixel_rows::blendShaded(whole.data(), samples, count, ends[0], ends[1]);
+            pixel_rows::blendShaded(whole.data(), samples, count, ends[0], ends[1], 0, count);
             for (int from = 0; from < count; ++from) {
                 const int to = from + 1 + static_cast<int>(random_() % (count - from));
                 std::vector<Pixel> part = below;

@@ -391,10 +391,6 @@ void blend(Pixel* target, const Pixel* source, int count, Pixel tint) {
     blendTail(i, target, source, count, tint);
 }
 
-void blendShaded(Pixel* target, const Pixel* source, int count, Pixel first, Pixel last) {
-    blendShaded(target, source, count, first, last, 0, count);
-}
-
 void blendShaded(Pixel* target, const Pixel* source, int count, Pixel first, Pixel last, int from, int to) {
     const int step = (fullWeight << 16) / std::max(count - 1, 1);
     for (int i = from; i < to; ++i) {

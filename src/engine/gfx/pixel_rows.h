@@ -29,10 +29,9 @@ Pixel tinted(Pixel pixel, Pixel tint);
 void fill(Pixel* target, int count, Pixel color);
 /// Lays a row, multiplied by `tint`, over another.
 void blend(Pixel* target, const Pixel* source, int count, Pixel tint);
-/// Lays a row over another under a tint that changes evenly from the first pixel to the last. Without a
-/// source it lays the tint itself.
-void blendShaded(Pixel* target, const Pixel* source, int count, Pixel first, Pixel last);
-/// Only the pixels from `from` up to `to` of such a row, each as the whole row would have it.
+/// Lays the pixels from `from` up to `to` of a row of `count` over another, under a tint that changes evenly
+/// from the row's first pixel to its last, each as the whole row would have it. Without a source it lays
+/// the tint itself.
 void blendShaded(Pixel* target, const Pixel* source, int count, Pixel first, Pixel last, int from, int to);
 
 /// Writes the row that lies between two others.
