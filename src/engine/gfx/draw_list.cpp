@@ -265,13 +265,17 @@ Box coverBoxOf(const Quad& quad, const DrawList::Batch& batch, Box reach) {
 /// change was drawn.
 void addUncovered(ChangedAreas& areas, const Change& change, bool earlier, std::span<const Cover> covers) {
     const auto orderOf = [&](const Cover& cover) { return earlier ? cover.earlierOrder : cover.order; };
-    // The covers lie in the order of both lists.
-    auto cover = std::ranges::upper_bound(covers, change.order, {}, orderOf);
-    if (cover == covers.end() || change.box.empty())
+    // The covers lie in the order of both lists, and only one that meets the change can hide any of it.
+    const auto meets = [&](const Cover& cover) { return !cover.box.within(change.box).empty(); };
+    auto cover =
+        std::find_if(std::ranges::upper_bound(covers, change.order, {}, orderOf), covers.end(), meets);
+    if (cover == covers.end())
         return areas.add(change.box);
-    std::vector<Rect> pieces{rectOf(change.box)};
+    thread_local std::vector<Rect> pieces;
+    pieces.assign(1, rectOf(change.box));
     for (; cover != covers.end() && !pieces.empty() && pieces.size() <= mostPieces; ++cover)
-        cutOut(pieces, rectOf(cover->box));
+        if (meets(*cover))
+            cutOut(pieces, rectOf(cover->box));
     for (const Rect& piece : pieces)
         areas.add(
             {truncate(piece.min.x), truncate(piece.min.y), truncate(piece.max.x), truncate(piece.max.y)});

@@ -767,9 +767,15 @@ void rasterise(const DrawList& list, BitmapView target, std::span<const Rect> ar
     Rect reach;
     for (const Rect& area : wholePixels)
         reach = reach.empty() ? area : area.including(reach.min).including(reach.max);
+    // A cover that meets no area hides nothing.
+    const auto meetsAnArea = [&](const Rect& pixels) {
+        return std::ranges::any_of(wholePixels,
+                                   [&](const Rect& area) { return !area.intersection(pixels).empty(); });
+    };
     for (const auto& batch : list.batches())
         for (const Quad& quad : list.quads(batch))
-            if (const Rect pixels = DrawList::coverOf(quad, batch, reach); !pixels.empty())
+            if (const Rect pixels = DrawList::coverOf(quad, batch, reach);
+                !pixels.empty() && meetsAnArea(pixels))
                 covers.push_back({&quad, pixels});
 
     static DrawnSizes drawn;
