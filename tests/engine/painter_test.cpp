@@ -333,6 +333,57 @@ TEST_F(PainterTest, APictureOfPlainRowsLooksAsAnyOtherPicture) {
     }
 }
 
+TEST_F(PainterTest, APictureWithAFlatMiddleLooksAsAnyOtherPicture) {
+    // A panel of one colour inside a ragged rim: as a picture, which knows its middle is flat, and written
+    // into a texture, which does not.
+    constexpr int width = 24, height = 20;
+    const Texture::Block middle{{5, 19}, {4, 16}};
+    std::vector<std::uint8_t> coverage(width * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool inside = x >= middle.columns.begin && x < middle.columns.end &&
+                                y >= middle.rows.begin && y < middle.rows.end;
+            coverage[y * width + x] = inside ? 255 : static_cast<std::uint8_t>((x * 37 + y * 11) % 200);
+        }
+    auto written = std::make_shared<Texture>(width, height);
+    written->write(0, 0, width, height, coverage.data());
+    auto flat = std::make_shared<Texture>(written->bitmap());
+    ASSERT_EQ(flat->flatBlock(), middle);
+    ASSERT_TRUE(written->flatBlock().columns.empty());
+
+    // Inside the middle, at its very edges, and the whole picture.
+    const std::vector<Rect> texelsRead{
+        {{7, 6}, {17, 14}}, {{5, 4}, {19, 16}}, {{6, 5}, {18, 15}}, {{0, 0}, {width, height}}};
+    const std::vector<std::pair<Rect, Color>> draws{
+        {{{-50, -50}, {50, 50}}, white},
+        {{{-31.3f, -20.6f}, {12.45f, 40.2f}}, Color{0.9f, 0.5f, 0.2f, 0.7f}},
+        {{{-3.5f, -40}, {2.5f, 41.75f}}, white.withAlpha(0.4f)},
+        {{{10.25f, -7.5f}, {24.25f, 4.5f}}, Color{0.2f, 0.9f, 0.6f}}};
+    for (const float degrees : {0.f, 3.f, 30.f, 90.f, 200.f})
+        for (const Rect& texels : texelsRead)
+            for (const auto& [rect, color] : draws) {
+                const auto drawn = [&](const std::shared_ptr<Texture>& texture) {
+                    start(degrees);
+                    painter.box({{-50, -50}, {50, 50}}, Color{0.3f, 0.4f, 0.8f});
+                    painter.texture(texture, rect, texels, color);
+                    // Flipped.
+                    painter.texture(texture, rect,
+                                    {{texels.max.x, texels.max.y}, {texels.min.x, texels.min.y}},
+                                    color.withAlpha(0.5f));
+                    // With smooth rims, whose rows are shaded where the picture is turned.
+                    Tessellator(list, projection, painter.clip(), texture, toPixel(color))
+                        .grid({{rect.min.x, texels.min.x / width}, {rect.max.x, texels.max.x / width}},
+                              {{rect.min.y, texels.max.y / height}, {rect.max.y, texels.min.y / height}},
+                              Tessellator::Fit::Picture);
+                    return picture();
+                };
+                const Bitmap expected = drawn(written);
+                ASSERT_TRUE(std::ranges::equal(drawn(flat).pixels(), expected.pixels()))
+                    << degrees << " degrees, texels from " << texels.min.x << ", " << texels.min.y << ", at "
+                    << rect.min.x << ", " << rect.min.y;
+            }
+}
+
 TEST_F(PainterTest, APictureAtItsOwnSizeMovedByPartOfAPixelIsFilteredBetweenItsTexels) {
     constexpr int width = 9, height = 7;
     Bitmap texels(width, height);

@@ -82,6 +82,7 @@ public:
             }
             if (hits_.empty() || (texture_ && !mayReadInk(quad)))
                 continue;
+            flatQuad_ = texture_ && readsOnlyFlat(quad);
             if (isUpright(quad)) {
                 rectangle(quad[0], quad[2]);
             } else {
@@ -119,6 +120,50 @@ private:
         return !known ||
                (reaches([](Vec2 uv) { return uv.x; }, texture_->width(), texture_->inkedColumns()) &&
                 reaches([](Vec2 uv) { return uv.y; }, texture_->height(), texture_->inkedRows()));
+    }
+
+    /// Whether every texel that a textured quad may read, as `mayReadInk` finds them, lies in its
+    /// texture's flat block: then every pixel that it draws is that block's colour under the tint.
+    bool readsOnlyFlat(const Quad& quad) const {
+        const Texture::Block flat = texture_->flatBlock();
+        if (flat.columns.empty())
+            return false;
+        const auto inside = [&](auto along, int texels, Interval block) {
+            float least = along(quad[0].uv);
+            float most = least;
+            for (const Vertex& vertex : quad) {
+                least = std::min(least, along(vertex.uv));
+                most = std::max(most, along(vertex.uv));
+            }
+            constexpr float rounding = 1.f / 64;
+            const auto texel = [&](float fraction) {
+                return std::clamp(static_cast<int>(std::floor(clamp01(fraction) * texels - 0.5f)), 0,
+                                  texels - 1);
+            };
+            const int first = texel(least - rounding / texels);
+            const int last = std::min(texel(most + rounding / texels) + 1, texels - 1);
+            return block.begin <= first && last < block.end;
+        };
+        const bool known = std::ranges::all_of(quad, [](const Vertex& vertex) {
+            return std::isfinite(vertex.uv.x) && std::isfinite(vertex.uv.y);
+        });
+        return known && inside([](Vec2 uv) { return uv.x; }, texture_->width(), flat.columns) &&
+               inside([](Vec2 uv) { return uv.y; }, texture_->height(), flat.rows);
+    }
+
+    /// The same for an upright rectangle, from where its columns and rows read.
+    bool readsOnlyFlat() const {
+        const Texture::Block flat = texture_->flatBlock();
+        if (flat.columns.empty() || whole_.columns.empty() || whole_.rows.empty())
+            return false;
+        const auto inside = [](int firstPlace, int lastPlace, int texels, Interval block) {
+            // The places run one way, and each reads the texel at or before it and, but at the last
+            // texel, the one after.
+            const auto [least, most] = std::minmax(firstPlace, lastPlace);
+            return block.begin <= (least >> 8) && std::min((most >> 8) + 1, texels - 1) < block.end;
+        };
+        return inside(places_[0], places_[whole_.columns.size() - 1], texture_->width(), flat.columns) &&
+               inside(rowPlaces_.front(), rowPlaces_.back(), texture_->height(), flat.rows);
     }
 
     void setArea(Rect area) {
@@ -167,7 +212,8 @@ private:
         // Rows of one colour stay so however they are filtered, and are filled.
         if (!std::exchange(drawingLookedUp_, true)) {
             plain_ = texture_->plainRows();
-            drawing_ = !plain_ && resampled() ? drawingOfWhole() : nullptr;
+            flat_ = !plain_ && readsOnlyFlat();
+            drawing_ = !plain_ && !flat_ && resampled() ? drawingOfWhole() : nullptr;
         }
         // Only the columns inside both the clip and the area are written.
         const int skipped = drawn.begin - whole_.columns.begin;
@@ -176,11 +222,11 @@ private:
             const Pixel tint = rowColor(first, last, y);
             Pixel* target = target_.row(y) + drawn.begin;
             const int row = y - whole_.rows.begin;
-            if (plain_) {
+            if (plain_ || flat_) {
                 const Interval shown = columnsShown(places, drawn.size(), rowPlaces_[row]);
+                const Pixel color = flat_ ? texture_->flatColor() : plainColor(rowPlaces_[row]);
                 if (!shown.empty())
-                    pixel_rows::fill(target + shown.begin, shown.size(),
-                                     pixel_rows::tinted(plainColor(rowPlaces_[row]), tint));
+                    pixel_rows::fill(target + shown.begin, shown.size(), pixel_rows::tinted(color, tint));
             } else if (drawing_) {
                 const Interval shown = inside(drawing_->inked[row], skipped, drawn.size());
                 put(target, drawing_->row(row) + skipped, shown, tint);
@@ -553,12 +599,19 @@ private:
                 part = readingInk(part, at);
             if (part.empty())
                 return;
-            // Under one tint only the sampling depends on where a pixel lies in the span.
+            // Under one tint only the sampling depends on where a pixel lies in the span, and over a flat
+            // block not even that.
+            if (flatQuad_ && first == last)
+                return pixel_rows::fill(inWindow + part.begin, part.size(),
+                                        pixel_rows::tinted(texture_->flatColor(), first));
             if (first == last)
                 return pixel_rows::sampleOver(inWindow + part.begin, texture_->bitmap(), at(part.begin), step,
                                               part.size(), first);
-            pixel_rows::sampleStepping(samples_.data() + part.begin, texture_->bitmap(), at(part.begin), step,
-                                       part.size());
+            if (flatQuad_)
+                std::fill(samples_.data() + part.begin, samples_.data() + part.end, texture_->flatColor());
+            else
+                pixel_rows::sampleStepping(samples_.data() + part.begin, texture_->bitmap(), at(part.begin),
+                                           step, part.size());
         }
         if (first != last)
             pixel_rows::blendShaded(inWindow, texture_ ? samples_.data() : nullptr, columns.size(), first,
@@ -713,6 +766,10 @@ private:
     bool drawingLookedUp_ = false;
     /// The rectangle's texture has rows of one colour each.
     bool plain_ = false;
+    /// The rectangle reads only its texture's flat block.
+    bool flat_ = false;
+    /// The quad being drawn reads only its texture's flat block.
+    bool flatQuad_ = false;
     const DrawnSizes::Drawing* drawing_ = nullptr;
 };
 

@@ -29,11 +29,12 @@ Interval longestOpaqueRun(const Pixel* first, int count, std::ptrdiff_t step) {
     return longest;
 }
 
-/// Grows a block of opaque texels on each side as far as every texel that it takes in is opaque.
-Texture::Block grown(const Bitmap& bitmap, Texture::Block block) {
+/// Grows a block on each side as far as every texel that it takes in holds.
+template <class Holds>
+Texture::Block grown(const Bitmap& bitmap, Texture::Block block, const Holds& holds) {
     const auto opaque = [&](Interval columns, Interval rows) {
         for (int y = rows.begin; y < rows.end; ++y)
-            if (!std::all_of(bitmap.row(y) + columns.begin, bitmap.row(y) + columns.end, isOpaque))
+            if (!std::all_of(bitmap.row(y) + columns.begin, bitmap.row(y) + columns.end, holds))
                 return false;
         return true;
     };
@@ -89,11 +90,20 @@ Texture::Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)), version_(nextVersi
                   Block{{x, x + 1}, longestOpaqueRun(bitmap_.row(0) + x, height(), width())}}) {
                 if (seed.columns.empty() || seed.rows.empty())
                     continue;
-                const Block block = grown(bitmap_, seed);
+                const Block block = grown(bitmap_, seed, isOpaque);
                 if (std::ranges::find(opaqueBlocks_, block) == opaqueBlocks_.end())
                     opaqueBlocks_.push_back(block);
             }
         }
+    }
+    // Smaller blocks are not worth looking for.
+    constexpr long long leastFlatTexels = 64;
+    const Block middle{{width() / 2, width() / 2 + 1}, {height() / 2, height() / 2 + 1}};
+    const Pixel color = bitmap_.row(middle.rows.begin)[middle.columns.begin];
+    if (const Block flat = grown(bitmap_, middle, [&](Pixel pixel) { return pixel == color; });
+        static_cast<long long>(flat.columns.size()) * flat.rows.size() >= leastFlatTexels) {
+        flatBlock_ = flat;
+        flatColor_ = color;
     }
     plainRows_ = std::ranges::all_of(std::views::iota(0, height()), [&](int y) {
         const Pixel* row = bitmap_.row(y);
@@ -118,6 +128,7 @@ void Texture::write(int x, int y, int width, int height, const std::uint8_t* cov
     opaque_ = false;
     plainRows_ = false;
     opaqueBlocks_.clear();
+    flatBlock_ = {};
 }
 
 Interval Texture::takeChangedRows() {
