@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ranges>
 #include <utility>
 
@@ -93,62 +94,53 @@ public:
     }
 
 private:
-    /// Whether any pixel of a textured quad may read a texel that is not transparent. Every place that
-    /// it samples lies between those of its corners, but for rounding, and reads the texel at or before it
-    /// and the one after; the sampling holds places inside the texture.
-    bool mayReadInk(const Quad& quad) const {
-        const auto reaches = [&](auto along, int texels, Interval inked) {
-            float least = along(quad[0].uv);
+    /// The texels that a textured quad may read, each way, or nothing where its corners are not numbers.
+    /// Every place that it samples lies between those of its corners, but for rounding, and reads the texel
+    /// at or before it and the one after; the sampling holds places inside the texture.
+    std::optional<Texture::Block> texelsRead(const Quad& quad) const {
+        if (!std::ranges::all_of(quad, [](const Vertex& vertex) {
+                return std::isfinite(vertex.uv.x) && std::isfinite(vertex.uv.y);
+            }))
+            return std::nullopt;
+        const auto along = [&](auto of, int texels) {
+            float least = of(quad[0].uv);
             float most = least;
             for (const Vertex& vertex : quad) {
-                least = std::min(least, along(vertex.uv));
-                most = std::max(most, along(vertex.uv));
+                least = std::min(least, of(vertex.uv));
+                most = std::max(most, of(vertex.uv));
             }
             constexpr float rounding = 1.f / 64;
             const auto texel = [&](float fraction) {
                 return std::clamp(static_cast<int>(std::floor(clamp01(fraction) * texels - 0.5f)), 0,
                                   texels - 1);
             };
-            const int first = texel(least - rounding / texels);
-            const int last = std::min(texel(most + rounding / texels) + 1, texels - 1);
-            return first < inked.end && last >= inked.begin;
+            return Interval{texel(least - rounding / texels),
+                            std::min(texel(most + rounding / texels) + 1, texels - 1) + 1};
         };
-        // Corners that are not numbers tell nothing.
-        const bool known = std::ranges::all_of(quad, [](const Vertex& vertex) {
-            return std::isfinite(vertex.uv.x) && std::isfinite(vertex.uv.y);
-        });
-        return !known ||
-               (reaches([](Vec2 uv) { return uv.x; }, texture_->width(), texture_->inkedColumns()) &&
-                reaches([](Vec2 uv) { return uv.y; }, texture_->height(), texture_->inkedRows()));
+        return Texture::Block{along([](Vec2 uv) { return uv.x; }, texture_->width()),
+                              along([](Vec2 uv) { return uv.y; }, texture_->height())};
     }
 
-    /// Whether every texel that a textured quad may read, as `mayReadInk` finds them, lies in its
-    /// texture's flat block: then every pixel that it draws is that block's colour under the tint.
+    /// Whether any pixel of a textured quad may read a texel that is not transparent.
+    bool mayReadInk(const Quad& quad) const {
+        const auto meets = [](Interval read, Interval inked) {
+            return read.begin < inked.end && read.end > inked.begin;
+        };
+        // Corners that are not numbers tell nothing.
+        const std::optional<Texture::Block> read = texelsRead(quad);
+        return !read ||
+               (meets(read->columns, texture_->inkedColumns()) && meets(read->rows, texture_->inkedRows()));
+    }
+
+    /// Whether every texel that a textured quad may read lies in its texture's flat block: then every pixel
+    /// that it draws is that block's colour under the tint.
     bool readsOnlyFlat(const Quad& quad) const {
         const Texture::Block flat = texture_->flatBlock();
-        if (flat.columns.empty())
-            return false;
-        const auto inside = [&](auto along, int texels, Interval block) {
-            float least = along(quad[0].uv);
-            float most = least;
-            for (const Vertex& vertex : quad) {
-                least = std::min(least, along(vertex.uv));
-                most = std::max(most, along(vertex.uv));
-            }
-            constexpr float rounding = 1.f / 64;
-            const auto texel = [&](float fraction) {
-                return std::clamp(static_cast<int>(std::floor(clamp01(fraction) * texels - 0.5f)), 0,
-                                  texels - 1);
-            };
-            const int first = texel(least - rounding / texels);
-            const int last = std::min(texel(most + rounding / texels) + 1, texels - 1);
-            return block.begin <= first && last < block.end;
+        const auto inside = [](Interval read, Interval block) {
+            return block.begin <= read.begin && read.end <= block.end;
         };
-        const bool known = std::ranges::all_of(quad, [](const Vertex& vertex) {
-            return std::isfinite(vertex.uv.x) && std::isfinite(vertex.uv.y);
-        });
-        return known && inside([](Vec2 uv) { return uv.x; }, texture_->width(), flat.columns) &&
-               inside([](Vec2 uv) { return uv.y; }, texture_->height(), flat.rows);
+        const std::optional<Texture::Block> read = flat.columns.empty() ? std::nullopt : texelsRead(quad);
+        return read && inside(read->columns, flat.columns) && inside(read->rows, flat.rows);
     }
 
     /// The same for an upright rectangle, from where its columns and rows read.
