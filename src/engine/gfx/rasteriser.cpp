@@ -81,9 +81,13 @@ public:
                 if (!isOutside(bounds, area))
                     hits_.push_back(area);
             }
-            if (hits_.empty() || (texture_ && !mayReadInk(quad)))
+            if (hits_.empty())
                 continue;
-            flatQuad_ = texture_ && readsOnlyFlat(quad);
+            // Corners that are not numbers tell nothing of the texels read.
+            const std::optional<Texture::Block> read = texture_ ? texelsRead(quad) : std::nullopt;
+            if (read && !mayReadInk(*read))
+                continue;
+            flatQuad_ = read && readsOnlyFlat(*read);
             if (isUpright(quad)) {
                 rectangle(quad[0], quad[2]);
             } else {
@@ -121,41 +125,22 @@ private:
                               along([](Vec2 uv) { return uv.y; }, texture_->height())};
     }
 
-    /// Whether any pixel of a textured quad may read a texel that is not transparent.
-    bool mayReadInk(const Quad& quad) const {
+    /// Whether any of the texels that a textured quad may read is not transparent.
+    bool mayReadInk(const Texture::Block& read) const {
         const auto meets = [](Interval read, Interval inked) {
             return read.begin < inked.end && read.end > inked.begin;
         };
-        // Corners that are not numbers tell nothing.
-        const std::optional<Texture::Block> read = texelsRead(quad);
-        return !read ||
-               (meets(read->columns, texture_->inkedColumns()) && meets(read->rows, texture_->inkedRows()));
+        return meets(read.columns, texture_->inkedColumns()) && meets(read.rows, texture_->inkedRows());
     }
 
-    /// Whether every texel that a textured quad may read lies in its texture's flat block: then every pixel
+    /// Whether all the texels that a textured quad may read lie in its texture's flat block: then every pixel
     /// that it draws is that block's colour under the tint.
-    bool readsOnlyFlat(const Quad& quad) const {
+    bool readsOnlyFlat(const Texture::Block& read) const {
         const Texture::Block flat = texture_->flatBlock();
         const auto inside = [](Interval read, Interval block) {
             return block.begin <= read.begin && read.end <= block.end;
         };
-        const std::optional<Texture::Block> read = flat.columns.empty() ? std::nullopt : texelsRead(quad);
-        return read && inside(read->columns, flat.columns) && inside(read->rows, flat.rows);
-    }
-
-    /// The same for an upright rectangle, from where its columns and rows read.
-    bool readsOnlyFlat() const {
-        const Texture::Block flat = texture_->flatBlock();
-        if (flat.columns.empty() || whole_.columns.empty() || whole_.rows.empty())
-            return false;
-        const auto inside = [](int firstPlace, int lastPlace, int texels, Interval block) {
-            // The places run one way, and each reads the texel at or before it and, but at the last
-            // texel, the one after.
-            const auto [least, most] = std::minmax(firstPlace, lastPlace);
-            return block.begin <= (least >> 8) && std::min((most >> 8) + 1, texels - 1) < block.end;
-        };
-        return inside(places_[0], places_[whole_.columns.size() - 1], texture_->width(), flat.columns) &&
-               inside(rowPlaces_.front(), rowPlaces_.back(), texture_->height(), flat.rows);
+        return inside(read.columns, flat.columns) && inside(read.rows, flat.rows);
     }
 
     void setArea(Rect area) {
@@ -204,8 +189,7 @@ private:
         // Rows of one colour stay so however they are filtered, and are filled.
         if (!std::exchange(drawingLookedUp_, true)) {
             plain_ = texture_->plainRows();
-            flat_ = !plain_ && readsOnlyFlat();
-            drawing_ = !plain_ && !flat_ && resampled() ? drawingOfWhole() : nullptr;
+            drawing_ = !plain_ && !flatQuad_ && resampled() ? drawingOfWhole() : nullptr;
         }
         // Only the columns inside both the clip and the area are written.
         const int skipped = drawn.begin - whole_.columns.begin;
@@ -214,9 +198,9 @@ private:
             const Pixel tint = rowColor(first, last, y);
             Pixel* target = target_.row(y) + drawn.begin;
             const int row = y - whole_.rows.begin;
-            if (plain_ || flat_) {
+            if (plain_ || flatQuad_) {
                 const Interval shown = columnsShown(places, drawn.size(), rowPlaces_[row]);
-                const Pixel color = flat_ ? texture_->flatColor() : plainColor(rowPlaces_[row]);
+                const Pixel color = plain_ ? plainColor(rowPlaces_[row]) : texture_->flatColor();
                 if (!shown.empty())
                     pixel_rows::fill(target + shown.begin, shown.size(), pixel_rows::tinted(color, tint));
             } else if (drawing_) {
@@ -758,8 +742,6 @@ private:
     bool drawingLookedUp_ = false;
     /// The rectangle's texture has rows of one colour each.
     bool plain_ = false;
-    /// The rectangle reads only its texture's flat block.
-    bool flat_ = false;
     /// The quad being drawn reads only its texture's flat block.
     bool flatQuad_ = false;
     const DrawnSizes::Drawing* drawing_ = nullptr;

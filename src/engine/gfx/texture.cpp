@@ -32,7 +32,7 @@ Interval longestOpaqueRun(const Pixel* first, int count, std::ptrdiff_t step) {
 /// Grows a block on each side as far as every texel that it takes in holds.
 template <class Holds>
 Texture::Block grown(const Bitmap& bitmap, Texture::Block block, const Holds& holds) {
-    const auto opaque = [&](Interval columns, Interval rows) {
+    const auto allHold = [&](Interval columns, Interval rows) {
         for (int y = rows.begin; y < rows.end; ++y)
             if (!std::all_of(bitmap.row(y) + columns.begin, bitmap.row(y) + columns.end, holds))
                 return false;
@@ -40,13 +40,13 @@ Texture::Block grown(const Bitmap& bitmap, Texture::Block block, const Holds& ho
     };
     Interval& rows = block.rows;
     Interval& columns = block.columns;
-    while (rows.begin > 0 && opaque(columns, {rows.begin - 1, rows.begin}))
+    while (rows.begin > 0 && allHold(columns, {rows.begin - 1, rows.begin}))
         --rows.begin;
-    while (rows.end < bitmap.height() && opaque(columns, {rows.end, rows.end + 1}))
+    while (rows.end < bitmap.height() && allHold(columns, {rows.end, rows.end + 1}))
         ++rows.end;
-    while (columns.begin > 0 && opaque({columns.begin - 1, columns.begin}, rows))
+    while (columns.begin > 0 && allHold({columns.begin - 1, columns.begin}, rows))
         --columns.begin;
-    while (columns.end < bitmap.width() && opaque({columns.end, columns.end + 1}, rows))
+    while (columns.end < bitmap.width() && allHold({columns.end, columns.end + 1}, rows))
         ++columns.end;
     return block;
 }
