@@ -189,8 +189,13 @@ private:
         // Rows of one colour stay so however they are filtered, and are filled.
         if (!std::exchange(drawingLookedUp_, true)) {
             plain_ = texture_->plainRows();
-            drawing_ = !plain_ && !flatQuad_ && resampled() ? drawingOfWhole() : nullptr;
+            drawing_ =
+                !plain_ && !flatQuad_ && !texture_->alikeRows() && resampled() ? drawingOfWhole() : nullptr;
         }
+        // Where every row of the texture is the same, every row of the rectangle reads what its first does.
+        const Pixel* alikeRow = nullptr;
+        Interval alikeShown;
+        bool alikeRead = false;
         // Only the columns inside both the clip and the area are written.
         const int skipped = drawn.begin - whole_.columns.begin;
         const int* places = places_.data() + skipped;
@@ -213,6 +218,10 @@ private:
                 const Bitmap& bitmap = texture_->bitmap();
                 pixel_rows::mix(target, bitmap.row(upper) + column, bitmap.row(upper + 1) + column,
                                 drawn.size(), rowPlaces_[row] & 255);
+            } else if (texture_->alikeRows()) {
+                if (!std::exchange(alikeRead, true))
+                    alikeRow = textureRow(places, skipped, drawn.size(), 0, alikeShown);
+                put(target, alikeRow, alikeShown, tint);
             } else {
                 Interval shown;
                 const Pixel* source = textureRow(places, skipped, drawn.size(), rowPlaces_[row], shown);

@@ -109,6 +109,9 @@ Texture::Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)), version_(nextVersi
         const Pixel* row = bitmap_.row(y);
         return std::all_of(row, row + width(), [&](Pixel pixel) { return pixel == row[0]; });
     });
+    alikeRows_ = std::ranges::all_of(std::views::iota(1, height()), [&](int y) {
+        return std::equal(bitmap_.row(y), bitmap_.row(y) + width(), bitmap_.row(0));
+    });
 }
 
 void Texture::write(int x, int y, int width, int height, const std::uint8_t* coverage) {
@@ -127,6 +130,7 @@ void Texture::write(int x, int y, int width, int height, const std::uint8_t* cov
     version_ = nextVersion();
     opaque_ = false;
     plainRows_ = false;
+    alikeRows_ = false;
     opaqueBlocks_.clear();
     flatBlock_ = {};
 }

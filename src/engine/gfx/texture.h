@@ -41,6 +41,8 @@ public:
     Interval inkedRows() const { return inkedRows_; }
     /// Whether each row is of one colour throughout, as in a gradient from top to bottom.
     bool plainRows() const { return plainRows_; }
+    /// Whether every row is the same, as in a gradient from side to side.
+    bool alikeRows() const { return alikeRows_; }
     /// Texels that are all opaque.
     struct Block {
         Interval columns;
@@ -73,6 +75,7 @@ private:
     std::uint64_t version_;
     bool opaque_ = false;
     bool plainRows_ = false;
+    bool alikeRows_ = false;
 };
 
 } // namespace tolvan
