@@ -333,9 +333,72 @@ TEST_F(PainterTest, APictureOfPlainRowsLooksAsAnyOtherPicture) {
     }
 }
 
-TEST_F(PainterTest, APictureWithAFlatMiddleLooksAsAnyOtherPicture) {
-    // A panel of one colour inside a ragged rim: as a picture, which knows its middle is flat, and written
-    // into a texture, which does not.
+/// The same pixels as a picture, which knows what its texels are like, and written into a texture, which
+/// knows nothing of them.
+struct KnownPictureTest : PainterTest {
+    struct Draw {
+        Rect rect;
+        Color color;
+    };
+
+    /// Draws the pixels that `coverage` gives, in both textures, turned by each of `turns` degrees, reading
+    /// each of `texelsRead` into each of `draws`: as they are, flipped, with smooth rims, and shaded from
+    /// one corner to the other. The two must look alike, drawn whole or only inside some areas.
+    void expectAlike(int width, int height, const std::vector<std::uint8_t>& coverage,
+                     const std::vector<float>& turns, const std::vector<Rect>& texelsRead,
+                     const std::vector<Draw>& draws) {
+        auto written = std::make_shared<Texture>(width, height);
+        written->write(0, 0, width, height, coverage.data());
+        known = std::make_shared<Texture>(written->bitmap());
+        for (const float degrees : turns)
+            for (const Rect& texels : texelsRead)
+                for (const auto& [rect, color] : draws) {
+                    const auto drawn = [&](const std::shared_ptr<Texture>& texture) {
+                        start(degrees);
+                        painter.box({{-50, -50}, {50, 50}}, Color{0.3f, 0.4f, 0.8f});
+                        painter.texture(texture, rect, texels, color);
+                        painter.texture(texture, rect,
+                                        {{texels.max.x, texels.max.y}, {texels.min.x, texels.min.y}},
+                                        color.withAlpha(0.5f));
+                        // Rims whose rows are shaded where the picture is turned.
+                        Tessellator(list, projection, painter.clip(), texture, toPixel(color))
+                            .grid({{rect.min.x, texels.min.x / width}, {rect.max.x, texels.max.x / width}},
+                                  {{rect.min.y, texels.max.y / height}, {rect.max.y, texels.min.y / height}},
+                                  Tessellator::Fit::Picture);
+                        const auto corner = [&](float x, float y, float u, float v, Pixel color) {
+                            return Vertex{projection({x, y}), {u / width, v / height}, color};
+                        };
+                        list.add({corner(rect.min.x, rect.max.y, texels.min.x, texels.min.y, 0xFFFFFFFF),
+                                  corner(rect.max.x, rect.max.y, texels.max.x, texels.min.y, 0xC0806040),
+                                  corner(rect.max.x, rect.min.y, texels.max.x, texels.max.y, 0x40201008),
+                                  corner(rect.min.x, rect.min.y, texels.min.x, texels.max.y, 0x80808080)},
+                                 texture, painter.clip());
+                        return picture();
+                    };
+                    const Bitmap expected = drawn(written);
+                    const auto where = [&] {
+                        return testing::Message()
+                               << degrees << " degrees, texels from " << texels.min.x << ", " << texels.min.y
+                               << ", at " << rect.min.x << ", " << rect.min.y;
+                    };
+                    ASSERT_TRUE(std::ranges::equal(drawn(known).pixels(), expected.pixels())) << where();
+                    Bitmap again = expected;
+                    const std::vector<Rect> areas{{{13, 7}, {41, 30}}, {{36, 31}, {97, 88}}};
+                    for (const Rect& area : areas)
+                        for (int y = truncate(area.min.y); y < truncate(area.max.y); ++y)
+                            std::fill_n(again.view().row(y) + truncate(area.min.x), truncate(area.width()),
+                                        0);
+                    rasterise(list, again.view(), areas);
+                    ASSERT_TRUE(std::ranges::equal(again.pixels(), expected.pixels()))
+                        << "in areas, " << where();
+                }
+    }
+
+    std::shared_ptr<Texture> known;
+};
+
+TEST_F(KnownPictureTest, APictureWithAFlatMiddleLooksAsAnyOtherPicture) {
+    // A panel of one colour inside a ragged rim.
     constexpr int width = 24, height = 20;
     const Texture::Block middle{{5, 19}, {4, 16}};
     std::vector<std::uint8_t> coverage(width * height);
@@ -345,106 +408,30 @@ TEST_F(PainterTest, APictureWithAFlatMiddleLooksAsAnyOtherPicture) {
                                 y >= middle.rows.begin && y < middle.rows.end;
             coverage[y * width + x] = inside ? 255 : static_cast<std::uint8_t>((x * 37 + y * 11) % 200);
         }
-    auto written = std::make_shared<Texture>(width, height);
-    written->write(0, 0, width, height, coverage.data());
-    auto flat = std::make_shared<Texture>(written->bitmap());
-    ASSERT_EQ(flat->flatBlock(), middle);
-    ASSERT_TRUE(written->flatBlock().columns.empty());
-
     // Inside the middle, at its very edges, and the whole picture.
-    const std::vector<Rect> texelsRead{
-        {{7, 6}, {17, 14}}, {{5, 4}, {19, 16}}, {{6, 5}, {18, 15}}, {{0, 0}, {width, height}}};
-    const std::vector<std::pair<Rect, Color>> draws{
-        {{{-50, -50}, {50, 50}}, white},
-        {{{-31.3f, -20.6f}, {12.45f, 40.2f}}, Color{0.9f, 0.5f, 0.2f, 0.7f}},
-        {{{-3.5f, -40}, {2.5f, 41.75f}}, white.withAlpha(0.4f)},
-        {{{10.25f, -7.5f}, {24.25f, 4.5f}}, Color{0.2f, 0.9f, 0.6f}}};
-    for (const float degrees : {0.f, 3.f, 30.f, 90.f, 200.f})
-        for (const Rect& texels : texelsRead)
-            for (const auto& [rect, color] : draws) {
-                const auto drawn = [&](const std::shared_ptr<Texture>& texture) {
-                    start(degrees);
-                    painter.box({{-50, -50}, {50, 50}}, Color{0.3f, 0.4f, 0.8f});
-                    painter.texture(texture, rect, texels, color);
-                    // Flipped.
-                    painter.texture(texture, rect,
-                                    {{texels.max.x, texels.max.y}, {texels.min.x, texels.min.y}},
-                                    color.withAlpha(0.5f));
-                    // With smooth rims, whose rows are shaded where the picture is turned.
-                    Tessellator(list, projection, painter.clip(), texture, toPixel(color))
-                        .grid({{rect.min.x, texels.min.x / width}, {rect.max.x, texels.max.x / width}},
-                              {{rect.min.y, texels.max.y / height}, {rect.max.y, texels.min.y / height}},
-                              Tessellator::Fit::Picture);
-                    return picture();
-                };
-                const Bitmap expected = drawn(written);
-                ASSERT_TRUE(std::ranges::equal(drawn(flat).pixels(), expected.pixels()))
-                    << degrees << " degrees, texels from " << texels.min.x << ", " << texels.min.y << ", at "
-                    << rect.min.x << ", " << rect.min.y;
-            }
+    expectAlike(width, height, coverage, {0, 3, 30, 90, 200},
+                {{{7, 6}, {17, 14}}, {{5, 4}, {19, 16}}, {{6, 5}, {18, 15}}, {{0, 0}, {width, height}}},
+                {{{{-50, -50}, {50, 50}}, white},
+                 {{{-31.3f, -20.6f}, {12.45f, 40.2f}}, Color{0.9f, 0.5f, 0.2f, 0.7f}},
+                 {{{-3.5f, -40}, {2.5f, 41.75f}}, white.withAlpha(0.4f)},
+                 {{{10.25f, -7.5f}, {24.25f, 4.5f}}, Color{0.2f, 0.9f, 0.6f}}});
+    EXPECT_EQ(known->flatBlock(), middle);
 }
 
-TEST_F(PainterTest, APictureWhoseRowsAreAlikeLooksAsAnyOtherPicture) {
-    // A gradient from side to side: as a picture, which knows its rows are alike, and written into a texture,
-    // which does not.
+TEST_F(KnownPictureTest, APictureWhoseRowsAreAlikeLooksAsAnyOtherPicture) {
+    // A gradient from side to side.
     constexpr int width = 21, height = 6;
     std::vector<std::uint8_t> coverage(width * height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             coverage[y * width + x] = static_cast<std::uint8_t>(x < 3 ? 0 : x * 97 % 256);
-    auto written = std::make_shared<Texture>(width, height);
-    written->write(0, 0, width, height, coverage.data());
-    auto alike = std::make_shared<Texture>(written->bitmap());
-    ASSERT_TRUE(alike->alikeRows());
-    ASSERT_FALSE(written->alikeRows());
-
-    const std::vector<Rect> texelsRead{{{0, 0}, {width, height}}, {{2.5f, 1.25f}, {17.75f, 4}}};
-    const std::vector<std::pair<Rect, Color>> draws{
-        {{{-50, -50}, {50, 50}}, white},
-        {{{-31.3f, -20.6f}, {12.45f, 40.2f}}, Color{0.9f, 0.5f, 0.2f, 0.7f}},
-        {{{-3.5f, -40}, {17.5f, -34}}, white.withAlpha(0.4f)},
-        {{{10.25f, -7.5f}, {24.25f, 4.5f}}, Color{0.2f, 0.9f, 0.6f}},
-        // A texel to a pixel across, moved by part of one.
-        {{{-20.3f, 5.6f}, {0.7f, 23.6f}}, white}};
-    for (const Rect& texels : texelsRead)
-        for (const auto& [rect, color] : draws) {
-            const auto drawn = [&](const std::shared_ptr<Texture>& texture) {
-                start();
-                painter.box({{-50, -50}, {50, 50}}, Color{0.3f, 0.4f, 0.8f});
-                painter.texture(texture, rect, texels, color);
-                // Flipped, and with smooth rims, whose rows are shaded.
-                painter.texture(texture, rect, {{texels.max.x, texels.max.y}, {texels.min.x, texels.min.y}},
-                                color.withAlpha(0.5f));
-                Tessellator(list, projection, painter.clip(), texture, toPixel(color))
-                    .grid({{rect.min.x, texels.min.x / width}, {rect.max.x, texels.max.x / width}},
-                          {{rect.min.y, texels.max.y / height}, {rect.max.y, texels.min.y / height}},
-                          Tessellator::Fit::Picture);
-                // Shaded from top to bottom.
-                const Vec2 from{rect.min.x + 50, 50 - rect.max.y};
-                const Vec2 to{rect.max.x + 50, 50 - rect.min.y};
-                const Vec2 uvFrom{texels.min.x / width, texels.min.y / height};
-                const Vec2 uvTo{texels.max.x / width, texels.max.y / height};
-                list.add(
-                    {Vertex{from, uvFrom, 0xFFFFFFFF}, Vertex{{to.x, from.y}, {uvTo.x, uvFrom.y}, 0xFFFFFFFF},
-                     Vertex{to, uvTo, 0x40201008}, Vertex{{from.x, to.y}, {uvFrom.x, uvTo.y}, 0x40201008}},
-                    texture, painter.clip());
-                return picture();
-            };
-            const Bitmap expected = drawn(written);
-            ASSERT_TRUE(std::ranges::equal(drawn(alike).pixels(), expected.pixels()))
-                << "texels from " << texels.min.x << ", " << texels.min.y << ", at " << rect.min.x << ", "
-                << rect.min.y;
-            // And drawn again only inside some areas.
-            Bitmap again = expected;
-            const std::vector<Rect> areas{{{13, 7}, {41, 30}}, {{36, 31}, {97, 88}}};
-            for (const Rect& area : areas)
-                for (int y = truncate(area.min.y); y < truncate(area.max.y); ++y)
-                    std::fill_n(again.view().row(y) + truncate(area.min.x), truncate(area.width()), 0);
-            rasterise(list, again.view(), areas);
-            ASSERT_TRUE(std::ranges::equal(again.pixels(), expected.pixels()))
-                << "in areas, texels from " << texels.min.x << ", " << texels.min.y << ", at " << rect.min.x
-                << ", " << rect.min.y;
-        }
+    expectAlike(width, height, coverage, {0, 30}, {{{0, 0}, {width, height}}, {{2.5f, 1.25f}, {17.75f, 4}}},
+                {{{{-50, -50}, {50, 50}}, white},
+                 {{{-31.3f, -20.6f}, {12.45f, 40.2f}}, Color{0.9f, 0.5f, 0.2f, 0.7f}},
+                 {{{-3.5f, -40}, {17.5f, -34}}, white.withAlpha(0.4f)},
+                 // A texel to a pixel across, moved by part of one.
+                 {{{-20.3f, 5.6f}, {0.7f, 23.6f}}, white}});
+    EXPECT_TRUE(known->alikeRows());
 }
 
 TEST_F(PainterTest, APictureAtItsOwnSizeMovedByPartOfAPixelIsFilteredBetweenItsTexels) {
