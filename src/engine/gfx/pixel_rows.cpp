@@ -258,15 +258,16 @@ TOLVAN_LANES void sampleFrom(const Bitmap& source, FixedPoint first, FixedPoint 
     Pixels ys = Pixel(first.y) + lanePlaces<Pixels>() * Pixel(step.y);
     constexpr int lanes = laneCount<Pixels>;
     // The texels of each group are read while the group before is mixed, so that the reading does not
-    // wait for the mixing. Places are kept inside the bitmap, so lanes past the end and the group after the
-    // last can be read too.
+    // wait for the mixing. Places are kept inside the bitmap, so lanes past the end can be read too.
     Neighbours<Pixels> next;
     readNeighbours(next, pixels, width, columns, rows, xs, ys);
     for (int i = 0; i < count; i += lanes) {
         const Neighbours<Pixels> now = next;
         xs += Pixel(lanes) * step.x;
         ys += Pixel(lanes) * step.y;
-        readNeighbours(next, pixels, width, columns, rows, xs, ys);
+        // Short rows are common, and the group after the last is not needed.
+        if (i + lanes < count)
+            readNeighbours(next, pixels, width, columns, rows, xs, ys);
         use(i,
             mixed(mixed(now.upperLeft, now.upperRight, now.across),
                   mixed(now.lowerLeft, now.lowerRight, now.across), now.down),
