@@ -88,6 +88,7 @@ public:
             if (read && !mayReadInk(*read))
                 continue;
             flatQuad_ = read && readsOnlyFlat(*read);
+            insideInk_ = read && readsInsideInk(*read);
             if (isUpright(quad)) {
                 rectangle(quad[0], quad[2]);
             } else {
@@ -141,6 +142,15 @@ private:
             return block.begin <= read.begin && read.end <= block.end;
         };
         return inside(read.columns, flat.columns) && inside(read.rows, flat.rows);
+    }
+
+    /// Whether all the texels that a textured quad may read lie inside the inked columns of their rows: then
+    /// every pixel that it covers may read ink.
+    bool readsInsideInk(const Texture::Block& read) const {
+        return std::ranges::all_of(std::views::iota(read.rows.begin, read.rows.end), [&](int row) {
+            const Interval inked = texture_->inkedColumns(row);
+            return inked.begin <= read.columns.begin && read.columns.end <= inked.end;
+        });
     }
 
     void setArea(Rect area) {
@@ -579,9 +589,11 @@ private:
         // a textured span only those that may read ink: the others would lay a transparent pixel over theirs.
         Interval part{skipped, skipped + drawn.size()};
         if (texture_) {
-            part = within(part, inkedPart(at, columns.size()));
-            if (ragged())
-                part = readingInk(part, at);
+            if (!insideInk_) {
+                part = within(part, inkedPart(at, columns.size()));
+                if (ragged())
+                    part = readingInk(part, at);
+            }
             if (part.empty())
                 return;
             // Under one tint only the sampling depends on where a pixel lies in the span, and over a flat
@@ -753,6 +765,8 @@ private:
     bool plain_ = false;
     /// The quad being drawn reads only its texture's flat block.
     bool flatQuad_ = false;
+    /// Every pixel of the quad being drawn may read ink.
+    bool insideInk_ = false;
     const DrawnSizes::Drawing* drawing_ = nullptr;
 };
 
