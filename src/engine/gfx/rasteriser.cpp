@@ -773,11 +773,12 @@ private:
 /// Areas that covers have cut into more pieces than this are not cut further.
 constexpr std::size_t mostUncoveredAreas = 256;
 
-/// A quarter of what a window of pixels takes, and no less than a small window's, so that memory grows
-/// little.
+/// Half of what a window of pixels takes, and no less than a small window's, so that memory grows little:
+/// enough for the pictures that a screen draws at another size than their own, such as a column's repeated
+/// tiles, to be drawn once and not again in each frame.
 std::size_t drawnBudget(BitmapView target) {
     return std::max<std::size_t>(2 << 20, static_cast<std::size_t>(target.width()) * target.height() *
-                                              sizeof(Pixel) / 4);
+                                              sizeof(Pixel) / 2);
 }
 
 } // namespace
