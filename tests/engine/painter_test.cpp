@@ -398,24 +398,34 @@ struct KnownPictureTest : PainterTest {
 };
 
 TEST_F(KnownPictureTest, APictureWithAFlatMiddleLooksAsAnyOtherPicture) {
-    // A panel of one colour inside a ragged rim.
+    // A panel of one colour with its corners cut, inside a ragged rim: its middle is flat in a tall block
+    // and in a wide one.
     constexpr int width = 24, height = 20;
-    const Texture::Block middle{{5, 19}, {4, 16}};
+    const Texture::Block tall{{8, 16}, {4, 16}};
+    const Texture::Block wide{{5, 19}, {7, 13}};
+    const auto in = [](const Texture::Block& block, int x, int y) {
+        return x >= block.columns.begin && x < block.columns.end && y >= block.rows.begin &&
+               y < block.rows.end;
+    };
     std::vector<std::uint8_t> coverage(width * height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const bool inside = x >= middle.columns.begin && x < middle.columns.end &&
-                                y >= middle.rows.begin && y < middle.rows.end;
+            const bool inside = in(tall, x, y) || in(wide, x, y);
             coverage[y * width + x] = inside ? 255 : static_cast<std::uint8_t>((x * 37 + y * 11) % 200);
         }
-    // Inside the middle, at its very edges, and the whole picture.
+    // Inside each block, at its very edges, across both, and the whole picture.
     expectAlike(width, height, coverage, {0, 3, 30, 90, 200},
-                {{{7, 6}, {17, 14}}, {{5, 4}, {19, 16}}, {{6, 5}, {18, 15}}, {{0, 0}, {width, height}}},
+                {{{9, 5}, {15, 15}},
+                 {{6, 8}, {18, 12}},
+                 {{8, 4}, {16, 16}},
+                 {{5, 7}, {19, 13}},
+                 {{7, 6}, {17, 14}},
+                 {{0, 0}, {width, height}}},
                 {{{{-50, -50}, {50, 50}}, white},
                  {{{-31.3f, -20.6f}, {12.45f, 40.2f}}, Color{0.9f, 0.5f, 0.2f, 0.7f}},
                  {{{-3.5f, -40}, {2.5f, 41.75f}}, white.withAlpha(0.4f)},
                  {{{10.25f, -7.5f}, {24.25f, 4.5f}}, Color{0.2f, 0.9f, 0.6f}}});
-    EXPECT_EQ(known->flatBlock(), middle);
+    EXPECT_TRUE(std::ranges::equal(known->flatBlocks(), std::vector{tall, wide}));
 }
 
 TEST_F(KnownPictureTest, APictureWhoseRowsAreAlikeLooksAsAnyOtherPicture) {

@@ -134,14 +134,15 @@ private:
         return meets(read.columns, texture_->inkedColumns()) && meets(read.rows, texture_->inkedRows());
     }
 
-    /// Whether all the texels that a textured quad may read lie in its texture's flat block: then every pixel
-    /// that it draws is that block's colour under the tint.
+    /// Whether all the texels that a textured quad may read lie in one of its texture's flat blocks: then
+    /// every pixel that it draws is their colour under the tint.
     bool readsOnlyFlat(const Texture::Block& read) const {
-        const Texture::Block flat = texture_->flatBlock();
         const auto inside = [](Interval read, Interval block) {
             return block.begin <= read.begin && read.end <= block.end;
         };
-        return inside(read.columns, flat.columns) && inside(read.rows, flat.rows);
+        return std::ranges::any_of(texture_->flatBlocks(), [&](const Texture::Block& flat) {
+            return inside(read.columns, flat.columns) && inside(read.rows, flat.rows);
+        });
     }
 
     /// Whether all the texels that a textured quad may read lie inside the inked columns of their rows: then

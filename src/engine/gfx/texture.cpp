@@ -29,9 +29,10 @@ Interval longestOpaqueRun(const Pixel* first, int count, std::ptrdiff_t step) {
     return longest;
 }
 
-/// Grows a block on each side as far as every texel that it takes in holds.
+/// Grows a block on each side as far as every texel that it takes in holds: up and down first, or sideways.
 template <class Holds>
-Texture::Block grown(const Bitmap& bitmap, Texture::Block block, const Holds& holds) {
+Texture::Block grown(const Bitmap& bitmap, Texture::Block block, const Holds& holds,
+                     bool sidewaysFirst = false) {
     const auto allHold = [&](Interval columns, Interval rows) {
         for (int y = rows.begin; y < rows.end; ++y)
             if (!std::all_of(bitmap.row(y) + columns.begin, bitmap.row(y) + columns.end, holds))
@@ -40,14 +41,25 @@ Texture::Block grown(const Bitmap& bitmap, Texture::Block block, const Holds& ho
     };
     Interval& rows = block.rows;
     Interval& columns = block.columns;
-    while (rows.begin > 0 && allHold(columns, {rows.begin - 1, rows.begin}))
-        --rows.begin;
-    while (rows.end < bitmap.height() && allHold(columns, {rows.end, rows.end + 1}))
-        ++rows.end;
-    while (columns.begin > 0 && allHold({columns.begin - 1, columns.begin}, rows))
-        --columns.begin;
-    while (columns.end < bitmap.width() && allHold({columns.end, columns.end + 1}, rows))
-        ++columns.end;
+    const auto upAndDown = [&] {
+        while (rows.begin > 0 && allHold(columns, {rows.begin - 1, rows.begin}))
+            --rows.begin;
+        while (rows.end < bitmap.height() && allHold(columns, {rows.end, rows.end + 1}))
+            ++rows.end;
+    };
+    const auto sideways = [&] {
+        while (columns.begin > 0 && allHold({columns.begin - 1, columns.begin}, rows))
+            --columns.begin;
+        while (columns.end < bitmap.width() && allHold({columns.end, columns.end + 1}, rows))
+            ++columns.end;
+    };
+    if (sidewaysFirst) {
+        sideways();
+        upAndDown();
+    } else {
+        upAndDown();
+        sideways();
+    }
     return block;
 }
 
@@ -100,11 +112,14 @@ Texture::Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)), version_(nextVersi
     constexpr long long leastFlatTexels = 64;
     const Block middle{{width() / 2, width() / 2 + 1}, {height() / 2, height() / 2 + 1}};
     const Pixel color = bitmap_.row(middle.rows.begin)[middle.columns.begin];
-    if (const Block flat = grown(bitmap_, middle, [&](Pixel pixel) { return pixel == color; });
-        static_cast<long long>(flat.columns.size()) * flat.rows.size() >= leastFlatTexels) {
-        flatBlock_ = flat;
-        flatColor_ = color;
-    }
+    for (const bool sidewaysFirst : {false, true})
+        if (const Block flat = grown(
+                bitmap_, middle, [&](Pixel pixel) { return pixel == color; }, sidewaysFirst);
+            static_cast<long long>(flat.columns.size()) * flat.rows.size() >= leastFlatTexels &&
+            std::ranges::find(flatBlocks_, flat) == flatBlocks_.end()) {
+            flatBlocks_.push_back(flat);
+            flatColor_ = color;
+        }
     plainRows_ = std::ranges::all_of(std::views::iota(0, height()), [&](int y) {
         const Pixel* row = bitmap_.row(y);
         return std::all_of(row, row + width(), [&](Pixel pixel) { return pixel == row[0]; });
@@ -132,7 +147,7 @@ void Texture::write(int x, int y, int width, int height, const std::uint8_t* cov
     plainRows_ = false;
     alikeRows_ = false;
     opaqueBlocks_.clear();
-    flatBlock_ = {};
+    flatBlocks_.clear();
 }
 
 Interval Texture::takeChangedRows() {

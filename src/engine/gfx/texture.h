@@ -53,9 +53,10 @@ public:
     /// A few large blocks of opaque texels, as a quick search finds them: through a panel's middle, its
     /// sides and its top and bottom. None for a texture that has been written.
     std::span<const Block> opaqueBlocks() const { return opaqueBlocks_; }
-    /// A large block of texels of one colour through the middle, as of a plain panel, and that colour; an
-    /// empty block where there is none, and for a texture that has been written.
-    Block flatBlock() const { return flatBlock_; }
+    /// Large blocks of texels of one colour through the middle, as of a plain panel: one grown first up and
+    /// down, one first sideways, which differ where the panel's corners are rounded. None where there are
+    /// none, and for a texture that has been written. All are of one colour, `flatColor`.
+    std::span<const Block> flatBlocks() const { return flatBlocks_; }
     Pixel flatColor() const { return flatColor_; }
     /// The rows written since the last call, for keeping a copy on the graphics card up to date.
     Interval takeChangedRows();
@@ -70,7 +71,7 @@ private:
     Interval inkedRows_;
     Interval changedRows_;
     std::vector<Block> opaqueBlocks_;
-    Block flatBlock_;
+    std::vector<Block> flatBlocks_;
     Pixel flatColor_ = 0;
     std::uint64_t version_;
     bool opaque_ = false;
