@@ -175,23 +175,6 @@ TOLVAN_LANES void blendFrom(int& i, Pixel* target, const Pixel* source, int coun
         blendInto(target + i, load<Pixels>(source + i), tint);
 }
 
-/// Lays pixels multiplied by a tint that changes from pixel to pixel, or the tints themselves, over the
-/// target's; each tint mixes `first` and `last` by its pixel's place in the row.
-template <class Pixels>
-TOLVAN_LANES void blendShadedFrom(int& i, Pixel* target, const Pixel* source, int to, Pixel first, Pixel last,
-                                  int step) {
-    const Pixels firsts = repeated<Pixels>(first);
-    const Pixels lasts = repeated<Pixels>(last);
-    for (; i + laneCount<Pixels> <= to; i += laneCount<Pixels>) {
-        const Pixels weights = (Pixel(i) + lanePlaces<Pixels>()) * Pixel(step) >> 16;
-        const Pixels tints = mixed(firsts, lasts, weights);
-        const Pixels pixels = source ? tinted(load<Pixels>(source + i), tints) : tints;
-        if (!allZero(pixels))
-            store(target + i,
-                  allZero(Pixels(~pixels >> 24)) ? pixels : over(pixels, load<Pixels>(target + i)));
-    }
-}
-
 template <class Pixels>
 TOLVAN_LANES void fillFrom(int& i, Pixel* target, int count, Pixel color) {
     const Pixels colors = repeated<Pixels>(color);
@@ -331,20 +314,6 @@ TOLVAN_LANES void sampleOverFrom(Pixel* target, const Bitmap& source, FixedPoint
     });
 }
 
-TOLVAN_LANES void blendShadedTail(int i, Pixel* target, const Pixel* source, int to, Pixel first, Pixel last,
-                                  int step) {
-    for (; i < to; ++i) {
-        const Four tint = repeated<Four>(mix(first, last, i * step >> 16));
-        target[i] =
-            over(source ? tinted(repeated<Four>(source[i]), tint) : tint, repeated<Four>(target[i]))[0];
-    }
-}
-
-/// How far the weight of a shaded row's last tint moves from one pixel to the next, in 65536ths.
-int shadingStep(int count) {
-    return (fullWeight << 16) / std::max(count - 1, 1);
-}
-
 TOLVAN_LANES void mixTail(int i, Pixel* result, const Pixel* from, const Pixel* to, int count, int weight) {
     for (; i < count; ++i)
         result[i] = mix(from[i], to[i], weight);
@@ -368,15 +337,6 @@ namespace {
     fillFrom<Eight>(i, target, count, color);
     fillFrom<Four>(i, target, count, color);
     fillTail(i, target, count, color);
-}
-
-[[gnu::target("avx2")]] void blendShadedWide(Pixel* target, const Pixel* source, int count, Pixel first,
-                                             Pixel last, int from, int to) {
-    const int step = shadingStep(count);
-    int i = from;
-    blendShadedFrom<Eight>(i, target, source, to, first, last, step);
-    blendShadedFrom<Four>(i, target, source, to, first, last, step);
-    blendShadedTail(i, target, source, to, first, last, step);
 }
 
 [[gnu::target("avx2")]] void mixWide(Pixel* result, const Pixel* from, const Pixel* to, int count,
@@ -433,11 +393,12 @@ void blend(Pixel* target, const Pixel* source, int count, Pixel tint) {
 }
 
 void blendShaded(Pixel* target, const Pixel* source, int count, Pixel first, Pixel last, int from, int to) {
-    TOLVAN_WIDE_CALL(blendShadedWide, target, source, count, first, last, from, to)
-    const int step = shadingStep(count);
-    int i = from;
-    blendShadedFrom<Four>(i, target, source, to, first, last, step);
-    blendShadedTail(i, target, source, to, first, last, step);
+    const int step = (fullWeight << 16) / std::max(count - 1, 1);
+    for (int i = from; i < to; ++i) {
+        const Four tint = repeated<Four>(mix(first, last, i * step >> 16));
+        target[i] =
+            over(source ? tinted(repeated<Four>(source[i]), tint) : tint, repeated<Four>(target[i]))[0];
+    }
 }
 
 void mix(Pixel* result, const Pixel* from, const Pixel* to, int count, int weight) {
