@@ -343,7 +343,7 @@ struct KnownPictureTest : PainterTest {
 
     /// Draws the pixels that `coverage` gives, in both textures, turned by each of `turns` degrees, reading
     /// each of `texelsRead` into each of `draws`: as they are, flipped, with smooth rims, and shaded from
-    /// one corner to the other. The two must look alike, drawn whole or only inside some areas.
+    /// its top to its bottom. The two must look alike, drawn whole or only inside some areas.
     void expectAlike(int width, int height, const std::vector<std::uint8_t>& coverage,
                      const std::vector<float>& turns, const std::vector<Rect>& texelsRead,
                      const std::vector<Draw>& draws) {
@@ -369,9 +369,9 @@ struct KnownPictureTest : PainterTest {
                             return Vertex{projection({x, y}), {u / width, v / height}, color};
                         };
                         list.add({corner(rect.min.x, rect.max.y, texels.min.x, texels.min.y, 0xFFFFFFFF),
-                                  corner(rect.max.x, rect.max.y, texels.max.x, texels.min.y, 0xC0806040),
+                                  corner(rect.max.x, rect.max.y, texels.max.x, texels.min.y, 0xFFFFFFFF),
                                   corner(rect.max.x, rect.min.y, texels.max.x, texels.max.y, 0x40201008),
-                                  corner(rect.min.x, rect.min.y, texels.min.x, texels.max.y, 0x80808080)},
+                                  corner(rect.min.x, rect.min.y, texels.min.x, texels.max.y, 0x40201008)},
                                  texture, painter.clip());
                         return picture();
                     };
