@@ -134,6 +134,18 @@ private:
         return meets(read.columns, texture_->inkedColumns()) && meets(read.rows, texture_->inkedRows());
     }
 
+    /// The texels that the pixels of a row from one sampled at `first` to one sampled at `last` read: those
+    /// at or before the places between, held inside the texture, and the ones after them.
+    Texture::Block texelsRead(pixel_rows::FixedPoint first, pixel_rows::FixedPoint last) const {
+        const auto along = [](int from, int to, int texels) {
+            const int lastPlace = (texels - 1) << 16;
+            const int least = std::clamp(std::min(from, to), 0, lastPlace) >> 16;
+            const int most = std::clamp(std::max(from, to), 0, lastPlace) >> 16;
+            return Interval{least, std::min(most + 1, texels - 1) + 1};
+        };
+        return {along(first.x, last.x, texture_->width()), along(first.y, last.y, texture_->height())};
+    }
+
     /// Whether all the texels that a textured quad may read lie in one of its texture's flat blocks: then
     /// every pixel that it draws is their colour under the tint.
     bool readsOnlyFlat(const Texture::Block& read) const {
@@ -599,13 +611,16 @@ private:
                 return;
             // Under one tint only the sampling depends on where a pixel lies in the span, and over a flat
             // block not even that.
-            if (flatQuad_ && first == last)
+            // A quad that reads more than a flat block may still have rows that read only inside one.
+            const bool flat = flatQuad_ || (!texture_->flatBlocks().empty() &&
+                                            readsOnlyFlat(texelsRead(at(part.begin), at(part.end - 1))));
+            if (flat && first == last)
                 return pixel_rows::fill(inWindow + part.begin, part.size(),
                                         pixel_rows::tinted(texture_->flatColor(), first));
             if (first == last)
                 return pixel_rows::sampleOver(inWindow + part.begin, texture_->bitmap(), at(part.begin), step,
                                               part.size(), first);
-            if (flatQuad_)
+            if (flat)
                 std::fill(samples_.data() + part.begin, samples_.data() + part.end, texture_->flatColor());
             else
                 pixel_rows::sampleStepping(samples_.data() + part.begin, texture_->bitmap(), at(part.begin),
