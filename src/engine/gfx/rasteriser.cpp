@@ -35,6 +35,11 @@ Pixel mixColors(Pixel from, Pixel to, float t) {
     return from == to ? from : pixel_rows::mix(from, to, static_cast<int>(clamp01(t) * fullWeight + 0.5f));
 }
 
+/// The texels from `least` up to the one after `most`, which sampling reads with it, inside a texture.
+Interval withTexelAfter(int least, int most, int texels) {
+    return {least, std::min(most + 1, texels - 1) + 1};
+}
+
 Interval within(Interval a, Interval b) {
     return {std::max(a.begin, b.begin), std::min(a.end, b.end)};
 }
@@ -119,8 +124,7 @@ private:
                 return std::clamp(static_cast<int>(std::floor(clamp01(fraction) * texels - 0.5f)), 0,
                                   texels - 1);
             };
-            return Interval{texel(least - rounding / texels),
-                            std::min(texel(most + rounding / texels) + 1, texels - 1) + 1};
+            return withTexelAfter(texel(least - rounding / texels), texel(most + rounding / texels), texels);
         };
         return Texture::Block{along([](Vec2 uv) { return uv.x; }, texture_->width()),
                               along([](Vec2 uv) { return uv.y; }, texture_->height())};
@@ -139,9 +143,8 @@ private:
     Texture::Block texelsRead(pixel_rows::FixedPoint first, pixel_rows::FixedPoint last) const {
         const auto along = [](int from, int to, int texels) {
             const int lastPlace = (texels - 1) << 16;
-            const int least = std::clamp(std::min(from, to), 0, lastPlace) >> 16;
-            const int most = std::clamp(std::max(from, to), 0, lastPlace) >> 16;
-            return Interval{least, std::min(most + 1, texels - 1) + 1};
+            return withTexelAfter(std::clamp(std::min(from, to), 0, lastPlace) >> 16,
+                                  std::clamp(std::max(from, to), 0, lastPlace) >> 16, texels);
         };
         return {along(first.x, last.x, texture_->width()), along(first.y, last.y, texture_->height())};
     }
@@ -610,8 +613,8 @@ private:
             if (part.empty())
                 return;
             // Under one tint only the sampling depends on where a pixel lies in the span, and over a flat
-            // block not even that.
-            // A quad that reads more than a flat block may still have rows that read only inside one.
+            // block not even that: a quad that reads more than a flat block may still have rows that read
+            // only inside one.
             const bool flat = flatQuad_ || (!texture_->flatBlocks().empty() &&
                                             readsOnlyFlat(texelsRead(at(part.begin), at(part.end - 1))));
             if (flat && first == last)
@@ -779,7 +782,7 @@ private:
     bool drawingLookedUp_ = false;
     /// The rectangle's texture has rows of one colour each.
     bool plain_ = false;
-    /// The quad being drawn reads only its texture's flat block.
+    /// The quad being drawn reads only one of its texture's flat blocks.
     bool flatQuad_ = false;
     /// Every pixel of the quad being drawn may read ink.
     bool insideInk_ = false;
