@@ -298,41 +298,6 @@ TEST_F(PainterTest, SenselessNumbersDoNoHarm) {
     }
 }
 
-TEST_F(PainterTest, APictureOfPlainRowsLooksAsAnyOtherPicture) {
-    // The same rows of one colour each, some transparent: as a picture, which knows its rows are plain, and
-    // written into a texture, which does not.
-    constexpr int width = 6, height = 12;
-    std::vector<std::uint8_t> coverage(width * height);
-    for (int y = 0; y < height; ++y)
-        std::fill_n(coverage.begin() + y * width, width, y % 5 == 0 ? 0 : y * 21);
-    auto written = std::make_shared<Texture>(width, height);
-    written->write(0, 0, width, height, coverage.data());
-    auto plain = std::make_shared<Texture>(written->bitmap());
-    ASSERT_TRUE(plain->plainRows());
-    ASSERT_FALSE(written->plainRows());
-
-    const Rect texels{{0, 0}, {width, height}};
-    const std::vector<std::pair<Rect, Color>> draws{
-        {{{-50, -50}, {50, 50}}, white},
-        {{{-31.3f, -20.6f}, {12.45f, 40.2f}}, Color{0.9f, 0.5f, 0.2f, 0.7f}},
-        {{{-3.5f, -40}, {2.5f, 41.75f}}, white.withAlpha(0.4f)},
-        {{{10.25f, -7.5f}, {16.25f, 4.5f}}, white},
-        {{{-45, 30}, {45, 31.6f}}, Color{0.2f, 0.9f, 0.6f}}};
-    for (const auto& [rect, color] : draws) {
-        const auto drawn = [&](const std::shared_ptr<Texture>& texture) {
-            start();
-            painter.box({{-50, -50}, {50, 50}}, Color{0.3f, 0.4f, 0.8f});
-            painter.texture(texture, rect, texels, color);
-            // Flipped, and with part of its rows only.
-            painter.texture(texture, rect, {{width, height - 1}, {0, 2}}, color.withAlpha(0.5f));
-            return picture();
-        };
-        const Bitmap expected = drawn(written);
-        EXPECT_TRUE(std::ranges::equal(drawn(plain).pixels(), expected.pixels()))
-            << rect.min.x << ", " << rect.min.y;
-    }
-}
-
 /// The same pixels as a picture, which knows what its texels are like, and written into a texture, which
 /// knows nothing of them.
 struct KnownPictureTest : PainterTest {
@@ -347,7 +312,7 @@ struct KnownPictureTest : PainterTest {
     void expectAlike(int width, int height, const std::vector<std::uint8_t>& coverage,
                      const std::vector<float>& turns, const std::vector<Rect>& texelsRead,
                      const std::vector<Draw>& draws) {
-        auto written = std::make_shared<Texture>(width, height);
+        written = std::make_shared<Texture>(width, height);
         written->write(0, 0, width, height, coverage.data());
         known = std::make_shared<Texture>(written->bitmap());
         for (const float degrees : turns)
@@ -394,8 +359,26 @@ struct KnownPictureTest : PainterTest {
                 }
     }
 
+    std::shared_ptr<Texture> written;
     std::shared_ptr<Texture> known;
 };
+
+TEST_F(KnownPictureTest, APictureOfPlainRowsLooksAsAnyOtherPicture) {
+    // Rows of one colour each, some transparent.
+    constexpr int width = 6, height = 12;
+    std::vector<std::uint8_t> coverage(width * height);
+    for (int y = 0; y < height; ++y)
+        std::fill_n(coverage.begin() + y * width, width, y % 5 == 0 ? 0 : y * 21);
+    // The whole, and part of its rows only.
+    expectAlike(width, height, coverage, {0, 30}, {{{0, 0}, {width, height}}, {{0, 2}, {width, height - 1}}},
+                {{{{-50, -50}, {50, 50}}, white},
+                 {{{-31.3f, -20.6f}, {12.45f, 40.2f}}, Color{0.9f, 0.5f, 0.2f, 0.7f}},
+                 {{{-3.5f, -40}, {2.5f, 41.75f}}, white.withAlpha(0.4f)},
+                 {{{10.25f, -7.5f}, {16.25f, 4.5f}}, white},
+                 {{{-45, 30}, {45, 31.6f}}, Color{0.2f, 0.9f, 0.6f}}});
+    EXPECT_TRUE(known->plainRows());
+    EXPECT_FALSE(written->plainRows());
+}
 
 TEST_F(KnownPictureTest, APictureWithAFlatMiddleLooksAsAnyOtherPicture) {
     // A panel of one colour with its corners cut, inside a ragged rim: its middle is flat in a tall block
@@ -426,6 +409,7 @@ TEST_F(KnownPictureTest, APictureWithAFlatMiddleLooksAsAnyOtherPicture) {
                  {{{-3.5f, -40}, {2.5f, 41.75f}}, white.withAlpha(0.4f)},
                  {{{10.25f, -7.5f}, {24.25f, 4.5f}}, Color{0.2f, 0.9f, 0.6f}}});
     EXPECT_TRUE(std::ranges::equal(known->flatBlocks(), std::vector{tall, wide}));
+    EXPECT_TRUE(written->flatBlocks().empty());
 }
 
 TEST_F(KnownPictureTest, APictureWhoseRowsAreAlikeLooksAsAnyOtherPicture) {
@@ -442,6 +426,7 @@ TEST_F(KnownPictureTest, APictureWhoseRowsAreAlikeLooksAsAnyOtherPicture) {
                  // A texel to a pixel across, moved by part of one.
                  {{{-20.3f, 5.6f}, {0.7f, 23.6f}}, white}});
     EXPECT_TRUE(known->alikeRows());
+    EXPECT_FALSE(written->alikeRows());
 }
 
 TEST_F(PainterTest, APictureAtItsOwnSizeMovedByPartOfAPixelIsFilteredBetweenItsTexels) {
