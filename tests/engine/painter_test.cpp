@@ -35,6 +35,10 @@ struct PainterTest : testing::Test {
 
     int red(int x, int y) { return picture().at(x, y) >> 16 & 255; }
 
+    /// Draws an opaque picture at its own size at places that lie between pixels, and expects each pixel to
+    /// mix the four texels around where it reads.
+    void picturesMovedByPartOfAPixel(const Bitmap& texels);
+
     /// How many white pixels all that was drawn adds up to.
     float ink() {
         float sum = 0;
@@ -431,20 +435,38 @@ TEST_F(KnownPictureTest, APictureWhoseRowsAreAlikeLooksAsAnyOtherPicture) {
 
 TEST_F(PainterTest, APictureAtItsOwnSizeMovedByPartOfAPixelIsFilteredBetweenItsTexels) {
     constexpr int width = 9, height = 7;
-    Bitmap texels(width, height);
+    Bitmap scattered(width, height);
     for (int i = 0; i < width * height; ++i)
-        texels.pixels()[i] = 0xFF000000 | static_cast<Pixel>(i * 2654435761u >> 8);
+        scattered.pixels()[i] = 0xFF000000 | static_cast<Pixel>(i * 2654435761u >> 8);
+    // Rows that repeat the one below throughout, but for their first or their last column, or but for a
+    // few columns inside.
+    Bitmap repeating(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int change = (y >= 2 && x >= 3 && x < 6) + 2 * (y >= 3 && x == 0) +
+                               4 * (y >= 4 && x == width - 1) + 8 * (y >= 6 && x >= 1 && x < 3);
+            repeating.row(y)[x] = 0xFF000000 | static_cast<Pixel>(x * 23 << 16 | change * 15 << 8 | 0x60);
+        }
+    for (const Bitmap& texels : {scattered, repeating})
+        picturesMovedByPartOfAPixel(texels);
+}
+
+void PainterTest::picturesMovedByPartOfAPixel(const Bitmap& texels) {
+    const int width = texels.width(), height = texels.height();
     const auto texture = std::make_shared<Texture>(texels);
     // Where column c and row r of the window read, in 256ths of a texel, held inside the texture.
     const auto place = [](int at, float edge, int texels) {
         return std::clamp(static_cast<int>(std::lround((at - edge) * 256)), 0, (texels - 1) * 256);
     };
     const auto texel = [&](int x, int y) { return x < width ? texels.row(y)[x] : 0; };
-    for (const Vec2 corner : {Vec2{20.75f, 30.375f}, Vec2{61.25f, 12.5f}, Vec2{-3.5f, 94.875f}}) {
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    // Between pixels both ways, and between rows only, where texels are copied as they are.
+    for (const Vec2 corner :
+         {Vec2{20.75f, 30.375f}, Vec2{61.25f, 12.5f}, Vec2{-3.5f, 94.875f}, Vec2{35, 47.625f}}) {
         start();
         painter.texture(texture,
-                        {{corner.x - 50, 50 - corner.y - height}, {corner.x - 50 + width, 50 - corner.y}},
-                        {{0, 0}, {width, height}}, white);
+                        {{corner.x - 50, 50 - corner.y - size.y}, {corner.x - 50 + size.x, 50 - corner.y}},
+                        {{0, 0}, size}, white);
         const Bitmap& drawn = picture();
         for (int r = static_cast<int>(corner.y + 0.5f); r < corner.y + height - 0.5f && r < 100; ++r)
             for (int c = std::max(static_cast<int>(corner.x + 0.5f), 0);

@@ -239,11 +239,7 @@ private:
                 put(target, drawing_->row(row) + skipped, shown, tint);
             } else if (oneToOne_ && (rowPlaces_[row] & 255) && tint == whitePixel && texture_->opaque()) {
                 // Texels that are copied as they are mix between two rows straight into the target.
-                const int upper = rowPlaces_[row] >> 8;
-                const int column = places[0] >> 8;
-                const Bitmap& bitmap = texture_->bitmap();
-                pixel_rows::mix(target, bitmap.row(upper) + column, bitmap.row(upper + 1) + column,
-                                drawn.size(), rowPlaces_[row] & 255);
+                mixRows(target, rowPlaces_[row] >> 8, places[0] >> 8, drawn.size(), rowPlaces_[row] & 255);
             } else if (texture_->alikeRows()) {
                 if (!std::exchange(alikeRead, true))
                     alikeRow = textureRow(places, skipped, drawn.size(), 0, alikeShown);
@@ -339,18 +335,15 @@ private:
     const Pixel* textureRow(const int* places, int skipped, int count, int rowPlace, Interval& shown) {
         const int upper = rowPlace >> 8;
         const int weight = rowPlace & 255;
-        const int lower = upper + (weight != 0);
         shown = columnsShown(places, count, rowPlace);
         if (shown.empty())
             return nullptr;
 
         const auto [least, most] = std::minmax(places[shown.begin], places[shown.end - 1]);
         const Interval read{least >> 8, std::min((most >> 8) + 2, texture_->width())};
-        const Bitmap& bitmap = texture_->bitmap();
-        const Pixel* source = bitmap.row(upper);
-        if (weight != 0) {
-            pixel_rows::mix(&mixedRow_[read.begin], source + read.begin, bitmap.row(lower) + read.begin,
-                            read.size(), weight);
+        const Pixel* source = texture_->bitmap().row(upper);
+        if (weight != 0 && !within(texture_->unlikeBelow(upper), read).empty()) {
+            mixRows(&mixedRow_[read.begin], upper, read.begin, read.size(), weight);
             source = mixedRow_.data();
         }
         if (oneToOne_)
@@ -375,6 +368,22 @@ private:
         }
         pixel_rows::resample(samples_.data() + shown.begin, source, places + shown.begin, shown.size());
         return samples_.data();
+    }
+
+    /// Writes the `count` texels from `column` on that lie between the texture's row `upper` and the one
+    /// below it, as `weight` mixes them: outside the columns in which the two differ, those of the row.
+    void mixRows(Pixel* into, int upper, int column, int count, int weight) const {
+        const Bitmap& bitmap = texture_->bitmap();
+        const Pixel* row = bitmap.row(upper) + column;
+        const Interval unlike = within(texture_->unlikeBelow(upper), {column, column + count});
+        if (unlike.empty())
+            return void(std::copy_n(row, count, into));
+        const int begin = unlike.begin - column;
+        const int end = unlike.end - column;
+        std::copy_n(row, begin, into);
+        pixel_rows::mix(into + begin, row + begin, bitmap.row(upper + 1) + column + begin, end - begin,
+                        weight);
+        std::copy_n(row + end, count - end, into + end);
     }
 
     /// Which of `count` columns that read at `places` read any texel that is not transparent in the row at

@@ -63,6 +63,19 @@ Texture::Block grown(const Bitmap& bitmap, Texture::Block block, const Holds& ho
     return block;
 }
 
+/// The columns from the first to the last in which two rows of `width` pixels differ.
+Interval unlikeColumns(const Pixel* row, const Pixel* other, int width) {
+    // Most rows of a picture that repeat the one above do so throughout, or for all but a few columns.
+    if (std::equal(row, row + width, other))
+        return {};
+    Interval unlike{0, width};
+    while (row[unlike.begin] == other[unlike.begin])
+        ++unlike.begin;
+    while (row[unlike.end - 1] == other[unlike.end - 1])
+        --unlike.end;
+    return unlike;
+}
+
 } // namespace
 
 Interval Interval::joined(Interval other) const {
@@ -72,7 +85,8 @@ Interval Interval::joined(Interval other) const {
 }
 
 Texture::Texture(int width, int height)
-    : bitmap_(std::max(width, 1), std::max(height, 1)), inked_(bitmap_.height()), version_(nextVersion()) {}
+    : bitmap_(std::max(width, 1), std::max(height, 1)), inked_(bitmap_.height()),
+      unlikeBelow_(bitmap_.height(), Interval{0, bitmap_.width()}), version_(nextVersion()) {}
 
 Texture::Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)), version_(nextVersion()) {
     opaque_ = std::ranges::all_of(bitmap_.pixels(), [](Pixel pixel) { return isOpaque(pixel); });
@@ -84,6 +98,8 @@ Texture::Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)), version_(nextVersi
         while (!inked.empty() && row[inked.end - 1] == 0)
             --inked.end;
         inked_.push_back(inked);
+        unlikeBelow_.push_back(y + 1 < height() ? unlikeColumns(row, bitmap_.row(y + 1), width())
+                                                : Interval{});
         inkedColumns_ = inkedColumns_.joined(inked);
         if (!inked.empty())
             inkedRows_ = inkedRows_.joined({y, y + 1});

@@ -43,6 +43,9 @@ public:
     bool plainRows() const { return plainRows_; }
     /// Whether every row is the same, as in a gradient from side to side.
     bool alikeRows() const { return alikeRows_; }
+    /// The columns from the first to the last in which a row differs from the one below it, outside which
+    /// mixing the two gives the row itself; none for the last row. In a written texture, all of them.
+    Interval unlikeBelow(int row) const { return unlikeBelow_[row]; }
     /// Texels that are all opaque.
     struct Block {
         Interval columns;
@@ -67,6 +70,7 @@ public:
 private:
     Bitmap bitmap_;
     std::vector<Interval> inked_;
+    std::vector<Interval> unlikeBelow_;
     Interval inkedColumns_;
     Interval inkedRows_;
     Interval changedRows_;
