@@ -86,16 +86,6 @@ Quat Quat::inverse() const {
     return {-x, -y, -z, w};
 }
 
-Rect Rect::intersection(Rect other) const {
-    return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
-            {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
-}
-
-Rect Rect::including(Vec2 point) const {
-    return {{std::min(min.x, point.x), std::min(min.y, point.y)},
-            {std::max(max.x, point.x), std::max(max.y, point.y)}};
-}
-
 Matrix Matrix::of(Vec3 position, Quat rotation, Vec3 scale) {
     if (rotation == Quat{})
         return {{scale.x, 0, 0}, {0, scale.y, 0}, {0, 0, scale.z}, position};

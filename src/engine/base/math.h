@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace tolvan {
 
 inline constexpr float pi = 3.14159265358979f;
@@ -106,9 +108,15 @@ struct Rect {
     constexpr Rect grown(float margin) const {
         return {min - Vec2{margin, margin}, max + Vec2{margin, margin}};
     }
-    Rect intersection(Rect other) const;
+    constexpr Rect intersection(Rect other) const {
+        return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+                {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+    }
     /// The smallest rectangle that holds this one and the point.
-    Rect including(Vec2 point) const;
+    constexpr Rect including(Vec2 point) const {
+        return {{std::min(min.x, point.x), std::min(min.y, point.y)},
+                {std::max(max.x, point.x), std::max(max.y, point.y)}};
+    }
     bool operator==(const Rect&) const = default;
 };
 
