@@ -4,8 +4,10 @@
 #include "engine/gfx/texture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tolvan {
 namespace {
@@ -221,9 +223,20 @@ void Tessellator::patch(const Quad& corners) {
         vertex.uv = {clamp01(vertex.uv.x), clamp01(vertex.uv.y)};
         return projected(vertex);
     };
-    for (int y = 0; y < steps; ++y)
+    // Each corner is worked out once, for the patches on both sides of it.
+    std::array<Vertex, mostSubdivisions + 1> above;
+    std::array<Vertex, mostSubdivisions + 1> below;
+    Vertex* upper = above.data();
+    Vertex* lower = below.data();
+    for (int x = 0; x <= steps; ++x)
+        upper[x] = at(x, 0);
+    for (int y = 0; y < steps; ++y) {
+        for (int x = 0; x <= steps; ++x)
+            lower[x] = at(x, y + 1);
         for (int x = 0; x < steps; ++x)
-            add({at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)});
+            add({upper[x], upper[x + 1], lower[x + 1], lower[x]});
+        std::swap(upper, lower);
+    }
 }
 
 void Tessellator::add(const Quad& quad) {
