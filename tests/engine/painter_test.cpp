@@ -169,6 +169,12 @@ TEST_F(PainterTest, TexturesDrawnAgainLookAsTheyDidAtFirst) {
         EXPECT_EQ(drawGlyphs(glyphs), drawGlyphs(quarter()));
     glyphs->write(4, 4, 4, 4, std::vector<std::uint8_t>(16, 255).data());
     EXPECT_EQ(drawGlyphs(glyphs), drawGlyphs(halves()));
+    // So it does into a texture made of pixels, whose rows were all alike before.
+    const auto blank = std::make_shared<Texture>(Bitmap(8, 8));
+    drawGlyphs(blank);
+    blank->write(0, 0, 4, 4, std::vector<std::uint8_t>(16, 255).data());
+    blank->write(4, 4, 4, 4, std::vector<std::uint8_t>(16, 255).data());
+    EXPECT_EQ(drawGlyphs(blank), drawGlyphs(halves()));
 }
 
 TEST_F(PainterTest, PerspectiveDoesNotBendAPicture) {

@@ -140,9 +140,7 @@ Texture::Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)), version_(nextVersi
         const Pixel* row = bitmap_.row(y);
         return std::all_of(row, row + width(), [&](Pixel pixel) { return pixel == row[0]; });
     });
-    alikeRows_ = std::ranges::all_of(std::views::iota(1, height()), [&](int y) {
-        return std::equal(bitmap_.row(y), bitmap_.row(y) + width(), bitmap_.row(0));
-    });
+    alikeRows_ = std::ranges::all_of(unlikeBelow_, &Interval::empty);
 }
 
 void Texture::write(int x, int y, int width, int height, const std::uint8_t* coverage) {
@@ -156,6 +154,9 @@ void Texture::write(int x, int y, int width, int height, const std::uint8_t* cov
     if (!columns.empty() && !rows.empty()) {
         inkedColumns_ = inkedColumns_.joined(columns);
         inkedRows_ = inkedRows_.joined(rows);
+        // A written row may now differ anywhere from the ones above and below it.
+        for (int row = std::max(rows.begin - 1, 0); row < rows.end; ++row)
+            unlikeBelow_[row] = {0, bitmap_.width()};
     }
     changedRows_ = changedRows_.joined(rows);
     version_ = nextVersion();
