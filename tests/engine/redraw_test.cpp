@@ -555,5 +555,45 @@ TEST(Redraw, TurnedQuadsDrawTheSameInAnyAreas) {
     }
 }
 
+TEST(Redraw, AFrameDrawnInBandsAtOnceLooksAsOneDrawnByOneThread) {
+    // Large enough for several bands, with turned, shaded and textured quads across every row, a picture
+    // drawn at another size and a cover over part of them.
+    constexpr Vec2 size{960, 1184};
+    const std::shared_ptr<Texture> texture = mottled(16, 16, {{15, 3}, {0, 9}, {7, 0}});
+    DrawList list = turnedQuads(size, texture);
+    const std::shared_ptr<Texture> picture = mottled(40, 30, {{39, 7}});
+    list.add(upright({{100.5f, 300.25f}, {700.5f, 900.75f}}, {{0, 0}, {40, 30}}, {40, 30}), picture,
+             {{}, size});
+    list.add(upright({{300, 200}, {500, 1000}}, {{0, 0}, {40, 30}}, {40, 30}), mottled(40, 30), {{}, size});
+    Bitmap whole;
+    rasterise(list, whole);
+    const int width = truncate(size.x);
+    const int height = truncate(size.y);
+    // The window, rectangles that meet and are apart, and one too small to be worth cutting.
+    const std::vector<std::vector<Rect>> cases{
+        {{{}, size}},
+        {{{0, 0}, {960, 333}},
+         {{40, 333}, {700, 1000}},
+         {{800, 500}, {960, 1184}},
+         {{10, 1100}, {600, 1184}}},
+        {{{31, 17}, {97, 88}}},
+    };
+    for (const std::vector<Rect>& areas : cases)
+        // Drawn a few times, so that the picture's drawing is made and then read by the bands.
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(testing::Message() << areas.size() << " areas, frame " << frame);
+            Bitmap drawn(width, height);
+            std::ranges::fill(drawn.pixels(), 0xFF00FF00);
+            rasterise(list, drawn.view(), areas, 4);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const bool inside = std::ranges::any_of(areas, [&](Rect area) {
+                        return area.contains({x + 0.5f, y + 0.5f});
+                    });
+                    ASSERT_EQ(drawn.at(x, y), inside ? whole.at(x, y) : 0xFF00FF00) << x << ", " << y;
+                }
+        }
+}
+
 } // namespace
 } // namespace tolvan

@@ -48,8 +48,12 @@ DrawnSizes::Drawing* DrawnSizes::add(const Key& key) {
     const std::size_t pixels = key.columns.size() * key.rows.size();
     const std::size_t bytes = pixels * sizeof(Pixel) + key.rows.size() * sizeof(Interval) +
                               (key.columns.size() + key.rows.size()) * sizeof(int);
-    if (const auto clash = entries_.find(key.hash); clash != entries_.end())
+    // A drawing that this frame uses may be being read while this one is made.
+    if (const auto clash = entries_.find(key.hash); clash != entries_.end()) {
+        if (clash->second.lastFrame == frame_)
+            return nullptr;
         erase(clash);
+    }
     // Making a drawing costs more than drawing the rectangle once, so a frame makes only a few; the rest
     // are made in the frames after.
     if (bytes > budget_ / largestShare || bytesMade_ + bytes > budget_ / largestShare || !makeRoom(bytes))

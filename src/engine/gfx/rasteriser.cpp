@@ -1,13 +1,18 @@
 #include "engine/gfx/rasteriser.h"
 
+#include "engine/base/workers.h"
 #include "engine/gfx/drawn_sizes.h"
 #include "engine/gfx/pixel_rows.h"
 #include "engine/gfx/texture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <mutex>
+#include <numeric>
 #include <optional>
 #include <ranges>
+#include <thread>
 #include <utility>
 
 namespace tolvan {
@@ -63,8 +68,10 @@ bool isOutside(Rect bounds, Rect area) {
 /// spans are worked out from the clip alone, and the area only limits which of their pixels are written.
 class Rasteriser {
 public:
-    Rasteriser(BitmapView target, DrawnSizes& drawn)
-        : target_(target), drawn_(drawn), samples_(target.width() + 3), places_(target.width() + 3) {}
+    /// Rasterisers that draw at once into parts of one target share the drawings, under the lock.
+    Rasteriser(BitmapView target, DrawnSizes& drawn, std::mutex& drawnLock)
+        : target_(target), drawn_(drawn), drawnLock_(drawnLock), samples_(target.width() + 3),
+          places_(target.width() + 3) {}
 
     /// The pixels to write, until the next call: rectangles of whole pixels that do not overlap, from top
     /// to bottom by their first rows.
@@ -260,6 +267,8 @@ private:
     /// The drawing of the whole rectangle, if it is worth keeping.
     const DrawnSizes::Drawing* drawingOfWhole() {
         const DrawnSizes::Key key(*texture_, std::span(places_).first(whole_.columns.size()), rowPlaces_);
+        // Held while a drawing is made, so that no other rasteriser finds it before it is filled.
+        const std::scoped_lock lock(drawnLock_);
         if (const DrawnSizes::Drawing* known = drawn_.find(key))
             return known;
         DrawnSizes::Drawing* made = drawn_.add(key);
@@ -761,6 +770,7 @@ private:
 
     BitmapView target_;
     DrawnSizes& drawn_;
+    std::mutex& drawnLock_;
     std::span<const Rect> areas_;
     /// Those of the areas that the quad being drawn reaches, and the one being drawn into.
     std::vector<Rect> hits_;
@@ -809,6 +819,65 @@ std::size_t drawnBudget(BitmapView target) {
                                               sizeof(Pixel) / 2);
 }
 
+double areaOf(const Rect& rect) {
+    return rect.empty() ? 0 : static_cast<double>(rect.width()) * rect.height();
+}
+
+double areaOf(std::span<const Rect> rects) {
+    double area = 0;
+    for (const Rect& rect : rects)
+        area += areaOf(rect);
+    return area;
+}
+
+/// A frame is drawn by at most this many threads at once.
+constexpr int mostBands = 4;
+/// And each draws at least this many pixels: fewer take less time than waking a thread.
+constexpr double leastBandPixels = 256 * 1024;
+
+/// Areas that do not overlap, sorted by their first rows, cut across into up to `most` bands of rows that
+/// hold about as many of their pixels each; one band, as they are, where they hold too few.
+std::vector<std::vector<Rect>> bandsOf(const std::vector<Rect>& areas, int most) {
+    const double pixels = areaOf(areas);
+    const int count = std::clamp(static_cast<int>(pixels / leastBandPixels), 1, most);
+    if (count == 1)
+        return {areas};
+    const auto pixelsAbove = [&](float row) {
+        double above = 0;
+        for (const Rect& area : areas)
+            above += static_cast<double>(area.width()) * std::clamp(row - area.min.y, 0.f, area.height());
+        return above;
+    };
+    float top = areas.front().min.y;
+    float bottom = top;
+    for (const Rect& area : areas)
+        bottom = std::max(bottom, area.max.y);
+    std::vector<std::vector<Rect>> bands;
+    float from = top;
+    for (int band = 1; band <= count; ++band) {
+        // The first row below which the bands so far hold their share.
+        float to = bottom;
+        if (band < count) {
+            const double share = pixels * band / count;
+            float low = from;
+            float high = bottom;
+            while (high - low > 1) {
+                const float middle = std::floor((low + high) / 2);
+                (pixelsAbove(middle) < share ? low : high) = middle;
+            }
+            to = high;
+        }
+        std::vector<Rect> inside;
+        for (const Rect& area : areas)
+            if (const Rect part = area.intersection({{area.min.x, from}, {area.max.x, to}}); !part.empty())
+                inside.push_back(part);
+        if (!inside.empty())
+            bands.push_back(std::move(inside));
+        from = to;
+    }
+    return bands;
+}
+
 } // namespace
 
 void rasterise(const DrawList& list, Bitmap& target) {
@@ -823,6 +892,10 @@ void rasterise(const DrawList& list, BitmapView target, Rect area) {
 }
 
 void rasterise(const DrawList& list, BitmapView target, std::span<const Rect> areas) {
+    rasterise(list, target, areas, 1);
+}
+
+double rasterise(const DrawList& list, BitmapView target, std::span<const Rect> areas, int bands) {
     // Areas in whole pixels. Where some overlap, each is drawn on its own, so that no pixel is drawn twice
     // over.
     std::vector<Rect> wholePixels;
@@ -862,12 +935,12 @@ void rasterise(const DrawList& list, BitmapView target, std::span<const Rect> ar
                 covers.push_back({&quad, pixels});
 
     static DrawnSizes drawn;
+    static std::mutex drawnLock;
     drawn.nextFrame(drawnBudget(target));
-    Rasteriser rasteriser(target, drawn);
-    // The areas left for the quads under each cover, for those under the first cover first.
-    std::vector<std::vector<Rect>> uncovered;
     const auto drawInto = [&](std::span<const Rect> parts) {
-        uncovered.assign(covers.size() + 1, {});
+        Rasteriser rasteriser(target, drawn, drawnLock);
+        // The areas left for the quads under each cover, for those under the first cover first.
+        std::vector<std::vector<Rect>> uncovered(covers.size() + 1);
         uncovered.back().assign(parts.begin(), parts.end());
         for (std::size_t i = covers.size(); i-- > 0;) {
             uncovered[i] = uncovered[i + 1];
@@ -895,13 +968,29 @@ void rasterise(const DrawList& list, BitmapView target, std::span<const Rect> ar
             }
         }
     };
+    const auto start = std::chrono::steady_clock::now();
+    const auto since = [](std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     if (overlapping) {
         for (const Rect& area : wholePixels)
             drawInto(std::span(&area, 1));
-    } else {
-        std::ranges::sort(wholePixels, {}, [](const Rect& area) { return area.min.y; });
-        drawInto(wholePixels);
+        return since(start);
     }
+    std::ranges::sort(wholePixels, {}, [](const Rect& area) { return area.min.y; });
+    static Workers workers(std::min(static_cast<int>(std::thread::hardware_concurrency()), mostBands) - 1);
+    const std::vector<std::vector<Rect>> parts = bandsOf(wholePixels, std::clamp(bands, 1, workers.parts()));
+    if (parts.size() == 1) {
+        drawInto(parts.front());
+        return since(start);
+    }
+    std::vector<double> took(parts.size());
+    workers.run(static_cast<int>(parts.size()), [&](int band) {
+        const auto bandStart = std::chrono::steady_clock::now();
+        drawInto(parts[band]);
+        took[band] = since(bandStart);
+    });
+    return std::accumulate(took.begin(), took.end(), 0.0);
 }
 
 std::vector<Rect> rasteriseChanges(const DrawList& list, const DrawList& shown, Bitmap& target) {

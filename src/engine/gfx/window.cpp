@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -18,6 +19,9 @@ namespace {
 using Kind = WindowEvent::Kind;
 
 constexpr int shortestSide = 200;
+/// The seconds that a band of a frame drawn without a graphics card should take at most, where there are
+/// threads enough: well inside a frame at sixty a second.
+constexpr double longestBand = 0.008;
 
 [[noreturn]] void failToOpen() {
     throw std::runtime_error(format("cannot open a window (is there a display?): {}", SDL_GetError()));
@@ -155,6 +159,8 @@ struct Window::Native {
     SDL_Point surfaceSize{};
     /// Whether what the window shows has to be drawn afresh.
     bool stale = true;
+    /// The seconds that drawing the last frame took, on however many threads.
+    double drawing = 0;
     /// The size before fitting it to the desktop, and what came of that.
     Vec2 wishedSize;
     Vec2 fittedSize;
@@ -243,10 +249,14 @@ void Window::present(const DrawList& list, const DrawList& shown) {
     for (const Rect& change : changes)
         if (const Rect area = change.intersection(window).intersection({{}, list.size()}); !area.empty())
             areas.push_back(area);
-    if (direct)
-        rasterise(list, {static_cast<Pixel*>(surface->pixels), size.x, size.y, surface->pitch / 4}, areas);
-    else
-        rasterise(list, frame.view(), areas);
+    // A frame mostly takes as long to draw as the one before it: one that took long is drawn in bands at
+    // once. Each band costs the processor a little more than one thread drawing it all, so a frame that is
+    // drawn quickly stays on one.
+    const int bands = static_cast<int>(std::ceil(native_->drawing / longestBand));
+    const BitmapView target =
+        direct ? BitmapView{static_cast<Pixel*>(surface->pixels), size.x, size.y, surface->pitch / 4}
+               : frame.view();
+    native_->drawing = rasterise(list, target, areas, bands);
     std::vector<SDL_Rect> updated;
     for (const Rect& area : areas) {
         const SDL_Rect pixels{truncate(area.min.x), truncate(area.min.y), truncate(area.width()),
