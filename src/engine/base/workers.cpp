@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <exception>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -86,9 +87,17 @@ void Workers::run(int count, const std::function<void(int)>& part) {
         threads_->part = &part;
     }
     threads_->woken.notify_all();
-    part(0);
+    // The other parts go on with `part`, so they are waited for even if this one throws.
+    std::exception_ptr failure;
+    try {
+        part(0);
+    } catch (...) {
+        failure = std::current_exception();
+    }
     std::unique_lock lock(threads_->mutex);
     threads_->finished.wait(lock, [&] { return threads_->unfinished == 0; });
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace tolvan
