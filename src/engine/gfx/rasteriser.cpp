@@ -819,14 +819,11 @@ std::size_t drawnBudget(BitmapView target) {
                                               sizeof(Pixel) / 2);
 }
 
-double areaOf(const Rect& rect) {
-    return rect.empty() ? 0 : static_cast<double>(rect.width()) * rect.height();
-}
-
+/// The pixels of rectangles that are not empty.
 double areaOf(std::span<const Rect> rects) {
     double area = 0;
     for (const Rect& rect : rects)
-        area += areaOf(rect);
+        area += static_cast<double>(rect.width()) * rect.height();
     return area;
 }
 
