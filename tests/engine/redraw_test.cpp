@@ -595,5 +595,72 @@ TEST(Redraw, AFrameDrawnInBandsAtOnceLooksAsOneDrawnByOneThread) {
         }
 }
 
+/// The same quads, without the shapes marked in them.
+DrawList unmarked(const DrawList& list) {
+    DrawList plain;
+    plain.reset(list.size(), Color{0.1f, 0.1f, 0.2f});
+    for (const DrawList::Batch& batch : list.batches())
+        for (const Quad& quad : list.quads(batch))
+            plain.add(quad, batch.texture, batch.clip);
+    return plain;
+}
+
+TEST(Redraw, AShapeLaidDownAsItWasDrawnBeforeLooksAsItsQuadsDrawnOneByOne) {
+    // Rounded boxes, clipped and not, see-through and not, one moving; a sector; a wide line whose joins
+    // overlap; and quads marked as a shape of which two overlap. Under them a gradient moves in every frame.
+    constexpr Vec2 size{640, 520};
+    const auto draw = [&](int frame) {
+        DrawList list;
+        list.reset(size, dark);
+        Painter painter(list);
+        painter.setProjection({{1, 0, 0}, {0, -1, 0}, {0, 0, 1}});
+        painter.gradient(pixels(-40.f + 7.3f * frame, 0, 700, 520), red, Color{0.1f, 0.3f, 0.9f});
+        painter.box(pixels(20.25f, 30.5f, 300, 80.5f), yellow.withAlpha(0.7f), 24);
+        painter.box(pixels(350.6f, 20, 260, 200), Color{0.2f, 0.8f, 0.3f}, 40);
+        painter.box(pixels(40.f + 3.5f * (frame / 2), 300.3f, 120, 90), red.withAlpha(0.5f), 30);
+        painter.sector({480, -400}, 70.5f, 20, 250, Color{0.9f, 0.9f, 0.9f}.withAlpha(0.6f));
+        const std::vector<Vec2> zigzag{{200, -480}, {260, -300}, {330, -470}, {380, -320}};
+        painter.line(zigzag, 30, yellow.withAlpha(0.6f));
+        painter.setClip({{40, 150}, {290, 250}});
+        painter.box(pixels(60, 130, 300, 80), Color{0.3f, 0.2f, 0.9f}.withAlpha(0.8f), 30);
+        const std::size_t first = list.quadCount();
+        for (int i = 0; i < 8; ++i) {
+            const float left = 420.f + 20 * static_cast<float>(i % 4) + (i == 7 ? -10.f : 0.f);
+            const float top = 260.f + 40 * static_cast<float>(i / 4);
+            const Pixel color = 0x9A503020;
+            list.add({Vertex{{left, top}, {}, color},
+                      {{left + 20, top}, {}, color},
+                      {{left + 20, top + 35}, {}, color},
+                      {{left, top + 35}, {}, color}},
+                     nullptr, {{}, size});
+        }
+        list.markShape(first);
+        return list;
+    };
+    const std::vector<std::vector<Rect>> cases{
+        {{{}, size}},
+        {{{0, 0}, {640, 100}}, {{30, 100}, {400, 330}}, {{500, 200}, {640, 520}}},
+    };
+    for (int frame = 0; frame < 5; ++frame)
+        for (const std::vector<Rect>& areas : cases)
+            for (const int bands : {1, 4}) {
+                SCOPED_TRACE(testing::Message()
+                             << "frame " << frame << ", " << areas.size() << " areas, " << bands << " bands");
+                const DrawList list = draw(frame);
+                ASSERT_GE(list.shapes().size(), 7u);
+                const auto drawn = [&](const DrawList& which) {
+                    Bitmap bitmap(truncate(size.x), truncate(size.y));
+                    std::ranges::fill(bitmap.pixels(), 0xFF00FF00);
+                    rasterise(which, bitmap.view(), areas, bands);
+                    return bitmap;
+                };
+                const Bitmap shaped = drawn(list);
+                const Bitmap quadByQuad = drawn(unmarked(list));
+                for (int y = 0; y < shaped.height(); ++y)
+                    for (int x = 0; x < shaped.width(); ++x)
+                        ASSERT_EQ(shaped.at(x, y), quadByQuad.at(x, y)) << x << ", " << y;
+            }
+}
+
 } // namespace
 } // namespace tolvan

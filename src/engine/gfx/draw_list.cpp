@@ -419,6 +419,7 @@ void DrawList::reset(Vec2 windowSize, Color background) {
     background_ = toPixel(background.withAlpha(1));
     quads_.clear();
     batches_.clear();
+    shapes_.clear();
     // A picture is held through the next frame. When another list drew the frame before, that list still
     // holds its pictures, and this one's are older: only a list that draws frame after frame keeps them.
     if (frame_ == Picture::frame())
@@ -446,6 +447,13 @@ void DrawList::add(const Quad& quad, const std::shared_ptr<Texture>& texture, Re
         batches_.push_back({texture, texture ? texture->version() : 0, clip, quads_.size(), 0});
     quads_.push_back(quad);
     ++batches_.back().count;
+}
+
+void DrawList::markShape(std::size_t first) {
+    // Fewer quads draw about as quickly as the blend that would lay their drawing down.
+    constexpr std::size_t leastQuads = 8;
+    if (first + leastQuads <= quads_.size() && batches_.back().first <= first && !batches_.back().texture)
+        shapes_.push_back({first, quads_.size() - first});
 }
 
 void DrawList::keep(const std::shared_ptr<Picture>& picture) {

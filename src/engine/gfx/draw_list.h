@@ -38,18 +38,30 @@ public:
         std::size_t count = 0;
     };
 
+    /// Quads of plain colour that one outline filled, one after another in one batch.
+    struct Shape {
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+
     /// Starts a new frame.
     void reset(Vec2 windowSize, Color background);
     /// Leaves out a quad that is transparent, outside the clip, or nowhere (not finite, or absurdly far).
     void add(const Quad& quad, const std::shared_ptr<Texture>& texture, Rect clip);
     /// Holds a picture through the next frame, so that a sprite made afresh for each is loaded only once.
     void keep(const std::shared_ptr<Picture>& picture);
+    /// Takes the quads added from `first` on for one shape, if they are of plain colour and in one batch:
+    /// the rasteriser may keep what they draw, and lay that down again while they stay as they are.
+    void markShape(std::size_t first);
 
     Vec2 size() const { return size_; }
     Pixel background() const { return background_; }
     std::span<const Batch> batches() const { return batches_; }
     std::span<const Quad> quads(const Batch& batch) const { return {&quads_[batch.first], batch.count}; }
     std::size_t drawCalls() const { return batches_.size(); }
+    std::size_t quadCount() const { return quads_.size(); }
+    std::span<const Quad> allQuads() const { return quads_; }
+    std::span<const Shape> shapes() const { return shapes_; }
 
     /// The whole pixels where a quad paints over whatever lies under it, alike however that looks: an
     /// opaque upright rectangle, as far as it reads opaque texels. Empty when that is too small to matter,
@@ -69,6 +81,7 @@ private:
     Pixel background_ = whitePixel;
     std::vector<Quad> quads_;
     std::vector<Batch> batches_;
+    std::vector<Shape> shapes_;
     std::vector<std::shared_ptr<Picture>> pictures_;
     std::vector<std::shared_ptr<Picture>> earlierPictures_;
     /// Which frame, counted over every list, this one holds.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/gfx/kept_drawings.h"
 #include "engine/gfx/texture.h"
 
-#include <unordered_map>
+#include <span>
+#include <vector>
 
 namespace tolvan {
 
@@ -42,7 +44,7 @@ public:
     /// bytes.
     void nextFrame(std::size_t budget);
 
-    std::size_t bytes() const { return bytes_; }
+    std::size_t bytes() const { return kept_.bytes(); }
 
 private:
     struct Entry {
@@ -56,19 +58,9 @@ private:
         bool matches(const Key& key) const;
     };
 
-    void erase(std::unordered_map<std::uint64_t, Entry>::iterator entry);
-    /// Makes room for that many more bytes by letting go of what was used longest ago, but of nothing used
-    /// in this frame or the one before.
-    bool makeRoom(std::size_t bytes);
-
-    std::unordered_map<std::uint64_t, Entry> entries_;
-    /// The keys of rectangles that were drawn without a drawing, with the frame they were last drawn in.
-    std::unordered_map<std::uint64_t, long> sightings_;
-    std::size_t bytes_ = 0;
-    std::size_t budget_ = 0;
+    KeptDrawings<Entry> kept_;
     /// What the drawings made in this frame take.
     std::size_t bytesMade_ = 0;
-    long frame_ = 1;
 };
 
 } // namespace tolvan

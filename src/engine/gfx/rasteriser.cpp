@@ -1,6 +1,7 @@
 #include "engine/gfx/rasteriser.h"
 
 #include "engine/base/workers.h"
+#include "engine/gfx/drawn_shapes.h"
 #include "engine/gfx/drawn_sizes.h"
 #include "engine/gfx/pixel_rows.h"
 #include "engine/gfx/texture.h"
@@ -68,7 +69,7 @@ bool isOutside(Rect bounds, Rect area) {
 /// spans are worked out from the clip alone, and the area only limits which of their pixels are written.
 class Rasteriser {
 public:
-    /// Rasterisers that draw at once into parts of one target share the drawings, under the lock.
+    /// Rasterisers that draw at once into parts of one target share the drawings, under the locks.
     Rasteriser(BitmapView target, DrawnSizes& drawn, std::mutex& drawnLock)
         : target_(target), drawn_(drawn), drawnLock_(drawnLock), samples_(target.width() + 3),
           places_(target.width() + 3) {}
@@ -76,6 +77,14 @@ public:
     /// The pixels to write, until the next call: rectangles of whole pixels that do not overlap, from top
     /// to bottom by their first rows.
     void setAreas(std::span<const Rect> areas) { areas_ = areas; }
+    /// The list's shapes, whose drawings are kept in `drawings`, and the list's first quad.
+    void setShapes(std::span<const DrawList::Shape> shapes, const Quad* first, DrawnShapes& drawings,
+                   std::mutex& lock) {
+        shapes_ = shapes;
+        firstQuad_ = first;
+        shapeDrawings_ = &drawings;
+        shapesLock_ = &lock;
+    }
 
     void draw(const DrawList::Batch& batch, std::span<const Quad> quads) {
         texture_ = batch.texture.get();
@@ -83,17 +92,17 @@ public:
         rows_ = {truncate(batch.clip.min.y), truncate(batch.clip.max.y)};
         if (texture_ && std::ssize(mixedRow_) <= texture_->width())
             mixedRow_.resize(texture_->width() + 1);
-        for (const Quad& quad : quads) {
-            // What a quad needs to be drawn is worked out once for all the areas that it reaches.
-            hits_.clear();
-            const Rect bounds = boundsOf(quad);
-            for (const Rect& area : areas_) {
-                if (area.min.y >= bounds.max.y)
-                    break;
-                if (!isOutside(bounds, area))
-                    hits_.push_back(area);
+        const Quad* const end = quads.data() + quads.size();
+        for (const Quad* next = quads.data(); next < end; ++next) {
+            // A shape that lies wholly among these quads may be laid down as it was drawn before.
+            if (const std::span<const Quad> shape = shapeFrom(next, end);
+                !shape.empty() && drawShape(batch, shape)) {
+                next += shape.size() - 1;
+                continue;
             }
-            if (hits_.empty())
+            const Quad& quad = *next;
+            // What a quad needs to be drawn is worked out once for all the areas that it reaches.
+            if (!reached(boundsOf(quad)))
                 continue;
             // Corners that are not numbers tell nothing of the texels read.
             const std::optional<Texture::Block> read = texture_ ? texelsRead(quad) : std::nullopt;
@@ -111,6 +120,129 @@ public:
     }
 
 private:
+    /// Finds the areas that a quad or shape within `bounds` reaches, and whether it reaches any.
+    bool reached(Rect bounds) {
+        hits_.clear();
+        for (const Rect& area : areas_) {
+            if (area.min.y >= bounds.max.y)
+                break;
+            if (!isOutside(bounds, area))
+                hits_.push_back(area);
+        }
+        return !hits_.empty();
+    }
+
+    /// The shape that starts at `quad`, if one does and ends before `end`.
+    std::span<const Quad> shapeFrom(const Quad* quad, const Quad* end) {
+        if (shapes_.empty())
+            return {};
+        const auto at = static_cast<std::size_t>(quad - firstQuad_);
+        while (nextShape_ < shapes_.size() && shapes_[nextShape_].first < at)
+            ++nextShape_;
+        if (nextShape_ == shapes_.size() || shapes_[nextShape_].first != at ||
+            shapes_[nextShape_].count > static_cast<std::size_t>(end - quad))
+            return {};
+        return {quad, shapes_[nextShape_].count};
+    }
+
+    /// Lays down a shape as it was drawn before, or makes its drawing from the second frame on that draws
+    /// it the same; false when it is to be drawn quad by quad.
+    bool drawShape(const DrawList::Batch& batch, std::span<const Quad> quads) {
+        Rect bounds = boundsOf(quads.front());
+        for (const Quad& quad : quads.subspan(1))
+            bounds = bounds.including(boundsOf(quad).min).including(boundsOf(quad).max);
+        if (!reached(bounds))
+            return true;
+        // A quad covers only pixels whose centres lie inside it, and only inside the clip.
+        const Interval columns =
+            within({static_cast<int>(std::floor(bounds.min.x)), static_cast<int>(std::ceil(bounds.max.x))},
+                   within(columns_, {0, target_.width()}));
+        const Interval rows =
+            within({static_cast<int>(std::floor(bounds.min.y)), static_cast<int>(std::ceil(bounds.max.y))},
+                   within(rows_, {0, target_.height()}));
+        if (columns.empty() || rows.empty())
+            return true;
+        const DrawnShapes::Drawing* drawing = nullptr;
+        {
+            const std::scoped_lock lock(*shapesLock_);
+            drawing = shapeDrawings_->find(quads, batch.clip);
+            if (!drawing) {
+                const std::size_t pixels = static_cast<std::size_t>(columns.size()) * rows.size();
+                if (DrawnShapes::Drawing* made = shapeDrawings_->add(quads, batch.clip, pixels)) {
+                    made->columns = columns;
+                    made->rows = rows;
+                    if (overlaps(batch, quads, columns, rows))
+                        shapeDrawings_->leaveEmpty(quads, batch.clip);
+                    else
+                        makeShape(*made, batch, quads);
+                    drawing = made;
+                }
+            }
+        }
+        if (!drawing || !drawing->kept())
+            return false;
+        for (const Rect& area : hits_) {
+            setArea(area);
+            const Interval drawn = within(drawing->columns, areaColumns_);
+            for (int y = std::max(drawing->rows.begin, areaRows_.begin);
+                 y < std::min(drawing->rows.end, areaRows_.end); ++y) {
+                const Interval inked = within(drawing->inked[y - drawing->rows.begin], drawn);
+                if (!inked.empty())
+                    pixel_rows::blend(target_.row(y) + inked.begin,
+                                      drawing->row(y) + (inked.begin - drawing->columns.begin), inked.size(),
+                                      whitePixel);
+            }
+        }
+        return true;
+    }
+
+    /// Whether any two of a shape's quads reach the same pixel, found from the spans that they cover.
+    bool overlaps(const DrawList::Batch& batch, std::span<const Quad> quads, Interval columns,
+                  Interval rows) {
+        Rasteriser spans(target_, drawn_, drawnLock_);
+        std::vector<std::pair<int, Interval>> covered;
+        spans.covered_ = &covered;
+        const Rect area = rectOf(columns, rows);
+        spans.setAreas(std::span(&area, 1));
+        spans.draw(batch, quads);
+        std::ranges::sort(covered, {},
+                          [](const auto& span) { return std::pair(span.first, span.second.begin); });
+        return std::ranges::adjacent_find(covered, [](const auto& a, const auto& b) {
+                   return a.first == b.first && b.second.begin < a.second.end;
+               }) != covered.end();
+    }
+
+    /// Draws a shape that overlaps nowhere into its drawing, over transparent pixels.
+    void makeShape(DrawnShapes::Drawing& drawing, const DrawList::Batch& batch, std::span<const Quad> quads) {
+        const int width = drawing.columns.size();
+        drawing.pixels.assign(static_cast<std::size_t>(width) * drawing.rows.size(), 0);
+        // Drawn where the shape lies in the window, so that every pixel comes out as it does there.
+        const std::ptrdiff_t before =
+            static_cast<std::ptrdiff_t>(drawing.rows.begin) * width + drawing.columns.begin;
+        const auto origin = reinterpret_cast<Pixel*>(reinterpret_cast<std::uintptr_t>(drawing.pixels.data()) -
+                                                     static_cast<std::uintptr_t>(before) * sizeof(Pixel));
+        Rasteriser shape(BitmapView(origin, target_.width(), target_.height(), width), drawn_, drawnLock_);
+        const Rect area = rectOf(drawing.columns, drawing.rows);
+        shape.setAreas(std::span(&area, 1));
+        shape.draw(batch, quads);
+        drawing.inked.resize(drawing.rows.size());
+        for (int y = drawing.rows.begin; y < drawing.rows.end; ++y) {
+            const Pixel* row = drawing.row(y);
+            Interval& inked = drawing.inked[y - drawing.rows.begin];
+            const auto shown = [](Pixel pixel) { return pixel != 0; };
+            const Pixel* first = std::find_if(row, row + width, shown);
+            const Pixel* last =
+                std::find_if(std::reverse_iterator(row + width), std::reverse_iterator(first), shown).base();
+            inked = {drawing.columns.begin + static_cast<int>(first - row),
+                     drawing.columns.begin + static_cast<int>(last - row)};
+        }
+    }
+
+    static Rect rectOf(Interval columns, Interval rows) {
+        return {{static_cast<float>(columns.begin), static_cast<float>(rows.begin)},
+                {static_cast<float>(columns.end), static_cast<float>(rows.end)}};
+    }
+
     /// The texels that a textured quad may read, each way, or nothing where its corners are not numbers.
     /// Every place that it samples lies between those of its corners, but for rounding, and reads the texel
     /// at or before it and the one after; the sampling holds places inside the texture.
@@ -192,9 +324,13 @@ private:
                 const Interval drawn = within(columns, areaColumns_);
                 if (!drawn.empty())
                     for (int y = std::max(rows.begin, areaRows_.begin); y < std::min(rows.end, areaRows_.end);
-                         ++y)
-                        pixel_rows::fill(target_.row(y) + drawn.begin, drawn.size(),
-                                         rowColor(first, last, y));
+                         ++y) {
+                        if (covered_)
+                            covered_->emplace_back(y, drawn);
+                        else
+                            pixel_rows::fill(target_.row(y) + drawn.begin, drawn.size(),
+                                             rowColor(first, last, y));
+                    }
             }
             return;
         }
@@ -647,6 +783,9 @@ private:
                 pixel_rows::sampleStepping(samples_.data() + part.begin, texture_->bitmap(), at(part.begin),
                                            step, part.size());
         }
+        if (covered_)
+            return void(
+                covered_->emplace_back(row, Interval{columns.begin + part.begin, columns.begin + part.end}));
         if (first != last)
             pixel_rows::blendShaded(inWindow, texture_ ? samples_.data() : nullptr, columns.size(), first,
                                     last, part.begin, part.end);
@@ -806,6 +945,14 @@ private:
     /// Every pixel of the quad being drawn may read ink.
     bool insideInk_ = false;
     const DrawnSizes::Drawing* drawing_ = nullptr;
+    std::span<const DrawList::Shape> shapes_;
+    const Quad* firstQuad_ = nullptr;
+    /// The first of the shapes that may start at or after the quad being drawn.
+    std::size_t nextShape_ = 0;
+    DrawnShapes* shapeDrawings_ = nullptr;
+    std::mutex* shapesLock_ = nullptr;
+    /// Where set, the spans of plain colour are only noted here, by row, and not drawn.
+    std::vector<std::pair<int, Interval>>* covered_ = nullptr;
 };
 
 /// Areas that covers have cut into more pieces than this are not cut further.
@@ -934,8 +1081,12 @@ double rasterise(const DrawList& list, BitmapView target, std::span<const Rect> 
     static DrawnSizes drawn;
     static std::mutex drawnLock;
     drawn.nextFrame(drawnBudget(target));
+    static DrawnShapes shapes;
+    static std::mutex shapesLock;
+    shapes.nextFrame(drawnBudget(target) / 2);
     const auto drawInto = [&](std::span<const Rect> parts) {
         Rasteriser rasteriser(target, drawn, drawnLock);
+        rasteriser.setShapes(list.shapes(), list.allQuads().data(), shapes, shapesLock);
         // The areas left for the quads under each cover, for those under the first cover first.
         std::vector<std::vector<Rect>> uncovered(covers.size() + 1);
         uncovered.back().assign(parts.begin(), parts.end());
