@@ -4,56 +4,62 @@
 #include <cstring>
 
 namespace tolvan {
-std::uint64_t DrawnShapes::hashOf(std::span<const Quad> quads, Rect clip) {
-    // Bit for bit, so that a drawing is found again only for exactly the same numbers.
+namespace {
+
+std::uint64_t hashOf(std::span<const Quad> quads, Rect clip) {
     std::uint64_t hash = quads.size();
     const auto mix = [&](const void* bytes, std::size_t size) {
-        for (std::size_t at = 0; at + 4 <= size; at += 4) {
-            std::uint32_t word = 0;
-            std::memcpy(&word, static_cast<const char*>(bytes) + at, 4);
+        for (std::size_t at = 0; at + 8 <= size; at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, static_cast<const char*>(bytes) + at, 8);
             hash = (hash ^ word) * 0x9E3779B97F4A7C15u;
         }
     };
+    static_assert(sizeof(Rect) % 8 == 0 && sizeof(Quad) % 8 == 0);
     mix(&clip, sizeof clip);
     mix(quads.data(), quads.size_bytes());
     return hash ^ hash >> 29;
 }
 
-bool DrawnShapes::Entry::matches(std::span<const Quad> others, Rect otherClip) const {
-    return others.size() == quads.size() && std::memcmp(&clip, &otherClip, sizeof clip) == 0 &&
-           std::memcmp(others.data(), quads.data(), others.size_bytes()) == 0;
+} // namespace
+
+DrawnShapes::Key::Key(std::span<const Quad> quads, Rect clip)
+    : quads(quads), clip(clip), hash(hashOf(quads, clip)) {}
+
+bool DrawnShapes::Entry::matches(const Key& key) const {
+    return key.quads.size() == quads.size() && std::memcmp(&clip, &key.clip, sizeof clip) == 0 &&
+           std::memcmp(key.quads.data(), quads.data(), key.quads.size_bytes()) == 0;
 }
 
-DrawnShapes::Entry* DrawnShapes::entryOf(std::span<const Quad> quads, Rect clip) {
-    Entry* entry = kept_.find(hashOf(quads, clip));
-    return entry && entry->matches(quads, clip) ? entry : nullptr;
+DrawnShapes::Entry* DrawnShapes::entryOf(const Key& key) {
+    Entry* entry = kept_.find(key.hash);
+    return entry && entry->matches(key) ? entry : nullptr;
 }
 
-const DrawnShapes::Drawing* DrawnShapes::find(std::span<const Quad> quads, Rect clip) {
-    Entry* entry = entryOf(quads, clip);
+const DrawnShapes::Drawing* DrawnShapes::find(const Key& key) {
+    Entry* entry = entryOf(key);
     if (!entry)
         return nullptr;
     kept_.use(*entry);
     return &entry->drawing;
 }
 
-DrawnShapes::Drawing* DrawnShapes::add(std::span<const Quad> quads, Rect clip, std::size_t pixels) {
-    const std::uint64_t hash = hashOf(quads, clip);
-    if (!kept_.seenBefore(hash))
+DrawnShapes::Drawing* DrawnShapes::add(const Key& key, std::size_t pixels) {
+    if (!kept_.seenBefore(key.hash))
         return nullptr;
     // A drawing of more than a quarter of the budget would push out too much else.
-    Entry* entry = kept_.add(hash, pixels * sizeof(Pixel) + quads.size_bytes(), kept_.budget() / 4);
+    Entry* entry = kept_.add(key.hash, pixels * sizeof(Pixel) + key.quads.size_bytes(), kept_.budget() / 4);
     if (!entry)
         return nullptr;
-    entry->quads.assign(quads.begin(), quads.end());
-    entry->clip = clip;
+    entry->quads.assign(key.quads.begin(), key.quads.end());
+    entry->clip = key.clip;
     return &entry->drawing;
 }
 
-void DrawnShapes::leaveEmpty(std::span<const Quad> quads, Rect clip) {
-    if (Entry* entry = entryOf(quads, clip)) {
+void DrawnShapes::leaveEmpty(const Key& key) {
+    if (Entry* entry = entryOf(key)) {
         entry->drawing.pixels.clear();
-        kept_.resize(*entry, quads.size_bytes());
+        kept_.resize(*entry, key.quads.size_bytes());
     }
 }
 

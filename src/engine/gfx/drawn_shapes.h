@@ -15,6 +15,16 @@ namespace tolvan {
 /// no two quads reach the same pixel, so a shape whose quads overlap is only remembered as such.
 class DrawnShapes {
 public:
+    /// A shape's quads and clip, known bit for bit, so that a drawing is found only for exactly the same
+    /// numbers.
+    struct Key {
+        Key(std::span<const Quad> quads, Rect clip);
+
+        std::span<const Quad> quads;
+        Rect clip;
+        std::uint64_t hash;
+    };
+
     struct Drawing {
         /// The whole pixels of the window that the drawing holds.
         Interval columns;
@@ -30,14 +40,14 @@ public:
         }
     };
 
-    /// The drawing made for those quads under that clip, if there is one.
-    const Drawing* find(std::span<const Quad> quads, Rect clip);
+    /// The drawing made for that key, if there is one.
+    const Drawing* find(const Key& key);
     /// Room for the drawing of a shape that was also drawn, the same, in an earlier frame, for the caller to
     /// fill with `pixels` pixels: nothing the first time, or when it would push out what this frame or the
     /// one before used.
-    Drawing* add(std::span<const Quad> quads, Rect clip, std::size_t pixels);
+    Drawing* add(const Key& key, std::size_t pixels);
     /// Gives back the room for the pixels of a shape found to overlap, which is drawn quad by quad.
-    void leaveEmpty(std::span<const Quad> quads, Rect clip);
+    void leaveEmpty(const Key& key);
     /// Counts a frame, lets go of drawings unused for a few seconds, and keeps the rest within `budget`
     /// bytes.
     void nextFrame(std::size_t budget);
@@ -50,12 +60,10 @@ private:
         std::size_t bytes = 0;
         long lastFrame = 0;
 
-        bool matches(std::span<const Quad> others, Rect otherClip) const;
+        bool matches(const Key& key) const;
     };
 
-    static std::uint64_t hashOf(std::span<const Quad> quads, Rect clip);
-    /// The entry for those quads under that clip, if there is one.
-    Entry* entryOf(std::span<const Quad> quads, Rect clip);
+    Entry* entryOf(const Key& key);
 
     KeptDrawings<Entry> kept_;
 };

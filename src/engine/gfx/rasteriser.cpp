@@ -165,14 +165,15 @@ private:
         const DrawnShapes::Drawing* drawing = nullptr;
         {
             const std::scoped_lock lock(*shapesLock_);
-            drawing = shapeDrawings_->find(quads, batch.clip);
+            const DrawnShapes::Key key(quads, batch.clip);
+            drawing = shapeDrawings_->find(key);
             if (!drawing) {
                 const std::size_t pixels = static_cast<std::size_t>(columns.size()) * rows.size();
-                if (DrawnShapes::Drawing* made = shapeDrawings_->add(quads, batch.clip, pixels)) {
+                if (DrawnShapes::Drawing* made = shapeDrawings_->add(key, pixels)) {
                     made->columns = columns;
                     made->rows = rows;
                     if (overlaps(batch, quads, columns, rows))
-                        shapeDrawings_->leaveEmpty(quads, batch.clip);
+                        shapeDrawings_->leaveEmpty(key);
                     else
                         makeShape(*made, batch, quads);
                     drawing = made;
