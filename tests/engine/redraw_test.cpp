@@ -606,8 +606,8 @@ DrawList unmarked(const DrawList& list) {
 }
 
 TEST(Redraw, AShapeLaidDownAsItWasDrawnBeforeLooksAsItsQuadsDrawnOneByOne) {
-    // Rounded boxes, clipped and not, see-through and not, one moving; a sector; a wide line whose joins
-    // overlap; and quads marked as a shape of which two overlap. Under them a gradient moves in every frame.
+    // Rounded boxes, clipped and not, see-through and not, one moving, and quads marked as a shape of which
+    // two overlap, among a sector and a line. Under them all a gradient moves in every frame.
     constexpr Vec2 size{640, 520};
     const auto draw = [&](int frame) {
         DrawList list;
@@ -641,13 +641,15 @@ TEST(Redraw, AShapeLaidDownAsItWasDrawnBeforeLooksAsItsQuadsDrawnOneByOne) {
         {{{}, size}},
         {{{0, 0}, {640, 100}}, {{30, 100}, {400, 330}}, {{500, 200}, {640, 520}}},
     };
-    for (int frame = 0; frame < 5; ++frame)
+    for (int frame = 0; frame < 5; ++frame) {
+        // Boxes are taken for shapes once they are drawn again as they were: the moving one, which moves
+        // every other frame, in the frame after each move.
+        const DrawList list = draw(frame);
+        ASSERT_EQ(list.shapes().size(), frame == 0 ? 1u : frame % 2 == 1 ? 5u : 4u);
         for (const std::vector<Rect>& areas : cases)
             for (const int bands : {1, 4}) {
                 SCOPED_TRACE(testing::Message()
                              << "frame " << frame << ", " << areas.size() << " areas, " << bands << " bands");
-                const DrawList list = draw(frame);
-                ASSERT_GE(list.shapes().size(), 7u);
                 const auto drawn = [&](const DrawList& which) {
                     Bitmap bitmap(truncate(size.x), truncate(size.y));
                     std::ranges::fill(bitmap.pixels(), 0xFF00FF00);
@@ -660,6 +662,7 @@ TEST(Redraw, AShapeLaidDownAsItWasDrawnBeforeLooksAsItsQuadsDrawnOneByOne) {
                     for (int x = 0; x < shaped.width(); ++x)
                         ASSERT_EQ(shaped.at(x, y), quadByQuad.at(x, y)) << x << ", " << y;
             }
+    }
 }
 
 } // namespace

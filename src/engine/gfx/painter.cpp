@@ -217,8 +217,9 @@ void Painter::box(Rect rect, Color color, float radius) {
         return tessellator(color).convex(roundedOutline(rect, radius));
     BoxMemory& memory = boxMemory();
     const BoxMemory::Key key{projection_, clip_, tint_, rect, color, radius};
-    const std::size_t first = list_.quadCount();
     if (const std::vector<Quad>* quads = memory.on ? memory.find(key) : nullptr) {
+        // A box drawn as it was before is likely to stay so, as one that moves or changes is not.
+        const std::size_t first = list_.quadCount();
         for (const Quad& quad : *quads)
             list_.add(quad, nullptr, clip_);
         return list_.markShape(first);
@@ -228,7 +229,6 @@ void Painter::box(Rect rect, Color color, float radius) {
     Tessellator shape = tessellator(color);
     shape.copyInto(quads);
     shape.convex(roundedOutline(rect, radius));
-    list_.markShape(first);
     if (memory.on)
         memory.keep(key, std::move(quads));
 }
@@ -242,11 +242,8 @@ void Painter::gradient(Rect rect, Color bottom, Color top) {
 }
 
 void Painter::convexPolygon(std::span<const Vec2> corners, Color color) {
-    if (corners.empty() || !shows(boundsOf(corners), color))
-        return;
-    const std::size_t first = list_.quadCount();
-    tessellator(color).convex(corners);
-    list_.markShape(first);
+    if (!corners.empty() && shows(boundsOf(corners), color))
+        tessellator(color).convex(corners);
 }
 
 void Painter::sector(Vec2 centre, float radius, float fromDegrees, float sweepDegrees, Color color) {
@@ -258,9 +255,7 @@ void Painter::sector(Vec2 centre, float radius, float fromDegrees, float sweepDe
     std::vector<Vec2> outline{centre};
     appendArc(outline, centre, radius, fromDegrees, sweepDegrees,
               arcPieces(radius * pixelsPerUnit(), sweepDegrees));
-    const std::size_t first = list_.quadCount();
     tessellator(color).fan(outline);
-    list_.markShape(first);
 }
 
 void Painter::line(std::span<const Vec2> points, float width, Color color, bool closed) {
@@ -269,10 +264,8 @@ void Painter::line(std::span<const Vec2> points, float width, Color color, bool 
     const Rect bounds = boundsOf(points).grown(width / 2);
     if (!shows(bounds, color))
         return;
-    const std::size_t first = list_.quadCount();
     Tessellator band = tessellator(color);
     stroke(band, points, width, 1 / std::sqrt(PixelAxes(projection_, bounds.centre()).area()), closed);
-    list_.markShape(first);
 }
 
 bool Painter::shows(Rect bounds, Color color) const {
