@@ -149,8 +149,10 @@ private:
     /// it the same; false when it is to be drawn quad by quad.
     bool drawShape(const DrawList::Batch& batch, std::span<const Quad> quads) {
         Rect bounds = boundsOf(quads.front());
-        for (const Quad& quad : quads.subspan(1))
-            bounds = bounds.including(boundsOf(quad).min).including(boundsOf(quad).max);
+        for (const Quad& quad : quads.subspan(1)) {
+            const Rect more = boundsOf(quad);
+            bounds = bounds.including(more.min).including(more.max);
+        }
         if (!reached(bounds))
             return true;
         // A quad covers only pixels whose centres lie inside it, and only inside the clip.
