@@ -598,7 +598,7 @@ TEST(Redraw, AFrameDrawnInBandsAtOnceLooksAsOneDrawnByOneThread) {
 /// The same quads, without the shapes marked in them.
 DrawList unmarked(const DrawList& list) {
     DrawList plain;
-    plain.reset(list.size(), Color{0.1f, 0.1f, 0.2f});
+    plain.reset(list.size(), dark);
     for (const DrawList::Batch& batch : list.batches())
         for (const Quad& quad : list.quads(batch))
             plain.add(quad, batch.texture, batch.clip);

@@ -47,8 +47,7 @@ const DrawnShapes::Drawing* DrawnShapes::find(const Key& key) {
 DrawnShapes::Drawing* DrawnShapes::add(const Key& key, std::size_t pixels) {
     if (!kept_.seenBefore(key.hash))
         return nullptr;
-    // A drawing of more than a quarter of the budget would push out too much else.
-    Entry* entry = kept_.add(key.hash, pixels * sizeof(Pixel) + key.quads.size_bytes(), kept_.budget() / 4);
+    Entry* entry = kept_.add(key.hash, pixels * sizeof(Pixel) + key.quads.size_bytes(), kept_.largest());
     if (!entry)
         return nullptr;
     entry->quads.assign(key.quads.begin(), key.quads.end());

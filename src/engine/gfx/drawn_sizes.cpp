@@ -5,9 +5,6 @@
 namespace tolvan {
 namespace {
 
-/// A drawing of more than this share of the budget would push out too much else.
-constexpr std::size_t largestShare = 4;
-
 std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) {
     hash ^= value + 0x9E3779B97F4A7C15u + (hash << 6) + (hash >> 2);
     return hash;
@@ -47,7 +44,7 @@ DrawnSizes::Drawing* DrawnSizes::add(const Key& key) {
                               (key.columns.size() + key.rows.size()) * sizeof(int);
     // Making a drawing costs more than drawing the rectangle once, so a frame makes only a few; the rest
     // are made in the frames after.
-    const std::size_t most = kept_.budget() / largestShare;
+    const std::size_t most = kept_.largest();
     Entry* entry = kept_.add(key.hash, bytes, most - std::min(bytesMade_, most));
     if (!entry)
         return nullptr;

@@ -75,7 +75,8 @@ public:
     }
 
     std::size_t bytes() const { return bytes_; }
-    std::size_t budget() const { return budget_; }
+    /// The most that one drawing may take: a larger one would push out too much else.
+    std::size_t largest() const { return budget_ / 4; }
 
 private:
     static constexpr long idleFrames = 240;
